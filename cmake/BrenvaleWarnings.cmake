@@ -1,0 +1,28 @@
+# Common compile options for every target of the project.
+add_library(brenvale_options INTERFACE)
+target_compile_options(brenvale_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                                  -Wno-sign-conversion)
+if(BRENVALE_WERROR)
+  target_compile_options(brenvale_options INTERFACE -Werror)
+endif()
+if(BRENVALE_SANITIZE)
+  target_compile_options(brenvale_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+  target_link_options(brenvale_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# brenvale_library(NAME SOURCES ... DEPS ...): a folder's library target.
+function(brenvale_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC brenvale_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# brenvale_test(NAME SOURCES ... DEPS ...): a GoogleTest program registered with CTest.
+function(brenvale_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE brenvale_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
