@@ -128,7 +128,9 @@ public:
     // The whole text as an integer; nothing when it is empty or not a number.
     [[nodiscard]] std::optional<long long> number() const;
     // The number, or `fallback` when the text is not one.
-    [[nodiscard]] long long numberOr(long long fallback) const { return number().value_or(fallback); }
+    [[nodiscard]] long long numberOr(long long fallback) const {
+        return number().value_or(fallback);
+    }
     void setNumber(long long n) { setText(std::to_string(n)); }
     // The text as a real number (the ratio edits); nothing when it is not one.
     [[nodiscard]] std::optional<double> real() const;

@@ -17,7 +17,7 @@ namespace brenvale::runtime {
 // Events still run only on the thread that pumps; `schedule`, `post`, `scheduleAfter` and
 // `cancel` may be called from any thread (the hot-key listener posts from its own).
 class RealTimeRuntime final : public Runtime {
-  public:
+public:
     RealTimeRuntime();
     RealTimeRuntime(const RealTimeRuntime&) = delete;
     RealTimeRuntime& operator=(const RealTimeRuntime&) = delete;
@@ -28,7 +28,7 @@ class RealTimeRuntime final : public Runtime {
     bool waitForEvents(Duration limit) override;
     void runPending() override;
 
-  private:
+private:
     using SteadyTime = std::chrono::steady_clock::time_point;
     using Key = std::pair<Instant, EventId>;
 

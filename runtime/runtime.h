@@ -30,7 +30,8 @@ public:
     [[nodiscard]] virtual Instant now() const = 0;
 
     // Queue `action` to run at `when` (at once if that is past). Events due at the same instant run
-    // in the order they were scheduled. The action runs inside a later pump, never inside this call.
+    // in the order they were scheduled. The action runs inside a later pump, never inside this
+    // call.
     virtual EventId schedule(Instant when, std::function<void()> action) = 0;
     // Forget a queued event; unknown or finished ids are ignored.
     virtual void cancel(EventId id) = 0;

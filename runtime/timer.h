@@ -19,7 +19,7 @@ namespace brenvale::runtime {
 // - An interval of zero keeps the timer quiet even while enabled, as the program's timers did.
 // - Destroying the timer cancels its pending event. The timer may be destroyed by its own handler.
 class Timer {
-  public:
+public:
     enum class Mode { OneShot, Repeating };
 
     // Created disabled. Throws std::invalid_argument for a negative interval.
@@ -45,7 +45,7 @@ class Timer {
     // Takes effect from the next firing; the countdown is left alone.
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
-  private:
+private:
     void arm();
     void disarm();
     void fire();

@@ -15,7 +15,7 @@ namespace brenvale::runtime {
 // event when something waits, so hours of play take milliseconds and every run is repeatable.
 // Single-threaded; not for use from other threads.
 class VirtualRuntime final : public Runtime {
-  public:
+public:
     VirtualRuntime() = default;
     VirtualRuntime(const VirtualRuntime&) = delete;
     VirtualRuntime& operator=(const VirtualRuntime&) = delete;
@@ -36,7 +36,7 @@ class VirtualRuntime final : public Runtime {
     [[nodiscard]] std::size_t pendingCount() const { return queue_.size(); }
     [[nodiscard]] std::optional<Instant> nextEventAt() const;
 
-  private:
+private:
     // Ordered by due time, then by id, which grows with every schedule: FIFO among equal times.
     using Key = std::pair<Instant, EventId>;
 

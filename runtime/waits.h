@@ -17,7 +17,7 @@ namespace brenvale::runtime {
 // such as 300 or an int variable does not convert silently under the project's warnings
 // (-Woverflow, -Wconversion), and a deliberate cast wraps modulo 256 exactly like the old byte.
 class Waits {
-  public:
+public:
     // `Durdur` is read, never written, and must outlive this object, as must `runtime`.
     Waits(Runtime& runtime, const bool& Durdur, std::function<void()> onStop);
 
@@ -32,7 +32,7 @@ class Waits {
 
     [[nodiscard]] Runtime& runtime() const { return runtime_; }
 
-  private:
+private:
     void wait(Duration total);
 
     Runtime& runtime_;

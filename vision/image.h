@@ -19,7 +19,8 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Rgb fill = {})
-        : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
+        : width_(width > 0 ? width : 0),
+          height_(height > 0 ? height : 0),
           pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
     [[nodiscard]] int width() const { return width_; }
