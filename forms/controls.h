@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,7 +27,7 @@ inline constexpr Colour Red{255, 0, 0};
 
 // What every control has: its component name, caption, enabled and visible state.
 class Control {
-public:
+  public:
     explicit Control(std::string name, std::string caption = {})
         : name_(std::move(name)), caption_(std::move(caption)) {}
     virtual ~Control() = default;
@@ -56,7 +57,7 @@ public:
     // Any change of state (caption, value, enabled, visible).
     Signal<> changed;
 
-private:
+  private:
     std::string name_;
     std::string caption_;
     bool enabled_ = true;
@@ -64,7 +65,7 @@ private:
 };
 
 class CheckBox : public Control {
-public:
+  public:
     using Control::Control;
     [[nodiscard]] bool checked() const { return checked_; }
     void setChecked(bool c) {
@@ -76,13 +77,40 @@ public:
     // The option handlers ("when Use Radar changes ...") connect here.
     Signal<> propertiesChanged;
 
-private:
+  private:
     bool checked_ = false;
 };
 
+// A radio button: selected or not. Buttons joined with `groupRadioButtons` exclude each other:
+// selecting one clears the others before anyone hears of the change, so handlers always see a
+// consistent group.
+class RadioButton : public Control {
+  public:
+    using Control::Control;
+    ~RadioButton() override;
+    [[nodiscard]] bool checked() const { return checked_; }
+    void setChecked(bool c);
+    // The other buttons of its group (empty when it has none).
+    [[nodiscard]] std::vector<RadioButton*> siblings() const;
+
+    Signal<> propertiesChanged;
+
+  private:
+    friend void groupRadioButtons(const std::vector<RadioButton*>& buttons);
+    struct Group {
+        std::vector<RadioButton*> members;
+    };
+    std::shared_ptr<Group> group_;
+    bool checked_ = false;
+};
+
+// Makes the buttons exclude each other (a button leaves any group it was in). Keeps the first
+// checked button when several are checked already.
+void groupRadioButtons(const std::vector<RadioButton*>& buttons);
+
 // A drop-down list or a radio group: items and the selected index (-1 = none).
 class ComboBox : public Control {
-public:
+  public:
     using Control::Control;
     ComboBox(std::string name, std::vector<std::string> items, int itemIndex = -1)
         : Control(std::move(name)), items_(std::move(items)) {
@@ -109,14 +137,14 @@ public:
     }
     Signal<> propertiesChanged;
 
-private:
+  private:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
 };
 
 // An edit box holding text; numbers kept in edits are read and written as numbers.
 class MaskEdit : public Control {
-public:
+  public:
     using Control::Control;
     [[nodiscard]] const std::string& text() const { return text_; }
     void setText(std::string t) {
@@ -128,7 +156,9 @@ public:
     // The whole text as an integer; nothing when it is empty or not a number.
     [[nodiscard]] std::optional<long long> number() const;
     // The number, or `fallback` when the text is not one.
-    [[nodiscard]] long long numberOr(long long fallback) const { return number().value_or(fallback); }
+    [[nodiscard]] long long numberOr(long long fallback) const {
+        return number().value_or(fallback);
+    }
     void setNumber(long long n) { setText(std::to_string(n)); }
     // The text as a real number (the ratio edits); nothing when it is not one.
     [[nodiscard]] std::optional<double> real() const;
@@ -136,17 +166,17 @@ public:
 
     Signal<> propertiesChanged;
 
-private:
+  private:
     std::string text_;
 };
 
 class Label : public Control {
-public:
+  public:
     using Control::Control;
 };
 
 class Button : public Control {
-public:
+  public:
     using Control::Control;
     // "Perform the click": runs the handlers only while the button is enabled, as a user's
     // click would.
@@ -164,7 +194,7 @@ struct StatusPanel {
 };
 
 class StatusBar : public Control {
-public:
+  public:
     explicit StatusBar(std::string name, std::size_t panels = 1)
         : Control(std::move(name)), panels_(panels == 0 ? 1 : panels) {}
     [[nodiscard]] const StatusPanel& panel(std::size_t i = 0) const { return panels_.at(i); }
@@ -179,7 +209,7 @@ public:
     }
     [[nodiscard]] std::size_t panelCount() const { return panels_.size(); }
 
-private:
+  private:
     std::vector<StatusPanel> panels_;
 };
 

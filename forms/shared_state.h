@@ -39,8 +39,8 @@ struct SharedState {
     std::string KullanicininSonBaslattigiIslem;  // process the user last started by hand
 
     // Emulator window.
-    std::string PencereIsmi;         // full title of the emulator window in use; empty when none
-    platform::Rect ChromeKonum;      // its outer rectangle in screen pixels
+    std::string PencereIsmi;     // full title of the emulator window in use; empty when none
+    platform::Rect ChromeKonum;  // its outer rectangle in screen pixels
 
     // Hot-key atoms, doubling as the hot keys' identifiers.
     int HotKey1 = 0;

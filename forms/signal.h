@@ -10,7 +10,7 @@ namespace brenvale::forms {
 // A change notification: handlers run in the order they were connected.
 template <typename... Args>
 class Signal {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     void connect(Handler h) { handlers_.push_back(std::move(h)); }
@@ -22,7 +22,7 @@ public:
     }
     [[nodiscard]] std::size_t size() const { return handlers_.size(); }
 
-private:
+  private:
     std::vector<Handler> handlers_;
 };
 
