@@ -153,7 +153,7 @@ TableFileResult loadTableFile(Table& table, const std::filesystem::path& path) {
     }
     std::ifstream in;
     if (status.type() == std::filesystem::file_type::regular) in.open(path, std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
         result.error =
             makeError(TableFileError::Kind::CannotOpen, "Cannot open file " + shown + ".");
         return result;
