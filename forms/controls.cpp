@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -39,6 +40,44 @@ void MaskEdit::setReal(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     setText(buf);
+}
+
+RadioButton::~RadioButton() {
+    if (group_) std::erase(group_->members, this);
+}
+
+void RadioButton::setChecked(bool c) {
+    if (c == checked_) return;
+    checked_ = c;
+    if (c) {
+        for (RadioButton* other : siblings()) other->setChecked(false);
+    }
+    propertiesChanged.emit();
+    changed.emit();
+}
+
+std::vector<RadioButton*> RadioButton::siblings() const {
+    std::vector<RadioButton*> out;
+    if (!group_) return out;
+    for (RadioButton* b : group_->members)
+        if (b != this) out.push_back(b);
+    return out;
+}
+
+void groupRadioButtons(const std::vector<RadioButton*>& buttons) {
+    auto group = std::make_shared<RadioButton::Group>();
+    for (RadioButton* b : buttons) {
+        if (b == nullptr || std::ranges::find(group->members, b) != group->members.end()) continue;
+        if (b->group_) std::erase(b->group_->members, b);
+        b->group_ = group;
+        group->members.push_back(b);
+    }
+    bool seenChecked = false;
+    for (RadioButton* b : group->members) {
+        if (!b->checked()) continue;
+        if (seenChecked) b->setChecked(false);
+        seenChecked = true;
+    }
 }
 
 }  // namespace brenvale::forms

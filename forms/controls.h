@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,6 +80,33 @@ public:
 private:
     bool checked_ = false;
 };
+
+// A radio button: selected or not. Buttons joined with `groupRadioButtons` exclude each other:
+// selecting one clears the others before anyone hears of the change, so handlers always see a
+// consistent group.
+class RadioButton : public Control {
+public:
+    using Control::Control;
+    ~RadioButton() override;
+    [[nodiscard]] bool checked() const { return checked_; }
+    void setChecked(bool c);
+    // The other buttons of its group (empty when it has none).
+    [[nodiscard]] std::vector<RadioButton*> siblings() const;
+
+    Signal<> propertiesChanged;
+
+private:
+    friend void groupRadioButtons(const std::vector<RadioButton*>& buttons);
+    struct Group {
+        std::vector<RadioButton*> members;
+    };
+    std::shared_ptr<Group> group_;
+    bool checked_ = false;
+};
+
+// Makes the buttons exclude each other (a button leaves any group it was in). Keeps the first
+// checked button when several are checked already.
+void groupRadioButtons(const std::vector<RadioButton*>& buttons);
 
 // A drop-down list or a radio group: items and the selected index (-1 = none).
 class ComboBox : public Control {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brenvale::forms {
+
+struct FileWriteError {
+    enum class Stage {
+        CreateTemporary,  // the temporary file could not be created (missing folder, no rights)
+        Write,            // writing or closing it failed (disk full)
+        Replace,          // it could not be renamed over the target
+    };
+    Stage stage = Stage::CreateTemporary;
+    std::filesystem::path path;  // the file the caller asked to write
+    std::string message;         // for the user: what failed and why
+};
+
+// Success, or what failed. On failure the target is as it was and no temporary file is left.
+struct FileWriteResult {
+    std::optional<FileWriteError> error;
+    [[nodiscard]] bool ok() const { return !error.has_value(); }
+    explicit operator bool() const { return ok(); }
+};
+
+// Writes `bytes` to a new file beside `path` and renames it over `path`, so that a crash or a
+// full disk leaves either the old file or the new one, never a truncated one.
+[[nodiscard]] FileWriteResult writeFileAtomically(const std::filesystem::path& path,
+                                                  std::string_view bytes);
+
+}  // namespace brenvale::forms
