@@ -16,11 +16,10 @@ struct Rgb {
 // An 8-bit RGB picture: the working image, a cut-out, a template. A value type; moves are cheap.
 // A new image is opaque black, so pixels a capture does not reach are never undefined.
 class Image {
-  public:
+public:
     Image() = default;
     Image(int width, int height, Rgb fill = {})
-        : width_(width > 0 ? width : 0),
-          height_(height > 0 ? height : 0),
+        : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
           pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
     [[nodiscard]] int width() const { return width_; }
@@ -40,7 +39,7 @@ class Image {
 
     friend bool operator==(const Image&, const Image&) = default;
 
-  private:
+private:
     [[nodiscard]] std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
