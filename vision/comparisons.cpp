@@ -1,0 +1,149 @@
+#include "vision/comparisons.h"
+
+#include <array>
+
+#include "vision/bar_probe.h"
+#include "vision/pixel_count.h"
+#include "vision/similarity.h"
+
+namespace brenvale::vision {
+
+namespace {
+constexpr std::string_view kImageEn = "ImageEn";
+constexpr std::string_view kImageEnView = "ImageEnView";
+}  // namespace
+
+std::string withoutFirst(std::string_view name, std::string_view prefix) {
+    std::string out{name};
+    if (const auto at = out.find(prefix); !prefix.empty() && at != std::string::npos)
+        out.erase(at, prefix.size());
+    return out;
+}
+
+double ScreenComparer::againstSlot(std::string_view slot, const Image& cut) const {
+    const Image* tmpl = p_.slots.slot(slot);
+    return tmpl == nullptr ? 0.0 : similarity(*tmpl, cut);
+}
+
+double ScreenComparer::compareCutOut(Region region, std::string_view slot, bool capture) {
+    p_.ImageEnView3 = Image{};
+    if (capture) p_.capture.ResimYakala();
+    p_.ImageEnView3 = cutOut(p_.ImageEnView1, region);
+    return againstSlot(slot, p_.ImageEnView3);
+}
+
+bool ScreenComparer::ResimKiyasla(int x, int y, int x1, int y1, std::string_view Resim,
+                                  bool /*ResimYakala*/) {
+    // The flag is not consulted: this test always looks at a fresh capture.
+    if (!matches(compareCutOut({x, y, x1, y1}, Resim, true), 0.99)) return false;
+    p_.cxMaskEdit31.setText(withoutFirst(Resim, kImageEn));
+    return true;
+}
+
+bool ScreenComparer::ResimKiyaslaAyrintili(int x, int y, int x1, int y1, std::string_view Resim,
+                                           bool /*ResimYakala*/) {
+    if (!matches(compareCutOut({x, y, x1, y1}, Resim, true), 0.996)) return false;
+    p_.dxStatusBar1.setText(withoutFirst(Resim, kImageEn));
+    return true;
+}
+
+bool ScreenComparer::ResimKiyasla2(int x, int y, int x1, int y1, std::string_view Resim,
+                                   bool ResimYakala) {
+    if (!matches(compareCutOut({x, y, x1, y1}, Resim, ResimYakala), 0.8)) return false;
+    p_.dxStatusBar1.setText(withoutFirst(Resim, kImageEnView));
+    return true;
+}
+
+bool ScreenComparer::ResimKiyasla3(int x, int y, int x1, int y1, std::string_view Resim,
+                                   bool /*ResimYakala*/) {
+    if (!matches(compareCutOut({x, y, x1, y1}, Resim, true), 0.92)) return false;
+    p_.dxStatusBar1.setText(withoutFirst(Resim, kImageEnView));
+    return true;
+}
+
+bool ScreenComparer::ResimKiyaslaOranli(int x, int y, int x1, int y1, std::string_view Resim,
+                                        bool ResimYakala, double BenzerlikOrani) {
+    const double s = compareCutOut({x, y, x1, y1}, Resim, ResimYakala);
+    p_.cxMaskEdit9.setReal(s, 6);
+    if (!matches(s, BenzerlikOrani)) return false;
+    p_.dxStatusBar1.setText(withoutFirst(Resim, kImageEnView));
+    return true;
+}
+
+bool ScreenComparer::ResimKiyaslaCastIsabet(int x, int y, int x1, int y1) {
+    return matches(compareCutOut({x, y, x1, y1}, "ImageEnV_KaydirmaliBalikIbre", true), 0.6);
+}
+
+bool ScreenComparer::ResimKiyaslaCastIbre(int x, int y, int x1, int y1) {
+    static constexpr std::array<std::string_view, 4> kNeedles{
+        "ImageEnV_CastIbre1", "ImageEnV_CastIbre2", "ImageEnV_CastIbre3", "ImageEnV_CastIbre4"};
+    bool any = false;
+    for (const std::string_view slot : kNeedles)
+        any = matches(compareCutOut({x, y, x1, y1}, slot, false), 0.8) || any;
+    return any;
+}
+
+bool ScreenComparer::FishingBattleOdulEkrani() {
+    return ResimKiyaslaOranli(631, 141, 651, 151, "ImageEnV_FishingBattleOdulEkrani", true, 0.99) ||
+           ResimKiyaslaOranli(631, 150, 651, 160, "ImageEnV_FishingBattleOdulEkraniBuyuk", true,
+                              0.99);
+}
+
+bool ScreenComparer::ResimKiyaslaHizli(int x, int y, int x1, int y1, std::string_view Resim,
+                                       bool /*ResimYakala*/) {
+    const Region region{x, y, x1, y1};
+    p_.ImageEnView3 = region.empty()
+                          ? Image{}
+                          : p_.capture.grabWindowRect(toWindowRect(region, p_.capture.crop()));
+    if (!matches(againstSlot(Resim, p_.ImageEnView3), 0.95)) return false;
+    p_.cxMaskEdit31.setText(withoutFirst(Resim, kImageEn));
+    return true;
+}
+
+bool ScreenComparer::ResimKiyaslaHizliBolge(int YakalaX, int YakalaY, int YakalaX1, int YakalasY1,
+                                            std::string_view Resim, int KiyaslaX, int KiyaslaY,
+                                            int KiyaslaX1, int KiyaslaY1, bool ResimYakala,
+                                            bool ResimKiyasla, double BenzerlikOrani) {
+    if (ResimYakala) {
+        const Region grab{YakalaX, YakalaY, YakalaX1, YakalasY1};
+        p_.ImageEnView1 = grab.empty()
+                              ? Image{}
+                              : p_.capture.grabWindowRect(toWindowRect(grab, p_.capture.crop()));
+    }
+    double s = 0.0;
+    if (ResimKiyasla) {
+        p_.ImageEnView3 = cutOut(p_.ImageEnView1, {KiyaslaX, KiyaslaY, KiyaslaX1, KiyaslaY1});
+        s = againstSlot(Resim, p_.ImageEnView3);
+    } else {
+        s = againstSlot(Resim, p_.ImageEnView1);
+    }
+    if (!matches(s, BenzerlikOrani)) return false;
+    p_.cxMaskEdit31.setText(withoutFirst(Resim, kImageEn));
+    return true;
+}
+
+int ScreenComparer::PixelSay(int x, int y, int x1, int y1, const Image& Resim) const {
+    return countHsv(Resim, {x, y, x1, y1}, kPixelSayBox);
+}
+
+int ScreenComparer::PixelSayHSV(int x, int y, int x1, int y1, const Image& Resim, int H1, int H2,
+                                int S1, int S2, int V1, int V2) const {
+    return countHsv(Resim, {x, y, x1, y1}, HsvBox{H1, H2, S1, S2, V1, V2});
+}
+
+int ScreenComparer::PixelSayHSVYeni(int x, int y, int x1, int y1, const Image& Resim, int H1,
+                                    int H2, int S1, int S2, int V1, int V2) {
+    p_.capture.ResimYakala();
+    p_.runtime.runPending();
+    return PixelSayHSV(x, y, x1, y1, Resim, H1, H2, S1, S2, V1, V2);
+}
+
+bool ScreenComparer::BossHuntPixelOrtasi() const {
+    return probeBar(p_.ImageEnView1, kBossHuntBar);
+}
+
+bool ScreenComparer::BossHuntPixelOrtasiHizli() const {
+    return probeBar(p_.ImageEnView1, kBossHuntBarQuick);
+}
+
+}  // namespace brenvale::vision

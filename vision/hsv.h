@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "vision/image.h"
+
+namespace brenvale::vision {
+
+// The image pack's HSV: hue 0..359 degrees, saturation and value 0..99.
+struct Hsv {
+    int h = 0;
+    int s = 0;
+    int v = 0;
+    friend bool operator==(const Hsv&, const Hsv&) = default;
+};
+
+// A channel byte on the 0..99 scale the HSV values use (rounded to nearest).
+[[nodiscard]] int scaledChannel(std::uint8_t c);
+
+// The conversion written out: scaled channels, V = max, S = (max - min) * 99 div max, and the hue
+// from the largest channel, red winning a tie, then green.
+[[nodiscard]] Hsv toHsv(Rgb c);
+
+// The same conversion read from a table of every scaled-channel triple; the counting loops use it.
+[[nodiscard]] Hsv lookupHsv(Rgb c);
+
+// An HSV box, every bound inclusive. An upper bound of 100 sets no limit for S and V.
+struct HsvBox {
+    int h1 = 0;
+    int h2 = 0;
+    int s1 = 0;
+    int s2 = 0;
+    int v1 = 0;
+    int v2 = 0;
+
+    [[nodiscard]] constexpr bool contains(Hsv c) const {
+        return h1 <= c.h && c.h <= h2 && s1 <= c.s && c.s <= s2 && v1 <= c.v && c.v <= v2;
+    }
+    friend bool operator==(const HsvBox&, const HsvBox&) = default;
+};
+
+}  // namespace brenvale::vision

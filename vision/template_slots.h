@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "vision/image.h"
+
+namespace brenvale::vision {
+
+// The named template slots ("ImageEnView10", "ImageEnV_CastAl", ...) the comparisons read.
+class TemplateSlots {
+  public:
+    virtual ~TemplateSlots() = default;
+    // The slot's picture; nullptr when there is no such slot at all. A slot bound to an empty
+    // picture gives an empty image, not nullptr.
+    [[nodiscard]] virtual const Image* slot(std::string_view name) const = 0;
+};
+
+}  // namespace brenvale::vision
