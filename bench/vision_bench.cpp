@@ -155,7 +155,7 @@ BENCHMARK(BM_Count_OpenCV_Noise);
 // Keeps each run's CPU time so the ratios can be printed after the table. CPU time, because the
 // build machines are shared and wall time includes waiting for a core.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);

@@ -17,7 +17,7 @@ struct CropOffsets {
 // capture applies them itself, and whoever asks for a quick grab reads them here to turn
 // working-image coordinates into window coordinates (see toWindowRect).
 class CaptureSource {
-  public:
+public:
     virtual ~CaptureSource() = default;
     // A fresh capture of the whole emulator window into the working image.
     virtual void ResimYakala() = 0;

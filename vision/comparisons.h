@@ -37,7 +37,7 @@ struct ComparerParts {
 // image compares as nothing (similarity 0, no match) and counts 0; so does a missing or empty
 // template.
 class ScreenComparer {
-  public:
+public:
     explicit ScreenComparer(ComparerParts parts) : p_(parts) {}
 
     // Captures first whatever ResimYakala says; above 0.99; a match names the slot, less
@@ -85,7 +85,7 @@ class ScreenComparer {
     [[nodiscard]] bool BossHuntPixelOrtasi() const;
     [[nodiscard]] bool BossHuntPixelOrtasiHizli() const;
 
-  private:
+private:
     // Clear the scratch slot, capture when asked, cut the region into the scratch slot and
     // measure it against the template.
     double compareCutOut(Region region, std::string_view slot, bool capture);

@@ -21,7 +21,7 @@ inline Image filled(int w, int h, Rgb c) {
 
 // Slots by name; a name never bound has no image object.
 class FakeSlots : public TemplateSlots {
-  public:
+public:
     [[nodiscard]] const Image* slot(std::string_view name) const override {
         const auto it = slots.find(std::string{name});
         return it == slots.end() ? nullptr : &it->second;
@@ -31,7 +31,7 @@ class FakeSlots : public TemplateSlots {
 
 // The emulator window as an image; counts full captures and quick grabs.
 class FakeCapture : public CaptureSource {
-  public:
+public:
     explicit FakeCapture(Image& working) : working_(working) {}
     void ResimYakala() override {
         ++captures;
@@ -48,13 +48,13 @@ class FakeCapture : public CaptureSource {
     int captures = 0;
     std::vector<Region> grabs;
 
-  private:
+private:
     Image& working_;
 };
 
 // Time stands still; counts how often pending events were run.
 class FakeRuntime : public runtime::Runtime {
-  public:
+public:
     [[nodiscard]] runtime::Instant now() const override { return {}; }
     runtime::EventId schedule(runtime::Instant, std::function<void()> action) override {
         queued.push_back(std::move(action));
