@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace brenvale::cli {
+
+// Runs one brenvale-cli command. Returns the process exit code: 0 done, 2 bad arguments or an
+// unreadable file (a one-line message on `err`).
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace brenvale::cli
