@@ -69,6 +69,9 @@ TEST(Png, OtherColourTypesAreConvertedToRgb) {
     const std::uint8_t rgba[] = {200, 100, 50, 0, 1, 2, 3, 255, 9, 8, 7, 128, 0, 0, 0, 0};
     const std::uint8_t colormap[] = {255, 0, 0, 0, 255, 0, 0, 0, 255};
     const std::uint8_t indices[] = {2, 0, 1, 2};
+    // A palette with transparency: the colours stand, the transparency goes.
+    const std::uint8_t colormapAlpha[] = {255, 0, 0, 0, 0, 255, 0, 128, 0, 0, 255, 255};
+    const std::uint16_t wideGray[] = {0xFFFF, 0x1234, 0x00FF, 0x8000};
     const std::uint16_t wide[] = {0xFFFF, 0x1234, 0x00FF, 0x8000, 0x7FFF, 0x0100,
                                   0x0000, 0xABCD, 0x4321, 0x0001, 0x0202, 0xFE00};
     struct Case {
@@ -89,6 +92,12 @@ TEST(Png, OtherColourTypesAreConvertedToRgb) {
         {"palette",
          pngOf(PNG_FORMAT_RGB_COLORMAP, 2, 2, indices, colormap, 3),
          {{0, 0, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+        {"palette with transparency",
+         pngOf(PNG_FORMAT_RGBA_COLORMAP, 2, 2, indices, colormapAlpha, 3),
+         {{0, 0, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+        {"16-bit gray",
+         pngOf(PNG_FORMAT_LINEAR_Y, 2, 2, wideGray),
+         {{0xFF, 0xFF, 0xFF}, {0x12, 0x12, 0x12}, {0x00, 0x00, 0x00}, {0x80, 0x80, 0x80}}},
         {"16-bit rgb",
          pngOf(PNG_FORMAT_LINEAR_RGB, 2, 2, wide),
          {{0xFF, 0x12, 0x00}, {0x80, 0x7F, 0x01}, {0x00, 0xAB, 0x43}, {0x00, 0x02, 0xFE}}},
