@@ -8,9 +8,9 @@ namespace brenvale::vision {
 
 // The named template slots ("ImageEnView10", "ImageEnV_CastAl", ...) the comparisons read.
 class TemplateSlots {
-public:
+  public:
     virtual ~TemplateSlots() = default;
-    // The slot's picture; nullptr when there is no such slot at all. A slot bound to an empty
+    // The slot's picture; nullptr when the slot is unbound or unknown. A slot bound to an empty
     // picture gives an empty image, not nullptr.
     [[nodiscard]] virtual const Image* slot(std::string_view name) const = 0;
 };
