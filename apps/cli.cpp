@@ -1,5 +1,7 @@
 #include "apps/cli.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -12,6 +14,8 @@
 #include "vision/image_io.h"
 #include "vision/pixel_count.h"
 #include "vision/similarity.h"
+#include "vision/template_library.h"
+#include "vision/templates/catalogue.h"
 
 namespace brenvale::cli {
 
@@ -77,6 +81,77 @@ int cmdProbe(const Args& args, std::ostream& out) {
     return 0;
 }
 
+// The pictures the demo paints: what a fishing screen with three powers and the radar shows.
+constexpr std::array<std::string_view, 6> kDemoScene{
+    "cxImageC_CastEkranKontrolu", "cxImageC_PowerCast1", "cxImageC_PowerCast2",
+    "cxImageC_PowerCast3",        "cxImageC_RadarBirak", "cxImageC_BH_CastTusuBasmaKontrolu"};
+
+// A screen of the simulated game's size: a noisy sea-blue background with the scene's pictures
+// painted where the processes look for them.
+vision::Image paintDemoScreen(const vision::TemplateLibrary& library) {
+    vision::Image screen(1280, 760);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto n = static_cast<std::uint8_t>(seed >> 28);
+            screen.setPixel(x, y,
+                            vision::Rgb{static_cast<std::uint8_t>(10 + n),
+                                        static_cast<std::uint8_t>(70 + y / 12 + n),
+                                        static_cast<std::uint8_t>(120 + y / 8)});
+        }
+    }
+    for (std::string_view name : kDemoScene) {
+        const vision::Image& pic = library.picture(name);
+        for (const auto& site : vision::comparisonSites()) {
+            if (site.picture != name) continue;
+            for (int y = 0; y < pic.height(); ++y)
+                for (int x = 0; x < pic.width(); ++x)
+                    if (screen.contains(site.region.x + x, site.region.y + y))
+                        screen.setPixel(site.region.x + x, site.region.y + y, pic.pixel(x, y));
+            break;  // the first site is where the picture was cut
+        }
+    }
+    return screen;
+}
+
+int cmdDemo(const Args& args, std::ostream& out) {
+    const Options o(args, {});
+    const std::string pack = o.optional("--pack").value_or(BRENVALE_DEFAULT_PACK_DIR);
+    vision::TemplateLibrary library;
+    const auto report = library.loadPack(pack);
+    if (!report.problems.empty())
+        throw UsageError("template pack " + pack + ": " + report.problems.front().message);
+    const vision::Image screen = paintDemoScreen(library);
+    if (const auto file = o.optional("--out")) {
+        if (auto e = vision::writePng(*file, screen)) throw UsageError(e->message);
+        out << "screen written to " << *file << '\n';
+    }
+
+    out << "Brenvale engine demo: a synthetic fishing screen, every screen test of the catalogue\n"
+        << "compared with it (gray similarity, strictly above the threshold).\n\n";
+    int tested = 0;
+    int matched = 0;
+    for (const auto& site : vision::comparisonSites()) {
+        const vision::Image& pic = library.picture(site.picture);
+        if (pic.empty()) continue;  // filled by the service; nothing to compare yet
+        const double threshold = site.threshold.value_or(0.99);
+        const double s = vision::similarity(pic, vision::cutOut(screen, site.region));
+        ++tested;
+        if (!vision::matches(s, threshold)) continue;
+        ++matched;
+        char line[160];
+        std::snprintf(line, sizeof line, "  found %-36s at (%d,%d)-(%d,%d)  %.6f > %.3f\n",
+                      std::string(site.picture).c_str(), site.region.x, site.region.y,
+                      site.region.x1, site.region.y1, s, threshold);
+        out << line;
+    }
+    out << '\n'
+        << matched << " of " << tested << " screen tests match; " << kDemoScene.size()
+        << " pictures were painted.\n";
+    return 0;
+}
+
 struct Command {
     std::string_view usage;
     std::function<int(const Args&, std::ostream&)> run;
@@ -87,9 +162,9 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"similarity",
          {"similarity --template T.png --image I.png --region x,y,x1,y1", cmdSimilarity}},
         {"hsv", {"hsv R G B", cmdHsv}},
-        {"count",
-         {"count --image I.png --region x,y,x1,y1 --hsv h1,h2,s1,s2,v1,v2", cmdCount}},
+        {"count", {"count --image I.png --region x,y,x1,y1 --hsv h1,h2,s1,s2,v1,v2", cmdCount}},
         {"probe", {"probe --image I.png [--fast]", cmdProbe}},
+        {"demo", {"demo [--pack DIR] [--out screen.png]", cmdDemo}},
     };
     return table;
 }

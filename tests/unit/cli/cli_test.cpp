@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "apps/cli.h"
+#include "vision/image_io.h"
+
+namespace brenvale::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int code = runCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() / ("brenvale-cli-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string write(const std::string& name, const vision::Image& image) {
+        const auto path = dir_ / name;
+        EXPECT_FALSE(vision::writePng(path, image).has_value());
+        return path.string();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(CliTest, SimilarityOfARegionPrintsSixDecimals) {
+    vision::Image tmpl(2, 1, {255, 255, 255});
+    vision::Image image(4, 4, {0, 0, 0});
+    image.setPixel(1, 1, {255, 255, 255});  // one of the two compared pixels matches
+    const auto t = write("t.png", tmpl);
+    const auto i = write("i.png", image);
+    const CliRun r = run({"similarity", "--template", t, "--image", i, "--region", "1,1,3,2"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "0.500000\n");
+}
+
+TEST_F(CliTest, HsvAndCount) {
+    EXPECT_EQ(run({"hsv", "255", "255", "0"}).out, "60 99 99\n");
+    EXPECT_EQ(run({"hsv", "0", "0", "255"}).out, "240 99 99\n");
+
+    vision::Image image(10, 10, {255, 0, 0});
+    const auto i = write("red.png", image);
+    EXPECT_EQ(
+        run({"count", "--image", i, "--region", "2,2,5,4", "--hsv", "0,10,90,100,90,100"}).out,
+        "6\n");
+    EXPECT_EQ(run({"count", "--image", i, "--region", "5,5,5,9", "--hsv", "0,359,0,100,0,100"}).out,
+              "0\n");
+}
+
+TEST_F(CliTest, ProbeFindsTheDarkPixelUnderTheBar) {
+    vision::Image image(1000, 200, {0, 0, 255});
+    for (int x = 500; x < 510; ++x) image.setPixel(x, 99, {240, 240, 240});
+    image.setPixel(505, 112, {60, 60, 60});
+    const auto i = write("bar.png", image);
+    EXPECT_EQ(run({"probe", "--image", i}).out, "true\n");
+    EXPECT_EQ(run({"probe", "--image", i, "--fast"}).out, "false\n");
+}
+
+TEST_F(CliTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
+    const auto i = write("i.png", vision::Image(4, 4));
+    const std::vector<std::vector<std::string>> cases{
+        {},
+        {"nonsense"},
+        {"hsv", "1", "2"},
+        {"hsv", "1", "2", "300"},
+        {"count", "--image", i, "--region", "1,2,3", "--hsv", "0,1,2,3,4,5"},
+        {"count", "--image", i, "--region", "1,2,3,4", "--hsv", "0,1,2,3,x,5"},
+        {"similarity", "--template", (dir_ / "missing.png").string(), "--image", i, "--region",
+         "0,0,1,1"},
+        {"probe", "--image"},
+    };
+    for (const auto& args : cases) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 2) << testing::PrintToString(args);
+        EXPECT_TRUE(r.out.empty());
+        if (!args.empty()) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
+    }
+}
+
+TEST_F(CliTest, DemoFindsEveryPaintedPictureAndNothingElse) {
+    const auto out = (dir_ / "screen.png").string();
+    const CliRun r = run({"demo", "--out", out});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("found cxImageC_CastEkranKontrolu"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("6 of "), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(out));
+}
+
+}  // namespace
+}  // namespace brenvale::cli
