@@ -8,7 +8,9 @@ void FakeServiceClient::failOn(std::string procedure, std::string message) {
     failures_[std::move(procedure)] = std::move(message);
 }
 
-void FakeServiceClient::clearFailures() { failures_.clear(); }
+void FakeServiceClient::clearFailures() {
+    failures_.clear();
+}
 
 std::vector<std::string> FakeServiceClient::procedures() const {
     std::vector<std::string> out;
@@ -65,7 +67,9 @@ std::vector<ChatRow> FakeServiceClient::chat_cagir(const ChatCagirParams& p) {
     return rows;
 }
 
-void FakeServiceClient::chat_ekle(const ChatEkleParams& p) { record("chat_ekle", p); }
+void FakeServiceClient::chat_ekle(const ChatEkleParams& p) {
+    record("chat_ekle", p);
+}
 
 BalikSayisiArttirResult FakeServiceClient::balik_sayisi_arttir(const BalikSayisiArttirParams& p) {
     record("balik_sayisi_arttir", p);

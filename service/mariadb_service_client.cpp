@@ -31,7 +31,9 @@ struct Param {
     std::variant<std::monostate, long long, Latin5Text, Bytes> value;  // monostate: NULL
 };
 
-Param in(std::string_view name, int value) { return {name, Direction::In, static_cast<long long>(value)}; }
+Param in(std::string_view name, int value) {
+    return {name, Direction::In, static_cast<long long>(value)};
+}
 Param in(std::string_view name, const std::string& utf8) {
     return {name, Direction::In, Latin5Text{utf8ToLatin5(utf8)}};
 }
@@ -43,7 +45,9 @@ Param in(std::string_view name, const std::optional<Bytes>& bytes) {
     if (!bytes) return {name, Direction::In, std::monostate{}};
     return {name, Direction::In, *bytes};
 }
-Param out(std::string_view name) { return {name, Direction::Out, std::monostate{}}; }
+Param out(std::string_view name) {
+    return {name, Direction::Out, std::monostate{}};
+}
 
 // ---- results ----
 
@@ -60,8 +64,8 @@ struct Row {
 };
 
 struct Outcome {
-    std::vector<Row> rows;    // the first ordinary result set
-    std::optional<Row> out;   // the OUT-parameter result set
+    std::vector<Row> rows;   // the first ordinary result set
+    std::optional<Row> out;  // the OUT-parameter result set
 };
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -73,7 +77,7 @@ bool sameName(std::string_view a, std::string_view b) {
 
 // Reads one row's fields by name, as the procedure's callers name them.
 class Reader {
-public:
+  public:
     Reader(const Row& row, std::string_view procedure) : row_(row), procedure_(procedure) {}
 
     [[nodiscard]] int integer(std::string_view name) const {
@@ -109,7 +113,7 @@ public:
         return Bytes(c.bytes.begin(), c.bytes.end());
     }
 
-private:
+  private:
     const Cell& cell(std::string_view name) const {
         for (std::size_t i = 0; i < row_.names.size(); ++i) {
             if (sameName(row_.names[i], name)) return row_.cells[i];
@@ -171,7 +175,7 @@ bool integerType(enum_field_types t) {
 // ---- the connection ----
 
 class MariaDbServiceClient::Connection {
-public:
+  public:
     Connection(ServiceConfig config, std::string password, std::chrono::seconds timeout)
         : config_(std::move(config)), password_(std::move(password)), timeout_(timeout) {}
 
@@ -208,7 +212,8 @@ public:
             mysql_optionsv(mysql_, MYSQL_OPT_SSL_ENFORCE, &yes);
             mysql_optionsv(mysql_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &yes);
         }
-        if (!config_.caFile.empty()) mysql_optionsv(mysql_, MYSQL_OPT_SSL_CA, config_.caFile.c_str());
+        if (!config_.caFile.empty())
+            mysql_optionsv(mysql_, MYSQL_OPT_SSL_CA, config_.caFile.c_str());
 
         if (mysql_real_connect(mysql_, config_.host.c_str(), config_.user.c_str(),
                                password_.c_str(), config_.database.c_str(), config_.port, nullptr,
@@ -226,7 +231,8 @@ public:
         }
         if (mysql_autocommit(mysql_, 0) != 0) {
             const unsigned int code = mysql_errno(mysql_);
-            std::string message = std::string("Could not turn auto-commit off: ") + mysql_error(mysql_);
+            std::string message =
+                std::string("Could not turn auto-commit off: ") + mysql_error(mysql_);
             close();
             throw ServiceError(message, code);
         }
@@ -235,21 +241,27 @@ public:
     // Runs the procedure; reconnects and runs it once more when the connection was lost.
     Outcome call(std::string_view procedure, const std::vector<Param>& params) {
         for (int attempt = 0;; ++attempt) {
-            open();
+            try {
+                open();
+            } catch (const ServiceError& e) {
+                throw ServiceError(
+                    "Service call " + std::string(procedure) + " failed: " + e.what(), e.code());
+            }
             try {
                 return runOnce(procedure, params);
             } catch (const LostConnection& lost) {
                 close();
                 if (attempt == 1) {
                     throw ServiceError("Service call " + std::string(procedure) +
-                                           " failed: the connection was lost (" + lost.message + ")",
+                                           " failed: the connection was lost (" + lost.message +
+                                           ")",
                                        lost.code);
                 }
             }
         }
     }
 
-private:
+  private:
     [[noreturn]] void fail(std::string_view procedure, unsigned int code, const char* what) {
         if (connectionLost(code)) throw LostConnection{what, code};
         std::string message = "Service call " + std::string(procedure) + " failed: " + what;
@@ -404,33 +416,59 @@ MariaDbServiceClient::MariaDbServiceClient(ServiceConfig config, std::string pas
 
 MariaDbServiceClient::~MariaDbServiceClient() = default;
 
-void MariaDbServiceClient::connect() { connection_->open(); }
-bool MariaDbServiceClient::connected() const { return connection_->isOpen(); }
-void MariaDbServiceClient::disconnect() { connection_->close(); }
+void MariaDbServiceClient::connect() {
+    connection_->open();
+}
+bool MariaDbServiceClient::connected() const {
+    return connection_->isOpen();
+}
+void MariaDbServiceClient::disconnect() {
+    connection_->close();
+}
 
 namespace {
 
-const Row& outRow(const Outcome& o) { return *o.out; }  // call() guarantees it when asked for
+const Row& outRow(const Outcome& o) {
+    return *o.out;
+}  // call() guarantees it when asked for
 
 }  // namespace
 
 KullaniciOlusturYeni12Result MariaDbServiceClient::kullanici_olustur_yeni_12(
     const KullaniciOlusturYeni12Params& p) {
     constexpr std::string_view name = "kullanici_olustur_yeni_12";
-    const Outcome o = connection_->call(
-        name, {in("d_makine_kodu", p.d_makine_kodu), in("d_makine_kodu_yeni", p.d_makine_kodu_yeni),
-               in("d_e_mail", p.d_e_mail), out("o_chat_varmi"), out("o_yb_restart_active"),
-               out("o_yb_simulate_mouse_1"), out("o_yb_simulate_mouse_2"),
-               out("o_yb_simulate_mouse_3"), out("o_yb_simulate_mouse_4"), out("o_yb_mouse_x1"),
-               out("o_yb_mouse_y1"), out("o_yb_mouse_wait1"), out("o_yb_mouse_x2"),
-               out("o_yb_mouse_y2"), out("o_yb_mouse_wait2"), out("o_yb_mouse_x3"),
-               out("o_yb_mouse_y3"), out("o_yb_mouse_wait3"), out("o_yb_mouse_x4"),
-               out("o_yb_mouse_y4"), out("o_yb_mouse_wait4"), out("o_restart_emilator"),
-               out("o_restart_icon_konumu"), out("o_tekrar_restart_bekleme_suresi"),
-               out("o_yesil_paket_ac"), out("o_strike_bekleme_suresi"),
-               out("o_kullanici_tanimli_restart"), out("o_EkranGoruntusu12"),
-               out("o_EkranGoruntusu13"), out("o_EkranGoruntusu14"), out("o_EkranGoruntusu15"),
-               out("o_blue560")});
+    const Outcome o = connection_->call(name, {in("d_makine_kodu", p.d_makine_kodu),
+                                               in("d_makine_kodu_yeni", p.d_makine_kodu_yeni),
+                                               in("d_e_mail", p.d_e_mail),
+                                               out("o_chat_varmi"),
+                                               out("o_yb_restart_active"),
+                                               out("o_yb_simulate_mouse_1"),
+                                               out("o_yb_simulate_mouse_2"),
+                                               out("o_yb_simulate_mouse_3"),
+                                               out("o_yb_simulate_mouse_4"),
+                                               out("o_yb_mouse_x1"),
+                                               out("o_yb_mouse_y1"),
+                                               out("o_yb_mouse_wait1"),
+                                               out("o_yb_mouse_x2"),
+                                               out("o_yb_mouse_y2"),
+                                               out("o_yb_mouse_wait2"),
+                                               out("o_yb_mouse_x3"),
+                                               out("o_yb_mouse_y3"),
+                                               out("o_yb_mouse_wait3"),
+                                               out("o_yb_mouse_x4"),
+                                               out("o_yb_mouse_y4"),
+                                               out("o_yb_mouse_wait4"),
+                                               out("o_restart_emilator"),
+                                               out("o_restart_icon_konumu"),
+                                               out("o_tekrar_restart_bekleme_suresi"),
+                                               out("o_yesil_paket_ac"),
+                                               out("o_strike_bekleme_suresi"),
+                                               out("o_kullanici_tanimli_restart"),
+                                               out("o_EkranGoruntusu12"),
+                                               out("o_EkranGoruntusu13"),
+                                               out("o_EkranGoruntusu14"),
+                                               out("o_EkranGoruntusu15"),
+                                               out("o_blue560")});
     const Reader r(outRow(o), name);
     KullaniciOlusturYeni12Result res;
     res.o_chat_varmi = r.integer("o_chat_varmi");
@@ -471,14 +509,14 @@ void MariaDbServiceClient::kullanici_takip_ekle(const KullaniciTakipEkleParams& 
 }
 
 void MariaDbServiceClient::kullanici_ayar_kaydet_1(const KullaniciAyarKaydet1Params& p) {
-    connection_->call("kullanici_ayar_kaydet_1",
-                      {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni),
-                       in("d_yesil_paket_ac", p.d_yesil_paket_ac),
-                       in("d_strike_bekleme_suresi", p.d_strike_bekleme_suresi),
-                       in("d_blue560", p.d_blue560)});
+    connection_->call(
+        "kullanici_ayar_kaydet_1",
+        {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni), in("d_yesil_paket_ac", p.d_yesil_paket_ac),
+         in("d_strike_bekleme_suresi", p.d_strike_bekleme_suresi), in("d_blue560", p.d_blue560)});
 }
 
-KullaniciKontrol2Result MariaDbServiceClient::kullanici_kontrol_2(const KullaniciKontrol2Params& p) {
+KullaniciKontrol2Result MariaDbServiceClient::kullanici_kontrol_2(
+    const KullaniciKontrol2Params& p) {
     constexpr std::string_view name = "kullanici_kontrol_2";
     const Outcome o =
         connection_->call(name, {in("d_makine_kodu", p.d_makine_kodu), out("o_manuel_guncelle")});
@@ -527,7 +565,8 @@ void MariaDbServiceClient::chat_ekle(const ChatEkleParams& p) {
                                     in("d_kullanici_admin", p.d_kullanici_admin)});
 }
 
-BalikSayisiArttirResult MariaDbServiceClient::balik_sayisi_arttir(const BalikSayisiArttirParams& p) {
+BalikSayisiArttirResult MariaDbServiceClient::balik_sayisi_arttir(
+    const BalikSayisiArttirParams& p) {
     constexpr std::string_view name = "balik_sayisi_arttir";
     const Outcome o = connection_->call(
         name, {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni), in("d_emilator", p.d_emilator),
@@ -569,22 +608,28 @@ std::vector<ResimRow> MariaDbServiceClient::resim_cagir_yeni(const ResimCagirYen
 }
 
 void MariaDbServiceClient::restart_duzenle_3(const RestartDuzenle3Params& p) {
-    connection_->call(
-        "restart_duzenle_3",
-        {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni),
-         in("d_yb_restart_active", p.d_yb_restart_active),
-         in("d_yb_simulate_mouse_1", p.d_yb_simulate_mouse_1),
-         in("d_yb_simulate_mouse_2", p.d_yb_simulate_mouse_2),
-         in("d_yb_simulate_mouse_3", p.d_yb_simulate_mouse_3),
-         in("d_yb_simulate_mouse_4", p.d_yb_simulate_mouse_4), in("d_yb_mouse_x1", p.d_yb_mouse_x1),
-         in("d_yb_mouse_y1", p.d_yb_mouse_y1), in("d_yb_mouse_wait1", p.d_yb_mouse_wait1),
-         in("d_yb_mouse_x2", p.d_yb_mouse_x2), in("d_yb_mouse_y2", p.d_yb_mouse_y2),
-         in("d_yb_mouse_wait2", p.d_yb_mouse_wait2), in("d_yb_mouse_x3", p.d_yb_mouse_x3),
-         in("d_yb_mouse_y3", p.d_yb_mouse_y3), in("d_yb_mouse_wait3", p.d_yb_mouse_wait3),
-         in("d_yb_mouse_x4", p.d_yb_mouse_x4), in("d_yb_mouse_y4", p.d_yb_mouse_y4),
-         in("d_yb_mouse_wait4", p.d_yb_mouse_wait4), in("d_restart_emilator", p.d_restart_emilator),
-         in("d_restart_icon_konumu", p.d_restart_icon_konumu),
-         in("d_tekrar_restart_bekleme_suresi", p.d_tekrar_restart_bekleme_suresi)});
+    connection_->call("restart_duzenle_3",
+                      {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni),
+                       in("d_yb_restart_active", p.d_yb_restart_active),
+                       in("d_yb_simulate_mouse_1", p.d_yb_simulate_mouse_1),
+                       in("d_yb_simulate_mouse_2", p.d_yb_simulate_mouse_2),
+                       in("d_yb_simulate_mouse_3", p.d_yb_simulate_mouse_3),
+                       in("d_yb_simulate_mouse_4", p.d_yb_simulate_mouse_4),
+                       in("d_yb_mouse_x1", p.d_yb_mouse_x1),
+                       in("d_yb_mouse_y1", p.d_yb_mouse_y1),
+                       in("d_yb_mouse_wait1", p.d_yb_mouse_wait1),
+                       in("d_yb_mouse_x2", p.d_yb_mouse_x2),
+                       in("d_yb_mouse_y2", p.d_yb_mouse_y2),
+                       in("d_yb_mouse_wait2", p.d_yb_mouse_wait2),
+                       in("d_yb_mouse_x3", p.d_yb_mouse_x3),
+                       in("d_yb_mouse_y3", p.d_yb_mouse_y3),
+                       in("d_yb_mouse_wait3", p.d_yb_mouse_wait3),
+                       in("d_yb_mouse_x4", p.d_yb_mouse_x4),
+                       in("d_yb_mouse_y4", p.d_yb_mouse_y4),
+                       in("d_yb_mouse_wait4", p.d_yb_mouse_wait4),
+                       in("d_restart_emilator", p.d_restart_emilator),
+                       in("d_restart_icon_konumu", p.d_restart_icon_konumu),
+                       in("d_tekrar_restart_bekleme_suresi", p.d_tekrar_restart_bekleme_suresi)});
 }
 
 void MariaDbServiceClient::kullanici_tanimli_restart_kaydet(

@@ -38,7 +38,8 @@ ServiceConfigLoad parseServiceConfig(std::string_view text, std::string_view sou
 
         const auto eq = line.find('=');
         if (eq == std::string_view::npos) {
-            return invalid(source, lineNumber, "expected key=value, found \"" + std::string(line) + "\"");
+            return invalid(source, lineNumber,
+                           "expected key=value, found \"" + std::string(line) + "\"");
         }
         const std::string_view key = trim(line.substr(0, eq));
         const std::string_view value = trim(line.substr(eq + 1));
@@ -49,8 +50,9 @@ ServiceConfigLoad parseServiceConfig(std::string_view text, std::string_view sou
             unsigned int port = 0;
             const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
             if (ec != std::errc{} || p != value.data() + value.size() || port < 1 || port > 65535) {
-                return invalid(source, lineNumber,
-                               "port must be a number from 1 to 65535, found \"" + std::string(value) + "\"");
+                return invalid(
+                    source, lineNumber,
+                    "port must be a number from 1 to 65535, found \"" + std::string(value) + "\"");
             }
             config.port = static_cast<std::uint16_t>(port);
         } else if (key == "database") {
@@ -64,15 +66,17 @@ ServiceConfigLoad parseServiceConfig(std::string_view text, std::string_view sou
             } else if (value == "preferred") {
                 config.tls = TlsMode::Preferred;
             } else {
-                return invalid(source, lineNumber,
-                               "tls must be required or preferred, found \"" + std::string(value) + "\"");
+                return invalid(
+                    source, lineNumber,
+                    "tls must be required or preferred, found \"" + std::string(value) + "\"");
             }
         } else if (key == "ca_file") {
             config.caFile = value;
         } else if (key == "password") {
             // A password in a plain file is what this program refuses to keep.
-            return invalid(source, lineNumber,
-                           "the password does not belong in this file; set BRENVALE_SERVICE_PASSWORD");
+            return invalid(
+                source, lineNumber,
+                "the password does not belong in this file; set BRENVALE_SERVICE_PASSWORD");
         } else {
             return invalid(source, lineNumber, "unknown key \"" + std::string(key) + "\"");
         }

@@ -49,15 +49,15 @@ struct ServiceConfigLoad {
 };
 
 // Parses the text of service.conf. `source` names the file in error messages.
-[[nodiscard]] ServiceConfigLoad parseServiceConfig(std::string_view text,
-                                                   std::string_view source = kServiceConfigFileName);
+[[nodiscard]] ServiceConfigLoad parseServiceConfig(
+    std::string_view text, std::string_view source = kServiceConfigFileName);
 
 // Reads service.conf from the data folder; a missing file means not configured.
 [[nodiscard]] ServiceConfigLoad loadServiceConfig(const std::filesystem::path& dataFolder);
 
 // Where the service password comes from. The program never writes it anywhere.
 class SecretStore {
-public:
+  public:
     virtual ~SecretStore() = default;
     // nullopt when no password is stored.
     [[nodiscard]] virtual std::optional<std::string> servicePassword() const = 0;
@@ -66,12 +66,12 @@ public:
 // Reads the password from an environment variable (BRENVALE_SERVICE_PASSWORD by default). The
 // Windows Credential Manager store takes its place on Windows.
 class EnvironmentSecretStore : public SecretStore {
-public:
+  public:
     explicit EnvironmentSecretStore(std::string variable = "BRENVALE_SERVICE_PASSWORD")
         : variable_(std::move(variable)) {}
     [[nodiscard]] std::optional<std::string> servicePassword() const override;
 
-private:
+  private:
     std::string variable_;
 };
 
