@@ -208,12 +208,18 @@ class MariaDbServiceClient::Connection {
         const unsigned int noLocalInfile = 0;
         mysql_optionsv(mysql_, MYSQL_OPT_LOCAL_INFILE, &noLocalInfile);
         const my_bool yes = 1;
+        const my_bool no = 0;
+        const char* ca = config_.caFile.empty() ? nullptr : config_.caFile.c_str();
         if (config_.tls == TlsMode::Required) {
             mysql_optionsv(mysql_, MYSQL_OPT_SSL_ENFORCE, &yes);
             mysql_optionsv(mysql_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &yes);
+            if (ca != nullptr) mysql_optionsv(mysql_, MYSQL_OPT_SSL_CA, ca);
+        } else {
+            // Ask for TLS, but take a plain connection from a server that offers none. The
+            // certificate is checked only against a CA file the user named.
+            mysql_ssl_set(mysql_, nullptr, nullptr, ca, nullptr, nullptr);
+            mysql_optionsv(mysql_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, ca != nullptr ? &yes : &no);
         }
-        if (!config_.caFile.empty())
-            mysql_optionsv(mysql_, MYSQL_OPT_SSL_CA, config_.caFile.c_str());
 
         if (mysql_real_connect(mysql_, config_.host.c_str(), config_.user.c_str(),
                                password_.c_str(), config_.database.c_str(), config_.port, nullptr,

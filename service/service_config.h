@@ -12,7 +12,8 @@ namespace brenvale::service {
 // How the connection to the service is protected.
 enum class TlsMode {
     Required,   // TLS with the server certificate verified; no TLS, no connection (the default)
-    Preferred,  // TLS when the server offers it, plain otherwise (for a server without TLS)
+    Preferred,  // TLS when the server offers it, plain otherwise (for a server without TLS);
+                // the certificate is verified only when a CA file is named
 };
 
 // Where the service lives. Nothing of it is built into the program: it comes from service.conf in
