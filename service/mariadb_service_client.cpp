@@ -255,6 +255,11 @@ class MariaDbServiceClient::Connection {
             }
             try {
                 return runOnce(procedure, params);
+            } catch (const ServiceError&) {
+                // The statement is closed by now; drop whatever the call had begun. Best effort:
+                // the call's own error is the one to report.
+                mysql_rollback(mysql_);
+                throw;
             } catch (const LostConnection& lost) {
                 close();
                 if (attempt == 1) {
@@ -268,13 +273,11 @@ class MariaDbServiceClient::Connection {
     }
 
   private:
-    [[noreturn]] void fail(std::string_view procedure, unsigned int code, const char* what) {
+    [[noreturn]] static void fail(std::string_view procedure, unsigned int code, const char* what) {
         if (connectionLost(code)) throw LostConnection{what, code};
-        std::string message = "Service call " + std::string(procedure) + " failed: " + what;
-        mysql_rollback(mysql_);  // best effort; the call's error is what matters
-        throw ServiceError(message, code);
+        throw ServiceError("Service call " + std::string(procedure) + " failed: " + what, code);
     }
-    [[noreturn]] void failStatement(std::string_view procedure, MYSQL_STMT* stmt) {
+    [[noreturn]] static void failStatement(std::string_view procedure, MYSQL_STMT* stmt) {
         fail(procedure, mysql_stmt_errno(stmt), mysql_stmt_error(stmt));
     }
 

@@ -370,6 +370,22 @@ TEST_F(ServiceIntegration, AWrongPasswordFailsWithoutShowingIt) {
     }
 }
 
+TEST_F(ServiceIntegration, AProcedureErrorIsReportedAndTheConnectionStaysUsable) {
+    auto c = client();
+    registerUser(*c);
+    // The identifier columns hold 20 characters; the server refuses a longer one.
+    try {
+        c->kullanici_takip_ekle({std::string(40, '9'), "{guid}"});
+        FAIL() << "the server took an over-long identifier";
+    } catch (const ServiceError& e) {
+        EXPECT_NE(std::string(e.what()).find("Service call kullanici_takip_ekle failed: "),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(e.code(), 0U);
+    }
+    EXPECT_EQ(c->chat_durum({ids_.d_makine_kodu}).o_kullanici_chat_durum, 1);
+}
+
 // ---------------------------------------------------------------- lost connection
 
 // Brings the server back up whatever the test did, so the tests after it find one.
