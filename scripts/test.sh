@@ -8,4 +8,5 @@ preset="${1:-ci}"
 bash scripts/deps.sh
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset" -j "$(nproc)"
+# The service integration tests need a real server; with-mariadb.sh lends them one.
+bash scripts/with-mariadb.sh ctest --preset "$preset" -j "$(nproc)"

@@ -1,0 +1,650 @@
+#include "service/mariadb_service_client.h"
+
+#include <errmsg.h>
+#include <mysql.h>
+#include <mysqld_error.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "service/latin5.h"
+#include "service/service_error.h"
+
+namespace brenvale::service {
+namespace {
+
+// ---- parameters ----
+
+struct Latin5Text {
+    std::string bytes;
+};
+enum class Direction { In, Out };
+struct Param {
+    std::string_view name;
+    Direction direction = Direction::In;
+    std::variant<std::monostate, long long, Latin5Text, Bytes> value;  // monostate: NULL
+};
+
+Param in(std::string_view name, int value) {
+    return {name, Direction::In, static_cast<long long>(value)};
+}
+Param in(std::string_view name, const std::string& utf8) {
+    return {name, Direction::In, Latin5Text{utf8ToLatin5(utf8)}};
+}
+Param in(std::string_view name, const std::optional<std::string>& utf8) {
+    if (!utf8) return {name, Direction::In, std::monostate{}};
+    return in(name, *utf8);
+}
+Param in(std::string_view name, const std::optional<Bytes>& bytes) {
+    if (!bytes) return {name, Direction::In, std::monostate{}};
+    return {name, Direction::In, *bytes};
+}
+Param out(std::string_view name) {
+    return {name, Direction::Out, std::monostate{}};
+}
+
+// ---- results ----
+
+struct Cell {
+    bool null = true;
+    bool integer = false;
+    long long number = 0;
+    std::string bytes;  // raw, as the server sent them (latin5 for text)
+};
+
+struct Row {
+    std::vector<std::string> names;
+    std::vector<Cell> cells;
+};
+
+struct Outcome {
+    std::vector<Row> rows;   // the first ordinary result set
+    std::optional<Row> out;  // the OUT-parameter result set
+};
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Reads one row's fields by name, as the procedure's callers name them.
+class Reader {
+  public:
+    Reader(const Row& row, std::string_view procedure) : row_(row), procedure_(procedure) {}
+
+    [[nodiscard]] int integer(std::string_view name) const {
+        const Cell& c = cell(name);
+        if (c.null) return 0;
+        long long value = c.number;
+        if (!c.integer) {
+            const char* first = c.bytes.data();
+            const char* last = first + c.bytes.size();
+            const auto [p, ec] = std::from_chars(first, last, value);
+            if (ec != std::errc{} || (p != last && *p != '.')) {
+                throw ServiceError(std::string(procedure_) + " returned a non-number in " +
+                                   std::string(name));
+            }
+        }
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            throw ServiceError(std::string(procedure_) + " returned an out-of-range " +
+                               std::string(name));
+        }
+        return static_cast<int>(value);
+    }
+
+    [[nodiscard]] std::string text(std::string_view name) const {
+        const Cell& c = cell(name);
+        if (c.null) return {};
+        if (c.integer) return std::to_string(c.number);
+        return latin5ToUtf8(c.bytes);
+    }
+
+    [[nodiscard]] Bytes bytes(std::string_view name) const {
+        const Cell& c = cell(name);
+        if (c.null) return {};
+        return Bytes(c.bytes.begin(), c.bytes.end());
+    }
+
+  private:
+    const Cell& cell(std::string_view name) const {
+        for (std::size_t i = 0; i < row_.names.size(); ++i) {
+            if (sameName(row_.names[i], name)) return row_.cells[i];
+        }
+        throw ServiceError(std::string(procedure_) + " returned no field " + std::string(name));
+    }
+
+    const Row& row_;
+    std::string_view procedure_;
+};
+
+// ---- Connector/C helpers ----
+
+// Errors after which the connection is gone and a fresh one may succeed.
+bool connectionLost(unsigned int code) {
+    switch (code) {
+        case CR_SERVER_GONE_ERROR:
+        case CR_SERVER_LOST:
+        case CR_SERVER_LOST_EXTENDED:
+        case ER_CONNECTION_KILLED:
+        case ER_SERVER_SHUTDOWN:
+            return true;
+        default:
+            return false;
+    }
+}
+
+struct LostConnection {
+    std::string message;
+    unsigned int code;
+};
+
+struct StatementCloser {
+    void operator()(MYSQL_STMT* s) const { mysql_stmt_close(s); }
+};
+using Statement = std::unique_ptr<MYSQL_STMT, StatementCloser>;
+
+struct ResultFreer {
+    void operator()(MYSQL_RES* r) const { mysql_free_result(r); }
+};
+using Metadata = std::unique_ptr<MYSQL_RES, ResultFreer>;
+
+bool integerType(enum_field_types t) {
+    switch (t) {
+        case MYSQL_TYPE_TINY:
+        case MYSQL_TYPE_SHORT:
+        case MYSQL_TYPE_INT24:
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_LONGLONG:
+        case MYSQL_TYPE_YEAR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// ---- the connection ----
+
+class MariaDbServiceClient::Connection {
+  public:
+    Connection(ServiceConfig config, std::string password, std::chrono::seconds timeout)
+        : config_(std::move(config)), password_(std::move(password)), timeout_(timeout) {}
+
+    ~Connection() {
+        close();
+        // Leave no copy of the password behind in freed memory.
+        std::fill(password_.begin(), password_.end(), '\0');
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    [[nodiscard]] bool isOpen() const { return mysql_ != nullptr; }
+
+    void close() {
+        if (mysql_ != nullptr) mysql_close(mysql_);
+        mysql_ = nullptr;
+    }
+
+    void open() {
+        if (isOpen()) return;
+        mysql_ = mysql_init(nullptr);
+        if (mysql_ == nullptr) throw ServiceError("Could not set up the service connection");
+
+        mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "latin5");
+        const auto seconds = static_cast<unsigned int>(timeout_.count());
+        mysql_optionsv(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &seconds);
+        mysql_optionsv(mysql_, MYSQL_OPT_READ_TIMEOUT, &seconds);
+        mysql_optionsv(mysql_, MYSQL_OPT_WRITE_TIMEOUT, &seconds);
+        // Never let a server's LOAD DATA LOCAL read the user's files.
+        const unsigned int noLocalInfile = 0;
+        mysql_optionsv(mysql_, MYSQL_OPT_LOCAL_INFILE, &noLocalInfile);
+        const my_bool yes = 1;
+        const my_bool no = 0;
+        const char* ca = config_.caFile.empty() ? nullptr : config_.caFile.c_str();
+        if (config_.tls == TlsMode::Required) {
+            mysql_optionsv(mysql_, MYSQL_OPT_SSL_ENFORCE, &yes);
+            mysql_optionsv(mysql_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &yes);
+            if (ca != nullptr) mysql_optionsv(mysql_, MYSQL_OPT_SSL_CA, ca);
+        } else {
+            // Ask for TLS, but take a plain connection from a server that offers none. The
+            // certificate is checked only against a CA file the user named.
+            mysql_ssl_set(mysql_, nullptr, nullptr, ca, nullptr, nullptr);
+            mysql_optionsv(mysql_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, ca != nullptr ? &yes : &no);
+        }
+
+        if (mysql_real_connect(mysql_, config_.host.c_str(), config_.user.c_str(),
+                               password_.c_str(), config_.database.c_str(), config_.port, nullptr,
+                               CLIENT_MULTI_RESULTS) == nullptr) {
+            const unsigned int code = mysql_errno(mysql_);
+            std::string message = "Could not connect to the service at " + config_.host + ":" +
+                                  std::to_string(config_.port) + ": " + mysql_error(mysql_);
+            if (config_.tls == TlsMode::Required && code == CR_SSL_CONNECTION_ERROR) {
+                message +=
+                    " (TLS with a verified server certificate is required; a server without TLS "
+                    "needs tls=preferred in service.conf)";
+            }
+            close();
+            throw ServiceError(message, code);
+        }
+        if (mysql_autocommit(mysql_, 0) != 0) {
+            const unsigned int code = mysql_errno(mysql_);
+            std::string message =
+                std::string("Could not turn auto-commit off: ") + mysql_error(mysql_);
+            close();
+            throw ServiceError(message, code);
+        }
+    }
+
+    // Runs the procedure; reconnects and runs it once more when the connection was lost.
+    Outcome call(std::string_view procedure, const std::vector<Param>& params) {
+        for (int attempt = 0;; ++attempt) {
+            try {
+                open();
+            } catch (const ServiceError& e) {
+                throw ServiceError(
+                    "Service call " + std::string(procedure) + " failed: " + e.what(), e.code());
+            }
+            try {
+                return runOnce(procedure, params);
+            } catch (const ServiceError&) {
+                // The statement is closed by now; drop whatever the call had begun. Best effort:
+                // the call's own error is the one to report.
+                mysql_rollback(mysql_);
+                throw;
+            } catch (const LostConnection& lost) {
+                close();
+                if (attempt == 1) {
+                    throw ServiceError("Service call " + std::string(procedure) +
+                                           " failed: the connection was lost (" + lost.message +
+                                           ")",
+                                       lost.code);
+                }
+            }
+        }
+    }
+
+  private:
+    [[noreturn]] static void fail(std::string_view procedure, unsigned int code, const char* what) {
+        if (connectionLost(code)) throw LostConnection{what, code};
+        throw ServiceError("Service call " + std::string(procedure) + " failed: " + what, code);
+    }
+    [[noreturn]] static void failStatement(std::string_view procedure, MYSQL_STMT* stmt) {
+        fail(procedure, mysql_stmt_errno(stmt), mysql_stmt_error(stmt));
+    }
+
+    Outcome runOnce(std::string_view procedure, const std::vector<Param>& params) {
+        std::string sql = "CALL " + std::string(procedure) + "(";
+        for (std::size_t i = 0; i < params.size(); ++i) sql += i == 0 ? "?" : ", ?";
+        sql += ")";
+
+        Statement stmt(mysql_stmt_init(mysql_));
+        if (!stmt) fail(procedure, mysql_errno(mysql_), mysql_error(mysql_));
+        if (mysql_stmt_prepare(stmt.get(), sql.data(), sql.size()) != 0) {
+            failStatement(procedure, stmt.get());
+        }
+
+        std::vector<MYSQL_BIND> binds(params.size());
+        std::memset(binds.data(), 0, binds.size() * sizeof(MYSQL_BIND));
+        bool hasOut = false;
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            MYSQL_BIND& b = binds[i];
+            const Param& p = params[i];
+            hasOut = hasOut || p.direction == Direction::Out;
+            if (const auto* n = std::get_if<long long>(&p.value)) {
+                b.buffer_type = MYSQL_TYPE_LONGLONG;
+                b.buffer = const_cast<long long*>(n);
+            } else if (const auto* t = std::get_if<Latin5Text>(&p.value)) {
+                b.buffer_type = MYSQL_TYPE_STRING;
+                b.buffer = const_cast<char*>(t->bytes.data());
+                b.buffer_length = t->bytes.size();
+            } else if (const auto* bytes = std::get_if<Bytes>(&p.value)) {
+                b.buffer_type = MYSQL_TYPE_BLOB;
+                b.buffer = const_cast<std::uint8_t*>(bytes->data());
+                b.buffer_length = bytes->size();
+            } else {
+                b.buffer_type = MYSQL_TYPE_NULL;  // NULL IN value, or an OUT parameter's slot
+            }
+        }
+        if (!binds.empty() && mysql_stmt_bind_param(stmt.get(), binds.data()) != 0) {
+            failStatement(procedure, stmt.get());
+        }
+        if (mysql_stmt_execute(stmt.get()) != 0) failStatement(procedure, stmt.get());
+
+        // A CALL answers with its SELECTs' result sets, then the OUT-parameter set, then a status.
+        Outcome outcome;
+        bool haveRows = false;
+        std::optional<Row> lastSet;
+        for (;;) {
+            if (mysql_stmt_field_count(stmt.get()) > 0) {
+                unsigned int status = 0;
+                mariadb_get_infov(mysql_, MARIADB_CONNECTION_SERVER_STATUS, &status);
+                std::vector<Row> rows = readSet(procedure, stmt.get());
+                if ((status & SERVER_PS_OUT_PARAMS) != 0) {
+                    if (!rows.empty()) outcome.out = std::move(rows.front());
+                } else if (!haveRows) {
+                    outcome.rows = std::move(rows);
+                    haveRows = true;
+                }
+            }
+            const int next = mysql_stmt_next_result(stmt.get());
+            if (next == -1) break;
+            if (next > 0) failStatement(procedure, stmt.get());
+        }
+        stmt.reset();
+        if (hasOut && !outcome.out) {
+            fail(procedure, 0, "the server sent no OUT parameters");
+        }
+        if (mysql_commit(mysql_) != 0) fail(procedure, mysql_errno(mysql_), mysql_error(mysql_));
+        return outcome;
+    }
+
+    std::vector<Row> readSet(std::string_view procedure, MYSQL_STMT* stmt) {
+        Metadata meta(mysql_stmt_result_metadata(stmt));
+        if (!meta) failStatement(procedure, stmt);
+        const unsigned int count = mysql_num_fields(meta.get());
+        const MYSQL_FIELD* fields = mysql_fetch_fields(meta.get());
+
+        std::vector<MYSQL_BIND> binds(count);
+        std::memset(binds.data(), 0, binds.size() * sizeof(MYSQL_BIND));
+        std::vector<long long> numbers(count);
+        std::vector<unsigned long> lengths(count);
+        std::vector<my_bool> nulls(count), errors(count);
+        std::vector<std::string> names(count);
+        std::vector<bool> integers(count);
+        for (unsigned int i = 0; i < count; ++i) {
+            names[i] = fields[i].name;
+            integers[i] = integerType(fields[i].type);
+            MYSQL_BIND& b = binds[i];
+            if (integers[i]) {
+                b.buffer_type = MYSQL_TYPE_LONGLONG;
+                b.buffer = &numbers[i];
+                b.is_unsigned = (fields[i].flags & UNSIGNED_FLAG) != 0;
+            } else {
+                // No buffer: the fetch reports each length, fetchColumn then reads the bytes.
+                b.buffer_type = MYSQL_TYPE_BLOB;
+            }
+            b.length = &lengths[i];
+            b.is_null = &nulls[i];
+            b.error = &errors[i];
+        }
+        if (mysql_stmt_bind_result(stmt, binds.data()) != 0) failStatement(procedure, stmt);
+
+        std::vector<Row> rows;
+        for (;;) {
+            const int rc = mysql_stmt_fetch(stmt);
+            if (rc == MYSQL_NO_DATA) break;
+            if (rc == 1) failStatement(procedure, stmt);
+            Row row;
+            row.names = names;
+            row.cells.resize(count);
+            for (unsigned int i = 0; i < count; ++i) {
+                Cell& c = row.cells[i];
+                c.null = nulls[i] != 0;
+                c.integer = integers[i];
+                if (c.null) continue;
+                if (c.integer) {
+                    c.number = numbers[i];
+                    continue;
+                }
+                c.bytes.resize(lengths[i]);
+                if (lengths[i] == 0) continue;
+                MYSQL_BIND one;
+                std::memset(&one, 0, sizeof one);
+                unsigned long got = 0;
+                one.buffer_type = MYSQL_TYPE_BLOB;
+                one.buffer = c.bytes.data();
+                one.buffer_length = lengths[i];
+                one.length = &got;
+                if (mysql_stmt_fetch_column(stmt, &one, i, 0) != 0) failStatement(procedure, stmt);
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+    ServiceConfig config_;
+    std::string password_;
+    std::chrono::seconds timeout_;
+    MYSQL* mysql_ = nullptr;
+};
+
+// ---- the client ----
+
+MariaDbServiceClient::MariaDbServiceClient(ServiceConfig config, std::string password,
+                                           std::chrono::seconds timeout)
+    : connection_(std::make_unique<Connection>(std::move(config), std::move(password), timeout)) {}
+
+MariaDbServiceClient::~MariaDbServiceClient() = default;
+
+void MariaDbServiceClient::connect() {
+    connection_->open();
+}
+bool MariaDbServiceClient::connected() const {
+    return connection_->isOpen();
+}
+void MariaDbServiceClient::disconnect() {
+    connection_->close();
+}
+
+namespace {
+
+const Row& outRow(const Outcome& o) {
+    return *o.out;
+}  // call() guarantees it when asked for
+
+}  // namespace
+
+KullaniciOlusturYeni12Result MariaDbServiceClient::kullanici_olustur_yeni_12(
+    const KullaniciOlusturYeni12Params& p) {
+    constexpr std::string_view name = "kullanici_olustur_yeni_12";
+    const Outcome o = connection_->call(name, {in("d_makine_kodu", p.d_makine_kodu),
+                                               in("d_makine_kodu_yeni", p.d_makine_kodu_yeni),
+                                               in("d_e_mail", p.d_e_mail),
+                                               out("o_chat_varmi"),
+                                               out("o_yb_restart_active"),
+                                               out("o_yb_simulate_mouse_1"),
+                                               out("o_yb_simulate_mouse_2"),
+                                               out("o_yb_simulate_mouse_3"),
+                                               out("o_yb_simulate_mouse_4"),
+                                               out("o_yb_mouse_x1"),
+                                               out("o_yb_mouse_y1"),
+                                               out("o_yb_mouse_wait1"),
+                                               out("o_yb_mouse_x2"),
+                                               out("o_yb_mouse_y2"),
+                                               out("o_yb_mouse_wait2"),
+                                               out("o_yb_mouse_x3"),
+                                               out("o_yb_mouse_y3"),
+                                               out("o_yb_mouse_wait3"),
+                                               out("o_yb_mouse_x4"),
+                                               out("o_yb_mouse_y4"),
+                                               out("o_yb_mouse_wait4"),
+                                               out("o_restart_emilator"),
+                                               out("o_restart_icon_konumu"),
+                                               out("o_tekrar_restart_bekleme_suresi"),
+                                               out("o_yesil_paket_ac"),
+                                               out("o_strike_bekleme_suresi"),
+                                               out("o_kullanici_tanimli_restart"),
+                                               out("o_EkranGoruntusu12"),
+                                               out("o_EkranGoruntusu13"),
+                                               out("o_EkranGoruntusu14"),
+                                               out("o_EkranGoruntusu15"),
+                                               out("o_blue560")});
+    const Reader r(outRow(o), name);
+    KullaniciOlusturYeni12Result res;
+    res.o_chat_varmi = r.integer("o_chat_varmi");
+    res.o_yb_restart_active = r.integer("o_yb_restart_active");
+    res.o_yb_simulate_mouse_1 = r.integer("o_yb_simulate_mouse_1");
+    res.o_yb_simulate_mouse_2 = r.integer("o_yb_simulate_mouse_2");
+    res.o_yb_simulate_mouse_3 = r.integer("o_yb_simulate_mouse_3");
+    res.o_yb_simulate_mouse_4 = r.integer("o_yb_simulate_mouse_4");
+    res.o_yb_mouse_x1 = r.integer("o_yb_mouse_x1");
+    res.o_yb_mouse_y1 = r.integer("o_yb_mouse_y1");
+    res.o_yb_mouse_wait1 = r.integer("o_yb_mouse_wait1");
+    res.o_yb_mouse_x2 = r.integer("o_yb_mouse_x2");
+    res.o_yb_mouse_y2 = r.integer("o_yb_mouse_y2");
+    res.o_yb_mouse_wait2 = r.integer("o_yb_mouse_wait2");
+    res.o_yb_mouse_x3 = r.integer("o_yb_mouse_x3");
+    res.o_yb_mouse_y3 = r.integer("o_yb_mouse_y3");
+    res.o_yb_mouse_wait3 = r.integer("o_yb_mouse_wait3");
+    res.o_yb_mouse_x4 = r.integer("o_yb_mouse_x4");
+    res.o_yb_mouse_y4 = r.integer("o_yb_mouse_y4");
+    res.o_yb_mouse_wait4 = r.integer("o_yb_mouse_wait4");
+    res.o_restart_emilator = r.text("o_restart_emilator");
+    res.o_restart_icon_konumu = r.integer("o_restart_icon_konumu");
+    res.o_tekrar_restart_bekleme_suresi = r.integer("o_tekrar_restart_bekleme_suresi");
+    res.o_yesil_paket_ac = r.integer("o_yesil_paket_ac");
+    res.o_strike_bekleme_suresi = r.integer("o_strike_bekleme_suresi");
+    res.o_kullanici_tanimli_restart = r.integer("o_kullanici_tanimli_restart");
+    res.o_EkranGoruntusu12 = r.integer("o_EkranGoruntusu12");
+    res.o_EkranGoruntusu13 = r.integer("o_EkranGoruntusu13");
+    res.o_EkranGoruntusu14 = r.integer("o_EkranGoruntusu14");
+    res.o_EkranGoruntusu15 = r.integer("o_EkranGoruntusu15");
+    res.o_blue560 = r.integer("o_blue560");
+    return res;
+}
+
+void MariaDbServiceClient::kullanici_takip_ekle(const KullaniciTakipEkleParams& p) {
+    connection_->call("kullanici_takip_ekle",
+                      {in("d_makine_kodu", p.d_makine_kodu), in("d_guid", p.d_guid)});
+}
+
+void MariaDbServiceClient::kullanici_ayar_kaydet_1(const KullaniciAyarKaydet1Params& p) {
+    connection_->call(
+        "kullanici_ayar_kaydet_1",
+        {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni), in("d_yesil_paket_ac", p.d_yesil_paket_ac),
+         in("d_strike_bekleme_suresi", p.d_strike_bekleme_suresi), in("d_blue560", p.d_blue560)});
+}
+
+KullaniciKontrol2Result MariaDbServiceClient::kullanici_kontrol_2(
+    const KullaniciKontrol2Params& p) {
+    constexpr std::string_view name = "kullanici_kontrol_2";
+    const Outcome o =
+        connection_->call(name, {in("d_makine_kodu", p.d_makine_kodu), out("o_manuel_guncelle")});
+    return {Reader(outRow(o), name).integer("o_manuel_guncelle")};
+}
+
+std::vector<VersiyonRow> MariaDbServiceClient::versiyon_kontrol_2() {
+    constexpr std::string_view name = "versiyon_kontrol_2";
+    const Outcome o = connection_->call(name, {});
+    std::vector<VersiyonRow> rows;
+    for (const Row& row : o.rows) {
+        const Reader r(row, name);
+        rows.push_back({r.text("versiyon"), r.text("guncelleme_aciklama"),
+                        r.text("guncelleme_link"), r.text("guncelleme_link_2")});
+    }
+    return rows;
+}
+
+void MariaDbServiceClient::kullanici_manuel_guncelle(const KullaniciManuelGuncelleParams& p) {
+    connection_->call("kullanici_manuel_guncelle",
+                      {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni)});
+}
+
+ChatDurumResult MariaDbServiceClient::chat_durum(const ChatDurumParams& p) {
+    constexpr std::string_view name = "chat_durum";
+    const Outcome o = connection_->call(name, {in("d_makine_kodu", p.d_makine_kodu),
+                                               out("o_chat_durum"), out("o_kullanici_chat_durum")});
+    const Reader r(outRow(o), name);
+    return {r.integer("o_chat_durum"), r.integer("o_kullanici_chat_durum")};
+}
+
+std::vector<ChatRow> MariaDbServiceClient::chat_cagir(const ChatCagirParams& p) {
+    constexpr std::string_view name = "chat_cagir";
+    const Outcome o = connection_->call(name, {in("d_makine_kodu", p.d_makine_kodu),
+                                               in("d_getirilecek_data", p.d_getirilecek_data)});
+    std::vector<ChatRow> rows;
+    for (const Row& row : o.rows) {
+        const Reader r(row, name);
+        rows.push_back({r.integer("kullanici_admin"), r.text("mesaj")});
+    }
+    return rows;
+}
+
+void MariaDbServiceClient::chat_ekle(const ChatEkleParams& p) {
+    connection_->call("chat_ekle", {in("d_makine_kodu", p.d_makine_kodu), in("d_mesaj", p.d_mesaj),
+                                    in("d_kullanici_admin", p.d_kullanici_admin)});
+}
+
+BalikSayisiArttirResult MariaDbServiceClient::balik_sayisi_arttir(
+    const BalikSayisiArttirParams& p) {
+    constexpr std::string_view name = "balik_sayisi_arttir";
+    const Outcome o = connection_->call(
+        name, {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni), in("d_emilator", p.d_emilator),
+               in("arttirilacak_islem", p.arttirilacak_islem), out("o_chat_varmi")});
+    return {Reader(outRow(o), name).integer("o_chat_varmi")};
+}
+
+void MariaDbServiceClient::kullanici_resim_gonder(const KullaniciResimGonderParams& p) {
+    connection_->call("kullanici_resim_gonder",
+                      {in("d_makine_kodu", p.d_makine_kodu), in("d_cast_resim", p.d_cast_resim),
+                       in("d_duel_resim", p.d_duel_resim),
+                       in("d_fishing_battle_resim", p.d_fishing_battle_resim)});
+}
+
+void MariaDbServiceClient::oniki_onuc_yildiz_kaydet(const OnikiOnucYildizKaydetParams& p) {
+    connection_->call("oniki_onuc_yildiz_kaydet",
+                      {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni), in("d_12", p.d_12),
+                       in("d_13", p.d_13), in("d_14", p.d_14), in("d_15", p.d_15)});
+}
+
+std::vector<YardimRow> MariaDbServiceClient::yardim_cagir() {
+    constexpr std::string_view name = "yardim_cagir";
+    const Outcome o = connection_->call(name, {});
+    std::vector<YardimRow> rows;
+    for (const Row& row : o.rows) {
+        const Reader r(row, name);
+        rows.push_back({r.integer("sira"), r.integer("group_kod"), r.integer("item"),
+                        r.text("item_caption"), r.text("link")});
+    }
+    return rows;
+}
+
+std::vector<ResimRow> MariaDbServiceClient::resim_cagir_yeni(const ResimCagirYeniParams& p) {
+    constexpr std::string_view name = "resim_cagir_yeni";
+    const Outcome o = connection_->call(name, {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni)});
+    std::vector<ResimRow> rows;
+    for (const Row& row : o.rows) rows.push_back({Reader(row, name).bytes("resim")});
+    return rows;
+}
+
+void MariaDbServiceClient::restart_duzenle_3(const RestartDuzenle3Params& p) {
+    connection_->call("restart_duzenle_3",
+                      {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni),
+                       in("d_yb_restart_active", p.d_yb_restart_active),
+                       in("d_yb_simulate_mouse_1", p.d_yb_simulate_mouse_1),
+                       in("d_yb_simulate_mouse_2", p.d_yb_simulate_mouse_2),
+                       in("d_yb_simulate_mouse_3", p.d_yb_simulate_mouse_3),
+                       in("d_yb_simulate_mouse_4", p.d_yb_simulate_mouse_4),
+                       in("d_yb_mouse_x1", p.d_yb_mouse_x1),
+                       in("d_yb_mouse_y1", p.d_yb_mouse_y1),
+                       in("d_yb_mouse_wait1", p.d_yb_mouse_wait1),
+                       in("d_yb_mouse_x2", p.d_yb_mouse_x2),
+                       in("d_yb_mouse_y2", p.d_yb_mouse_y2),
+                       in("d_yb_mouse_wait2", p.d_yb_mouse_wait2),
+                       in("d_yb_mouse_x3", p.d_yb_mouse_x3),
+                       in("d_yb_mouse_y3", p.d_yb_mouse_y3),
+                       in("d_yb_mouse_wait3", p.d_yb_mouse_wait3),
+                       in("d_yb_mouse_x4", p.d_yb_mouse_x4),
+                       in("d_yb_mouse_y4", p.d_yb_mouse_y4),
+                       in("d_yb_mouse_wait4", p.d_yb_mouse_wait4),
+                       in("d_restart_emilator", p.d_restart_emilator),
+                       in("d_restart_icon_konumu", p.d_restart_icon_konumu),
+                       in("d_tekrar_restart_bekleme_suresi", p.d_tekrar_restart_bekleme_suresi)});
+}
+
+void MariaDbServiceClient::kullanici_tanimli_restart_kaydet(
+    const KullaniciTanimliRestartKaydetParams& p) {
+    connection_->call("kullanici_tanimli_restart_kaydet",
+                      {in("d_makine_kodu_yeni", p.d_makine_kodu_yeni), in("d_dakika", p.d_dakika)});
+}
+
+}  // namespace brenvale::service

@@ -1,0 +1,115 @@
+#include "service/service_config.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace brenvale::service {
+namespace {
+
+using State = ServiceConfigLoad::State;
+
+TEST(ServiceConfig, WithoutAHostTheServiceIsNotConfigured) {
+    for (const char* text : {"", "\n\n", "# host=db.example\n", "  \r\n", "database=other\n"}) {
+        EXPECT_EQ(parseServiceConfig(text).state, State::NotConfigured) << text;
+    }
+}
+
+TEST(ServiceConfig, DefaultsFillWhatTheFileLeavesOut) {
+    const ServiceConfigLoad r = parseServiceConfig("host=db.example\nuser=reel\n");
+    ASSERT_EQ(r.state, State::Configured) << r.error;
+    EXPECT_EQ(r.config.host, "db.example");
+    EXPECT_EQ(r.config.user, "reel");
+    EXPECT_EQ(r.config.port, 3306);
+    EXPECT_EQ(r.config.database, "balik");
+    EXPECT_EQ(r.config.tls, TlsMode::Required);
+    EXPECT_EQ(r.config.caFile, "");
+}
+
+TEST(ServiceConfig, ReadsEveryKeyWithBlanksCommentsAndCrLf) {
+    const ServiceConfigLoad r = parseServiceConfig(
+        "# the service\r\n host = 10.0.0.5 \r\nport=3307\r\n\r\ndatabase = balik_test\r\n"
+        "user=reel\r\ntls=preferred\r\nca_file=/etc/ssl/service-ca.pem");
+    ASSERT_EQ(r.state, State::Configured) << r.error;
+    EXPECT_EQ(r.config.host, "10.0.0.5");
+    EXPECT_EQ(r.config.port, 3307);
+    EXPECT_EQ(r.config.database, "balik_test");
+    EXPECT_EQ(r.config.tls, TlsMode::Preferred);
+    EXPECT_EQ(r.config.caFile, "/etc/ssl/service-ca.pem");
+}
+
+TEST(ServiceConfig, BadValuesGiveAClearErrorNamingTheLine) {
+    struct Case {
+        const char* text;
+        const char* expected;  // a part of the message
+    };
+    const Case cases[] = {
+        {"host=h\nport=0\nuser=u", "line 2: port must be a number from 1 to 65535, found \"0\""},
+        {"host=h\nport=65536\nuser=u", "found \"65536\""},
+        {"host=h\nport=33o6\nuser=u", "found \"33o6\""},
+        {"host=h\nport=\nuser=u", "port must be a number"},
+        {"host=h\nport=-1\nuser=u", "port must be a number"},
+        {"host=h\ntls=sometimes\nuser=u", "line 2: tls must be required or preferred"},
+        {"host=h\nusr=u", "line 2: unknown key \"usr\""},
+        {"host=h\njust words", "line 2: expected key=value"},
+        {"host=h\ndatabase=\nuser=u", "database must not be empty"},
+        {"host=h", "host is set but user is missing"},
+    };
+    for (const Case& c : cases) {
+        const ServiceConfigLoad r = parseServiceConfig(c.text, "service.conf");
+        EXPECT_EQ(r.state, State::Invalid) << c.text;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.rfind("service.conf", 0), 0U) << r.error;
+    }
+}
+
+TEST(ServiceConfig, APasswordInTheFileIsRefusedWithoutRepeatingIt) {
+    const ServiceConfigLoad r = parseServiceConfig("host=h\nuser=u\npassword=Hunter2secret\n");
+    EXPECT_EQ(r.state, State::Invalid);
+    EXPECT_NE(r.error.find("BRENVALE_SERVICE_PASSWORD"), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find("Hunter2secret"), std::string::npos) << r.error;
+}
+
+class ServiceConfigFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("brenvale-config-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(ServiceConfigFile, AMissingFileMeansNotConfigured) {
+    EXPECT_EQ(loadServiceConfig(dir_).state, State::NotConfigured);
+}
+
+TEST_F(ServiceConfigFile, ReadsTheFileInTheDataFolder) {
+    std::ofstream(dir_ / "service.conf") << "host=db.example\nuser=reel\nport=3310\n";
+    const ServiceConfigLoad r = loadServiceConfig(dir_);
+    ASSERT_EQ(r.state, State::Configured) << r.error;
+    EXPECT_EQ(r.config.port, 3310);
+}
+
+TEST_F(ServiceConfigFile, AnErrorNamesTheFile) {
+    std::ofstream(dir_ / "service.conf") << "host=db.example\nport=x\n";
+    const ServiceConfigLoad r = loadServiceConfig(dir_);
+    EXPECT_EQ(r.state, State::Invalid);
+    EXPECT_NE(r.error.find((dir_ / "service.conf").string() + " line 2"), std::string::npos)
+        << r.error;
+}
+
+TEST(EnvironmentSecretStore, ReadsItsVariableAndSaysWhenThereIsNone) {
+    EXPECT_EQ(EnvironmentSecretStore("BRENVALE_TEST_SURELY_UNSET_VARIABLE").servicePassword(),
+              std::nullopt);
+    const char* path = std::getenv("PATH");
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(EnvironmentSecretStore("PATH").servicePassword(), std::string(path));
+}
+
+}  // namespace
+}  // namespace brenvale::service
