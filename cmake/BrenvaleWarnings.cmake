@@ -19,10 +19,16 @@ function(brenvale_library name)
   target_link_libraries(${name} PUBLIC brenvale_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# brenvale_test(NAME SOURCES ... DEPS ...): a GoogleTest program registered with CTest.
+# brenvale_test(NAME SOURCES ... DEPS ... [LOCK resource]): a GoogleTest program registered with
+# CTest. Tests that share one outside resource (a server, a display) name it as LOCK so that
+# `ctest -j` runs them one by one.
 function(brenvale_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE brenvale_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(ARG_LOCK)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK ${ARG_LOCK} TIMEOUT 300)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
