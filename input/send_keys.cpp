@@ -115,12 +115,16 @@ public:
     // does not already hold it (pressing it again and letting go would drop the text's own Shift).
     void tap(int vk, bool needsShift, int times = 1) {
         const bool addShift = needsShift && !isHeld(kVkShift);
-        if (addShift) event(kVkShift, true);
+        // Held like a modifier meanwhile, so a refused key still lets go of it.
+        if (addShift) holdModifier(kVkShift);
         for (int i = 0; i < times; ++i) {
             event(vk, true);
             event(vk, false);
         }
-        if (addShift) event(kVkShift, false);
+        if (addShift) {
+            shift_ = false;
+            event(kVkShift, false);
+        }
     }
 
     void releaseModifiers() {

@@ -169,13 +169,28 @@ TEST_F(KeyFixture, WaitFlagRunsPendingEventsAfterEachKeyEvent) {
     EXPECT_EQ(seenAt, (std::vector<std::size_t>{2, 3}));
 }
 
-TEST_F(KeyFixture, ARefusedKeyIsReportedAndTheModifiersAreLetGo) {
-    device.refuseKey = 'A';
-    const auto status = sender.SendKeys("+(ab)", false);
-    ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.error().message, "key refused");
-    EXPECT_EQ(typed(), "d:shift u:shift");
-    EXPECT_TRUE(dialogs.messages().empty());
+TEST(KeySender, ARefusedKeyIsReportedAndShiftIsLetGo) {
+    struct Case {
+        const char* text;
+        int refused;
+    };
+    // Shift held by the text, and Shift added for a capital.
+    for (const Case& c : {Case{"+(ab)", 'A'}, Case{"B", 'B'}}) {
+        SCOPED_TRACE(c.text);
+        runtime::VirtualRuntime rt;
+        testing::FakeInputDevice device{rt};
+        forms::HeadlessDialogs dialogs;
+        KeySender sender{device, dialogs, rt};
+        device.refuseKey = c.refused;
+        const auto status = sender.SendKeys(c.text, false);
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.error().message, "key refused");
+        ASSERT_EQ(device.keys.size(), 2u);
+        EXPECT_TRUE(device.keys[0].down);
+        EXPECT_FALSE(device.keys[1].down);
+        EXPECT_EQ(device.keys[1].key.virtualKey, 16);
+        EXPECT_TRUE(dialogs.messages().empty());
+    }
 }
 
 TEST_F(KeyFixture, TheWindowCheckRunsOnceBeforeTheFirstKeyAndCanStopIt) {
