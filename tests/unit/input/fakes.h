@@ -1,0 +1,144 @@
+#pragma once
+
+// Recording stand-ins for the pointer, the keyboard, the desktop's windows and the system.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "runtime/runtime.h"
+
+namespace brenvale::input::testing {
+
+// Logs every pointer move, press and release as "<virtual ms> move x,y" / "press" / "release",
+// and every key event separately.
+class FakeInputDevice final : public platform::InputDevice {
+public:
+    struct KeyEvent {
+        bool down = false;
+        platform::KeyStroke key;
+    };
+
+    explicit FakeInputDevice(const runtime::Runtime& rt) : rt_(rt) {}
+
+    platform::Point cursor{5, 5};
+    std::vector<std::string> log;
+    std::vector<KeyEvent> keys;
+    bool refuseMoves = false;
+    std::optional<int> refuseKey;  // a virtual key whose key-down the system refuses
+
+    [[nodiscard]] platform::Result<platform::Point> cursorPos() const override { return cursor; }
+    platform::Status setCursorPos(platform::Point p) override {
+        if (refuseMoves) return platform::Error{"pointer refused"};
+        cursor = p;
+        record("move " + std::to_string(p.x) + "," + std::to_string(p.y));
+        return {};
+    }
+    platform::Status leftButtonDown() override {
+        pressed_ = true;
+        record("press");
+        return {};
+    }
+    platform::Status leftButtonUp() override {
+        pressed_ = false;
+        record("release");
+        return {};
+    }
+    [[nodiscard]] platform::Result<bool> leftButtonPressed() const override { return pressed_; }
+    platform::Status keyDown(platform::KeyStroke k) override {
+        if (refuseKey == k.virtualKey) return platform::Error{"key refused"};
+        keys.push_back({true, k});
+        return {};
+    }
+    platform::Status keyUp(platform::KeyStroke k) override {
+        keys.push_back({false, k});
+        return {};
+    }
+    // A made-up scan code that tells keys apart.
+    [[nodiscard]] int scanCodeFor(int virtualKey) const override { return 1000 + virtualKey; }
+    // A small US-like layout: letters, digits, blank, braces and "+"; nothing else has a key.
+    [[nodiscard]] platform::Result<platform::CharacterKey> keyForCharacter(
+        char32_t c) const override {
+        if (c >= U'a' && c <= U'z') return platform::CharacterKey{static_cast<int>(c - U'a' + 'A')};
+        if (c >= U'A' && c <= U'Z') return platform::CharacterKey{static_cast<int>(c), true};
+        if (c >= U'0' && c <= U'9') return platform::CharacterKey{static_cast<int>(c)};
+        if (c == U' ') return platform::CharacterKey{32};
+        if (c == U'{') return platform::CharacterKey{219, true};
+        if (c == U'}') return platform::CharacterKey{221, true};
+        if (c == U'+') return platform::CharacterKey{187, true};
+        return platform::Error{"no key types this character"};
+    }
+
+private:
+    void record(const std::string& what) {
+        log.push_back(std::to_string(rt_.now().time_since_epoch().count()) + " " + what);
+    }
+
+    const runtime::Runtime& rt_;
+    bool pressed_ = false;
+};
+
+// A desktop of top-level windows, listed top of the Z order first.
+class FakeWindowSystem final : public platform::WindowSystem {
+public:
+    std::vector<platform::WindowInfo> windows;
+    std::map<std::string, platform::Result<std::string>, std::less<>> versions;
+
+    [[nodiscard]] std::vector<platform::WindowInfo> topLevelWindows() const override {
+        return windows;
+    }
+    [[nodiscard]] std::optional<platform::WindowInfo> findByTitle(
+        std::string_view title) const override {
+        for (const auto& w : windows) {
+            if (w.title == title) return w;
+        }
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<platform::WindowInfo> info(
+        platform::WindowHandle h) const override {
+        for (const auto& w : windows) {
+            if (w.handle == h) return w;
+        }
+        return std::nullopt;
+    }
+    platform::Status resize(platform::WindowHandle, int, int) override { return {}; }
+    platform::Status move(platform::WindowHandle, int, int) override { return {}; }
+    platform::Status bringToTop(platform::WindowHandle) override { return {}; }
+    [[nodiscard]] platform::WindowHandle windowAt(platform::Point p) const override {
+        for (const auto& w : windows) {
+            if (w.minimised) continue;
+            if (p.x >= w.outer.left && p.x < w.outer.right && p.y >= w.outer.top &&
+                p.y < w.outer.bottom)
+                return w.handle;
+        }
+        return platform::kNoWindow;
+    }
+    [[nodiscard]] platform::Result<std::string> processExecutablePath(
+        platform::WindowHandle) const override {
+        return platform::Error{"not used"};
+    }
+    [[nodiscard]] platform::Result<std::string> fileVersion(
+        const std::string& path) const override {
+        const auto it = versions.find(path);
+        if (it == versions.end()) return platform::Error{"no version information"};
+        return it->second;
+    }
+};
+
+class FakeSystemInfo final : public platform::SystemInfo {
+public:
+    int pixelsPerInch = 96;
+    platform::Result<bool> elevated = false;
+
+    [[nodiscard]] int screenPixelsPerInch() const override { return pixelsPerInch; }
+    [[nodiscard]] platform::OsVersion osVersion() const override { return {"Test", 10, 0, 0}; }
+    [[nodiscard]] platform::Result<bool> isProcessElevated() const override { return elevated; }
+    [[nodiscard]] platform::Result<std::string> machineIdentity() const override {
+        return std::string("test-machine");
+    }
+};
+
+}  // namespace brenvale::input::testing
