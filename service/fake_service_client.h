@@ -13,7 +13,7 @@ namespace brenvale::service {
 // A service client for tests of the features: it records every call with its parameters and
 // answers with what the test put in `answers`. A test can make a procedure fail.
 class FakeServiceClient : public ServiceClient {
-  public:
+public:
     using Params =
         std::variant<KullaniciOlusturYeni12Params, KullaniciTakipEkleParams,
                      KullaniciAyarKaydet1Params, KullaniciKontrol2Params, VersiyonKontrol2Params,
@@ -76,7 +76,7 @@ class FakeServiceClient : public ServiceClient {
     void restart_duzenle_3(const RestartDuzenle3Params& p) override;
     void kullanici_tanimli_restart_kaydet(const KullaniciTanimliRestartKaydetParams& p) override;
 
-  private:
+private:
     // Records the call, then throws when the procedure was told to fail.
     void record(std::string_view procedure, Params params);
 

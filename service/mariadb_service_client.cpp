@@ -77,7 +77,7 @@ bool sameName(std::string_view a, std::string_view b) {
 
 // Reads one row's fields by name, as the procedure's callers name them.
 class Reader {
-  public:
+public:
     Reader(const Row& row, std::string_view procedure) : row_(row), procedure_(procedure) {}
 
     [[nodiscard]] int integer(std::string_view name) const {
@@ -113,7 +113,7 @@ class Reader {
         return Bytes(c.bytes.begin(), c.bytes.end());
     }
 
-  private:
+private:
     const Cell& cell(std::string_view name) const {
         for (std::size_t i = 0; i < row_.names.size(); ++i) {
             if (sameName(row_.names[i], name)) return row_.cells[i];
@@ -175,7 +175,7 @@ bool integerType(enum_field_types t) {
 // ---- the connection ----
 
 class MariaDbServiceClient::Connection {
-  public:
+public:
     Connection(ServiceConfig config, std::string password, std::chrono::seconds timeout)
         : config_(std::move(config)), password_(std::move(password)), timeout_(timeout) {}
 
@@ -272,7 +272,7 @@ class MariaDbServiceClient::Connection {
         }
     }
 
-  private:
+private:
     [[noreturn]] static void fail(std::string_view procedure, unsigned int code, const char* what) {
         if (connectionLost(code)) throw LostConnection{what, code};
         throw ServiceError("Service call " + std::string(procedure) + " failed: " + what, code);

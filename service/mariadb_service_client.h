@@ -14,7 +14,7 @@ namespace brenvale::service {
 // connection speaks latin5, runs with auto-commit off and commits after each call. A call that
 // finds the connection lost reconnects and runs once more.
 class MariaDbServiceClient : public ServiceClient {
-  public:
+public:
     // Connects lazily, at the first call or at connect().
     MariaDbServiceClient(ServiceConfig config, std::string password,
                          std::chrono::seconds timeout = std::chrono::seconds(20));
@@ -47,7 +47,7 @@ class MariaDbServiceClient : public ServiceClient {
 
     class Connection;  // the Connector/C handle and the generic call; defined in the .cpp
 
-  private:
+private:
     std::unique_ptr<Connection> connection_;
 };
 

@@ -199,7 +199,7 @@ struct KullaniciTanimliRestartKaydetParams {
 
 // The remote service. One implementation talks to MariaDB; a fake one serves the tests.
 class ServiceClient {
-  public:
+public:
     virtual ~ServiceClient() = default;
 
     virtual KullaniciOlusturYeni12Result kullanici_olustur_yeni_12(

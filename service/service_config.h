@@ -58,7 +58,7 @@ struct ServiceConfigLoad {
 
 // Where the service password comes from. The program never writes it anywhere.
 class SecretStore {
-  public:
+public:
     virtual ~SecretStore() = default;
     // nullopt when no password is stored.
     [[nodiscard]] virtual std::optional<std::string> servicePassword() const = 0;
@@ -67,12 +67,12 @@ class SecretStore {
 // Reads the password from an environment variable (BRENVALE_SERVICE_PASSWORD by default). The
 // Windows Credential Manager store takes its place on Windows.
 class EnvironmentSecretStore : public SecretStore {
-  public:
+public:
     explicit EnvironmentSecretStore(std::string variable = "BRENVALE_SERVICE_PASSWORD")
         : variable_(std::move(variable)) {}
     [[nodiscard]] std::optional<std::string> servicePassword() const override;
 
-  private:
+private:
     std::string variable_;
 };
 

@@ -21,7 +21,7 @@ struct ImageFileError {
 // A value or the reason there is none.
 template <class T>
 class ImageFileResult {
-  public:
+public:
     ImageFileResult(T value) : state_(std::move(value)) {}               // NOLINT: implicit
     ImageFileResult(ImageFileError error) : state_(std::move(error)) {}  // NOLINT: implicit
 
@@ -33,7 +33,7 @@ class ImageFileResult {
         return std::get<ImageFileError>(state_).message;
     }
 
-  private:
+private:
     std::variant<T, ImageFileError> state_;
 };
 

@@ -17,7 +17,7 @@ namespace brenvale::vision {
 // A picture or slot name the catalogue does not know. Names come from the processes' own
 // constant tables, so this is a fault of the program, not of the user's files; it is thrown.
 class UnknownTemplateName : public std::invalid_argument {
-  public:
+public:
     using std::invalid_argument::invalid_argument;
 };
 
@@ -43,7 +43,7 @@ struct PackLoadReport {
 // slots of the template window as they are ("ImageEnV_CastAlYeni5"), and the template window's
 // two OCR work slots qualified as "TFmResimler.ImageEnView1" / "TFmResimler.ImageEnView2".
 class TemplateLibrary : public TemplateSlots {
-  public:
+public:
     TemplateLibrary();
 
     // nullptr when the slot is unbound; an unknown name is an unbound slot too, so a comparison
@@ -67,7 +67,7 @@ class TemplateLibrary : public TemplateSlots {
     // A picture with a problem keeps its previous content.
     PackLoadReport loadPack(const std::filesystem::path& folder);
 
-  private:
+private:
     std::map<std::string, Image, std::less<>> pictures_;
     std::map<std::string, std::optional<Image>, std::less<>> slots_;
 };

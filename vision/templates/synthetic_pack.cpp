@@ -14,7 +14,7 @@ namespace {
 // splitmix64: tiny, and the same numbers on every compiler and library (the standard
 // distributions are not).
 class Random {
-  public:
+public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
@@ -25,7 +25,7 @@ class Random {
     // Uniform in 0 … bound-1 (bound is small, so the modulo bias is negligible here).
     std::size_t below(std::size_t bound) { return static_cast<std::size_t>(next() % bound); }
 
-  private:
+private:
     std::uint64_t state_;
 };
 

@@ -59,7 +59,7 @@ std::optional<TestServer> testServer() {
 // Plain SQL as the server's root over its socket: for setting up what no procedure sets and for
 // looking at what the procedures stored. Test-only; the program never speaks SQL text.
 class AdminSql {
-  public:
+public:
     explicit AdminSql(const std::string& socket) : mysql_(mysql_init(nullptr)) {
         mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "binary");
         if (mysql_real_connect(mysql_, nullptr, "root", "", "balik", 0, socket.c_str(), 0) ==
@@ -97,12 +97,12 @@ class AdminSql {
         return rows.empty() || rows[0].empty() ? std::string("<no row>") : rows[0][0];
     }
 
-  private:
+private:
     MYSQL* mysql_;
 };
 
 class ServiceIntegration : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         server_ = testServer();
         if (!server_)
@@ -390,7 +390,7 @@ TEST_F(ServiceIntegration, AProcedureErrorIsReportedAndTheConnectionStaysUsable)
 
 // Brings the server back up whatever the test did, so the tests after it find one.
 class ServerRestarter {
-  public:
+public:
     explicit ServerRestarter(std::string control) : control_(std::move(control)) {}
     ~ServerRestarter() {
         if (stopped_) (void)start();
@@ -408,7 +408,7 @@ class ServerRestarter {
         return ok;
     }
 
-  private:
+private:
     std::string control_;
     bool stopped_ = false;
 };

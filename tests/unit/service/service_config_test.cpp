@@ -74,7 +74,7 @@ TEST(ServiceConfig, APasswordInTheFileIsRefusedWithoutRepeatingIt) {
 }
 
 class ServiceConfigFile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("brenvale-config-" + std::to_string(std::random_device{}()));

@@ -52,7 +52,7 @@ std::vector<Loaded> loadDefaultPack() {
 }
 
 class DefaultPack : public ::testing::Test {
-  protected:
+protected:
     // Read once for all tests of the suite.
     static const std::vector<Loaded>& pack() {
         static const std::vector<Loaded> loaded = loadDefaultPack();
