@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libopencv-core-dev libopencv-imgproc-dev
+  libtesseract-dev tesseract-ocr-eng libleptonica-dev libfreetype-dev fonts-dejavu-core
 )
 
 missing=()
