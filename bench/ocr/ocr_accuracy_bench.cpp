@@ -2,8 +2,11 @@
 // schemes. Every sample goes through the whole pattern (cut-out, saturation change, clean copy,
 // recognition, digits kept, integer) exactly as a reader runs it.
 //
-//   ocr_accuracy_bench [--count N] [--seed S] [--scale K] [--border B] [--no-stretch]
-//                      [--no-invert] [--data-folder DIR] [--show-failures N]
+//   ocr_accuracy_bench [--count N] [--seed S] [--data-folder DIR] [--show-failures N]
+//   and, to weigh the engine's preparation steps one by one:
+//                      [--ink-height H (0: fixed scale)] [--scale K] [--target-height H]
+//                      [--border B] [--no-stretch] [--no-invert] [--no-binarize]
+//                      [--no-whitelist] [--no-retry]
 
 #include <chrono>
 #include <cstdio>
@@ -87,8 +90,6 @@ int main(int argc, char** argv) {
     options.preparation.border = argInt(argc, argv, "--border", options.preparation.border);
     options.preparation.targetHeight =
         argInt(argc, argv, "--target-height", options.preparation.targetHeight);
-    options.preparation.binarize =
-        argFlag(argc, argv, "--binarize") || options.preparation.binarize;
     options.preparation.retryDoubled = !argFlag(argc, argv, "--no-retry");
     if (argFlag(argc, argv, "--no-whitelist")) options.preparation.digitWhitelist = false;
     if (argFlag(argc, argv, "--no-binarize")) options.preparation.binarize = false;
@@ -168,11 +169,13 @@ int main(int argc, char** argv) {
     }
 
     auto percent = [](const Tally& t) { return t.reads ? 100.0 * t.exact / t.reads : 0.0; };
-    std::printf("\ntarget height %d, binarize %s, ", options.preparation.targetHeight,
-                options.preparation.binarize ? "on" : "off");
-    std::printf("scale %d, border %d, stretch %s, invert %s\n", options.preparation.scale,
-                options.preparation.border, options.preparation.stretchContrast ? "on" : "off",
-                options.preparation.darkTextOnLight ? "on" : "off");
+    const OcrPreparation& p = options.preparation;
+    std::printf(
+        "\npreparation: ink height %d (else scale %d, target height %d), border %d, "
+        "stretch %s, invert %s, binarize %s, whitelist %s, doubled retry %s\n",
+        p.inkHeight, p.scale, p.targetHeight, p.border, p.stretchContrast ? "on" : "off",
+        p.darkTextOnLight ? "on" : "off", p.binarize ? "on" : "off",
+        p.digitWhitelist ? "on" : "off", p.retryDoubled ? "on" : "off");
     for (const auto& [name, t] : byScheme)
         std::printf("  %-20s %6.2f %% of %d\n", name.c_str(), percent(t), t.reads);
     for (const auto& [length, t] : byLength)

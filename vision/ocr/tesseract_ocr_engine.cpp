@@ -81,6 +81,9 @@ platform::Result<std::shared_ptr<OcrEngine>> TesseractOcrEngine::create(
     // Dictionaries help words, not numbers; leaving them out also makes start-up quicker.
     std::vector<std::string> names{"load_system_dawg", "load_freq_dawg",    "load_punc_dawg",
                                    "load_number_dawg", "load_unambig_dawg", "load_bigram_dawg"};
+    // The preparation already turns light digits dark; Tesseract's own second, inverted try
+    // would only double the time of a poor read.
+    names.emplace_back("tessedit_do_invert");
     std::vector<std::string> values(names.size(), "0");
     // Tesseract wants the folder with a trailing separator.
     const std::string dataPath = (*folder / "").string();
