@@ -8,8 +8,9 @@
 namespace brenvale::vision {
 
 // How the Tesseract engine prepares a cut-out before recognising it. The readers never see this:
-// they hand over the cut-out and get text back. Each step is there because the LSTM recogniser
-// reads small game digits poorly without it (figures in the accuracy benchmark).
+// they hand over the cut-out and get text back. Tesseract alone reads about 95 % of the
+// benchmark's rendered numbers; normalising the ink height, binarising and the side-by-side
+// retry for a lone glyph bring it above 99.5 % (ocr_accuracy_bench weighs each step).
 struct OcrPreparation {
     int scale = 3;                // upscale factor (bilinear) when targetHeight is 0
     int targetHeight = 0;         // scale by the whole factor that brings the height nearest this
