@@ -17,11 +17,6 @@ int KarakterSay(std::string_view ArananKar, std::string_view AranacakMetin) {
     return count;
 }
 
-void KeepDigits(std::string_view Text, std::string& Result) {
-    std::copy_if(Text.begin(), Text.end(), std::back_inserter(Result),
-                 [](char c) { return c >= '0' && c <= '9'; });
-}
-
 int ScreenPixelsPerInch(const platform::SystemInfo& system) {
     return system.screenPixelsPerInch();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Small routines several parts of the program share: a substring count for the version check, the
-// digit filter of every number reader, and three thin questions to the system.
+// Small routines several parts of the program share: a substring count for the version check and
+// three thin questions to the system. (The digit filter KeepDigits lives with the number readers,
+// vision/ocr/keep_digits.h.)
 
 #include <string>
 #include <string_view>
@@ -14,9 +15,6 @@ namespace brenvale::input {
 // further search starts one character after the previous hit, so an occurrence at the very first
 // character is not counted and overlapping ones are. An empty pattern counts 0.
 [[nodiscard]] int KarakterSay(std::string_view ArananKar, std::string_view AranacakMetin);
-
-// Appends to `Result`, in order, every decimal digit "0" … "9" of `Text`; the rest is dropped.
-void KeepDigits(std::string_view Text, std::string& Result);
 
 // Horizontal logical pixels per inch of the screen.
 [[nodiscard]] int ScreenPixelsPerInch(const platform::SystemInfo& system);

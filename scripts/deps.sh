@@ -9,6 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libopencv-core-dev libopencv-imgproc-dev
   mariadb-server libmariadb-dev
+  libtesseract-dev tesseract-ocr-eng libleptonica-dev libfreetype-dev fonts-dejavu-core
 )
 
 missing=()

@@ -25,29 +25,6 @@ TEST(KarakterSay, CountsFromTheSecondCharacterWithOverlaps) {
     }
 }
 
-TEST(KeepDigits, KeepsOnlyAsciiDigitsInOrderAndAppends) {
-    struct Case {
-        const char* text;
-        const char* before;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"12 3a4", "", "1234"},
-        {"x1", "9", "91"},  // appends to what the caller passed
-        {"", "", ""},
-        {"no digits", "", ""},
-        {"1,234.5", "", "12345"},
-        {"\xD9\xA1\xEF\xBC\x92"
-         "7",
-         "", "7"},  // Arabic-Indic one and full-width two are not 0-9
-    };
-    for (const auto& c : cases) {
-        std::string result = c.before;
-        KeepDigits(c.text, result);
-        EXPECT_EQ(result, c.after) << c.text;
-    }
-}
-
 TEST(SystemQuestions, ElevationIsFalseWhenTheSystemCannotSay) {
     testing::FakeSystemInfo system;
     system.elevated = true;

@@ -1,0 +1,113 @@
+#include "vision/ocr/tesseract_ocr_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "vision/ocr/ocr_reading.h"
+#include "vision/ocr/text_render.h"
+
+namespace brenvale::vision {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One engine for the whole program, as at run time; created on first use.
+std::shared_ptr<OcrEngine> sharedEngine() {
+    static const std::shared_ptr<OcrEngine> engine = [] {
+        auto created = TesseractOcrEngine::create({});
+        return created ? *created : nullptr;
+    }();
+    return engine;
+}
+
+#define REQUIRE_LANGUAGE_DATA() \
+    if (!findTesseractLanguageData({}, "eng")) GTEST_SKIP() << "no Tesseract eng data"
+
+struct RenderCase {
+    const char* text;
+    FontFace face;
+    int pixelSize;
+    Rgb ink;
+    Rgb background;
+    int saturationChange;
+};
+
+class TesseractReadsRenderedNumbers : public testing::TestWithParam<RenderCase> {};
+
+TEST_P(TesseractReadsRenderedNumbers, ThroughTheReadingPattern) {
+    REQUIRE_LANGUAGE_DATA();
+    const RenderCase& c = GetParam();
+    auto renderer = TextRenderer::open(c.face);
+    ASSERT_TRUE(renderer) << renderer.error().message;
+    const Image number =
+        renderNumber(renderer.value(),
+                     NumberPicture{c.text, c.pixelSize, c.ink, c.background, 3, 0.3, 0.6, 4, 7});
+    Image screen(number.width() + 40, number.height() + 20, c.background);
+    for (int y = 0; y < number.height(); ++y) {
+        for (int x = 0; x < number.width(); ++x)
+            screen.setPixel(20 + x, 10 + y, number.pixel(x, y));
+    }
+    const auto engine = sharedEngine();
+    ASSERT_NE(engine, nullptr);
+    const DigitReading reading = readNumberByOcr(
+        engine.get(), screen, Region{20, 10, 20 + number.width(), 10 + number.height()},
+        c.saturationChange);
+    EXPECT_EQ(reading.digits, c.text);
+}
+
+constexpr Rgb kWhite{250, 250, 250};
+constexpr Rgb kDarkBlue{22, 46, 94};
+constexpr Rgb kYellow{255, 214, 58};
+constexpr Rgb kBrown{98, 60, 30};
+
+INSTANTIATE_TEST_SUITE_P(
+    LightOnDarkBlue, TesseractReadsRenderedNumbers,
+    testing::Values(RenderCase{"0", FontFace::SansBold, 18, kWhite, kDarkBlue, -150},
+                    RenderCase{"7", FontFace::Sans, 16, kWhite, kDarkBlue, -150},
+                    RenderCase{"42", FontFace::SansBold, 22, kWhite, kDarkBlue, -150},
+                    RenderCase{"1234", FontFace::Sans, 14, kWhite, kDarkBlue, -150},
+                    RenderCase{"1234567", FontFace::SansBold, 26, kWhite, kDarkBlue, -150}));
+
+INSTANTIATE_TEST_SUITE_P(
+    YellowOnBrown, TesseractReadsRenderedNumbers,
+    testing::Values(RenderCase{"0", FontFace::Sans, 20, kYellow, kBrown, -50},
+                    RenderCase{"7", FontFace::SansBold, 30, kYellow, kBrown, -50},
+                    RenderCase{"42", FontFace::Sans, 15, kYellow, kBrown, -50},
+                    RenderCase{"1234", FontFace::SansBold, 18, kYellow, kBrown, -50},
+                    RenderCase{"1234567", FontFace::Sans, 24, kYellow, kBrown, -50}));
+
+TEST(TesseractOcrEngine, ABlankPictureReadsNoDigit) {
+    REQUIRE_LANGUAGE_DATA();
+    const Image blank(40, 20, kDarkBlue);
+    EXPECT_FALSE(
+        readNumberByOcr(sharedEngine().get(), blank, Region{0, 0, 40, 20}, -150).anyDigit());
+}
+
+TEST(TesseractOcrEngine, PrefersTheDataFolder) {
+    const fs::path folder = fs::path(testing::TempDir()) / "ocr_data_folder";
+    fs::create_directories(folder);
+    std::ofstream(folder / "zzq.traineddata") << "x";
+    EXPECT_EQ(findTesseractLanguageData(folder, "zzq"), folder);
+    fs::remove_all(folder);
+}
+
+TEST(TesseractOcrEngine, MissingLanguageDataIsAClearError) {
+    const auto created = TesseractOcrEngine::create({fs::path("/nonexistent"), "zzq", {}});
+    ASSERT_FALSE(created);
+    EXPECT_NE(created.error().message.find("zzq.traineddata"), std::string::npos);
+}
+
+TEST(TesseractOcrEngine, DamagedLanguageDataIsAClearError) {
+    const fs::path folder = fs::path(testing::TempDir()) / "ocr_damaged";
+    fs::create_directories(folder);
+    std::ofstream(folder / "zzq.traineddata") << "not a model";
+    const auto created = TesseractOcrEngine::create({folder, "zzq", {}});
+    ASSERT_FALSE(created);
+    EXPECT_NE(created.error().message.find(folder.string()), std::string::npos);
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace brenvale::vision
