@@ -242,7 +242,7 @@ void buildMainForm(forms::Form& f) {
     f.add<Control>(str(mc::StopPanel));
     f.add<CheckBox>(str(mc::StopAfterCatch), "Stop after the catching.(F10)");
     button(f, mc::StopAll, "STOP All Catching (F9)");
-    button(f, mc::FishStarsButton, "Fish Star Screenshots");
+    button(f, mc::FishStarsButton, "★");  // opens "Fish Star Screenshots"
     edit(f, mc::StepTrace, "", "", false);
     edit(f, mc::LastMatch, "", "", false);
     edit(f, mc::CropX, "", "-2", false);
@@ -250,7 +250,7 @@ void buildMainForm(forms::Form& f) {
 
     // Bottom panel.
     button(f, mc::LiveChat, "Live Chat");
-    button(f, mc::Help, "How to use the program");
+    button(f, mc::Help, "Help");  // opens "How to use the program"
     button(f, mc::CapturePage, "Resim Sayfası").setVisible(false);
     f.add<Label>(str(mc::ServiceStatus), "");
 }

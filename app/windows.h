@@ -75,19 +75,6 @@ inline constexpr std::string_view RestartTest = "cxButton33";
 inline constexpr std::string_view RestartSeconds = "cxMaskEdit47";
 }  // namespace main_controls
 
-// The stop panel and the bottom panel, left to right / top to bottom.
-inline constexpr std::array<std::string_view, 7> kStopPanelControls = {
-    main_controls::StopAfterCatch, main_controls::StopAll,   main_controls::FishStarsButton,
-    main_controls::StepTrace,      main_controls::LastMatch, main_controls::CropX,
-    main_controls::CropY,
-};
-inline constexpr std::array<std::string_view, 4> kBottomPanelControls = {
-    main_controls::LiveChat,
-    main_controls::Help,
-    main_controls::CapturePage,
-    main_controls::ServiceStatus,
-};
-
 // Creates every window with its controls at their design values, in `kWindowOrder`.
 [[nodiscard]] std::vector<std::unique_ptr<forms::Form>> createWindows();
 
