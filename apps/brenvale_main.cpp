@@ -88,20 +88,31 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv, exitCode);
     if (!options) return exitCode;
 
+    brenvale::app::BackendRegistry backends;
+    // Further backends (x11, sim, win32) are registered here as they are built.
+    if (!backends.has(options->backend)) {
+        std::string known;
+        for (const auto& n : backends.names()) known += (known.empty() ? "" : ", ") + n;
+        std::fprintf(stderr,
+                     "brenvale: the \"%s\" desktop backend is not built into this program yet "
+                     "(available: %s).\n",
+                     options->backend.c_str(), known.c_str());
+        if (options->simulate)
+            std::fputs(
+                "brenvale: the simulated desktop is not built yet; run without --simulate "
+                "for the null desktop.\n",
+                stderr);
+        return 2;
+    }
+
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brenvale"));
     QApplication::setWindowIcon(brenvale::ui::programIcon());
 
     brenvale::ui::QtRuntime runtime;
-    brenvale::app::BackendRegistry backends;
-    // Further backends (x11, sim, win32) are registered here as they are built.
     auto platform = backends.make(options->backend, runtime);
     if (!platform) {
         std::fprintf(stderr, "brenvale: %s\n", platform.error().message.c_str());
-        if (options->simulate)
-            std::fprintf(stderr,
-                         "brenvale: the simulated desktop is not built yet; run without "
-                         "--simulate for the null desktop.\n");
         return 2;
     }
 

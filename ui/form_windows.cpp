@@ -85,6 +85,11 @@ QDialog* FormWindows::windowOf(forms::Form& form) {
     return w;
 }
 
+void FormWindows::closeAll() {
+    for (auto& [form, window] : windows_) delete window.data();
+    windows_.clear();
+}
+
 void FormWindows::watch(forms::Form& form) {
     form.shown.connect([this, &form] {
         if (modal_.count(&form) != 0) return;  // runModal shows it itself

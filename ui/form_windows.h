@@ -20,6 +20,12 @@ class FormWindows {
 public:
     FormWindows(QtRuntime& runtime, Dispatch dispatch, QWidget* owner)
         : runtime_(runtime), dispatch_(std::move(dispatch)), owner_(owner) {}
+    ~FormWindows() { closeAll(); }
+    FormWindows(const FormWindows&) = delete;
+    FormWindows& operator=(const FormWindows&) = delete;
+
+    // Destroys every dialog made so far (before the forms they show go away).
+    void closeAll();
 
     void watch(forms::Form& form);
     // Shows the form modally and returns how it was closed.

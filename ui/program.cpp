@@ -31,6 +31,10 @@ Program::Program(QtRuntime& runtime, platform::Platform& platform, ProgramOption
 Program::~Program() {
     runtime_.setErrorHandler({});
     if (app_) app_->FormDestroy();
+    // Widgets first: they show the forms that the Application owns.
+    tray_.reset();
+    mainWindow_.reset();
+    windows_.closeAll();
 }
 
 bool Program::start() {
