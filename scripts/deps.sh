@@ -10,6 +10,7 @@ packages=(
   libopencv-core-dev libopencv-imgproc-dev
   mariadb-server libmariadb-dev
   libtesseract-dev tesseract-ocr-eng libleptonica-dev libfreetype-dev fonts-dejavu-core
+  qt6-base-dev xvfb xauth
 )
 
 missing=()

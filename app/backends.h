@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/result.h"
+#include "runtime/runtime.h"
+
+namespace brenvale::app {
+
+// The desktop backends the program can run on, chosen once at start-up by name ("null", "x11",
+// "sim", "win32"). Each maker builds a complete platform on the program's runtime. The program
+// entry registers the backends it was built with; "null" is always there.
+class BackendRegistry {
+public:
+    using Maker = std::function<platform::Result<platform::Platform>(runtime::Runtime&)>;
+
+    BackendRegistry();
+    void add(std::string name, Maker maker);
+    [[nodiscard]] bool has(const std::string& name) const { return makers_.count(name) != 0; }
+    [[nodiscard]] std::vector<std::string> names() const;
+    // The platform of that backend, or an Error naming the backends there are.
+    [[nodiscard]] platform::Result<platform::Platform> make(const std::string& name,
+                                                            runtime::Runtime& runtime) const;
+
+private:
+    std::map<std::string, Maker> makers_;
+};
+
+// A desktop with no emulator on it: no windows to find, nothing to capture, input and hot keys
+// accepted and dropped, the single-instance lock always granted. Lets the program's windows run
+// where no real backend is built yet.
+[[nodiscard]] platform::Platform makeNullPlatform();
+
+}  // namespace brenvale::app

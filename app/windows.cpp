@@ -1,0 +1,291 @@
+#include "app/windows.h"
+
+#include <string>
+#include <utility>
+
+#include "app/page_control.h"
+#include "forms/controls.h"
+
+namespace brenvale::app {
+
+namespace {
+
+using forms::Button;
+using forms::CheckBox;
+using forms::ComboBox;
+using forms::Control;
+using forms::Label;
+using forms::MaskEdit;
+using forms::StatusBar;
+namespace mc = main_controls;
+
+std::string str(std::string_view s) {
+    return std::string(s);
+}
+
+Button& button(forms::Form& f, std::string_view name, std::string caption) {
+    return f.add<Button>(str(name), std::move(caption));
+}
+
+MaskEdit& edit(forms::Form& f, std::string_view name, std::string caption, std::string text,
+               bool visible = true) {
+    auto& e = f.add<MaskEdit>(str(name), std::move(caption));
+    e.setText(std::move(text));
+    e.setVisible(visible);
+    return e;
+}
+
+ComboBox& combo(forms::Form& f, std::string_view name, std::string caption,
+                std::vector<std::string> items, int index) {
+    auto& c = f.add<ComboBox>(str(name), std::move(caption));
+    c.setItems(std::move(items));
+    c.setItemIndex(index);
+    return c;
+}
+
+// The "Settings" inner page: the options the user record stores and the notification group.
+std::vector<std::string> buildSettingsPage(forms::Form& f) {
+    combo(f, "cxComboBox11", "CAST & DUEL Strike waiting time",
+          {"Very Short", "Short", "Normal", "Long", "Very Long"}, 2);
+    f.add<CheckBox>("cxCheckBox39", "Open green reward packs");
+    f.add<CheckBox>("cxCheckBox19", "Fix BlueStacks 5.6.0   Cast line breaking issue.");
+    button(f, "cxButton19", "  Save");
+    f.add<Label>("notificationSettingsHeading", "Notification settings");
+    edit(f, "cxMaskEdit1", "Your e-mail adress", "");
+    f.add<CheckBox>("cxCheckBox3", "Send e-mail when 11 stars fish is caught.");
+    f.add<CheckBox>("cxCheckBox5", "Send e-mail when 12 stars fish is caught.");
+    f.add<CheckBox>("cxCheckBox4", "Send e-mail after long period of inactivity.");
+    button(f, "cxButton8", "Save");
+    return {"cxComboBox11",
+            "cxCheckBox39",
+            "cxCheckBox19",
+            "cxButton19",
+            "notificationSettingsHeading",
+            "cxMaskEdit1",
+            "cxCheckBox3",
+            "cxCheckBox5",
+            "cxCheckBox4",
+            "cxButton8"};
+}
+
+// The "Restart the game" inner page; the restart logic fills in what its buttons do.
+std::vector<std::string> buildRestartPage(forms::Form& f) {
+    f.add<Label>(
+        "cxLabel52",
+        "After the game closes or freezes, the macro below activates and reopens the game.");
+    f.add<CheckBox>("cxCheckBox6", "Restart is active.");
+    button(f, "cxButton35", "Load preset");
+    edit(f, "cxMaskEdit45", "Emulator used", "");
+    edit(f, "cxMaskEdit46", "Icon Position", "");
+    std::vector<std::string> waits;
+    for (int halfMinutes = 2; halfMinutes <= 14; ++halfMinutes) {
+        const std::string whole = std::to_string(halfMinutes / 2);
+        waits.push_back(whole + (halfMinutes % 2 ? ".5" : "") + " Minute");
+    }
+    combo(f, "cxComboBox32", "Waiting time to restart", std::move(waits), 1);
+    auto& schedule =
+        combo(f, "cxComboBox31", "Start restarting by specifying a time.",
+              {"Never", "Every 30 minutes", "Every 1 hours", "Every 2 hours", "Every 3 hours",
+               "Every 4 hours", "Every 5 hours", "Every 6 hours", "Every 7 hours", "Every 8 hours"},
+              0);
+    schedule.setEnabled(false);
+    button(f, "cxButton36", "Save");
+    button(f, "cxButton34", "Reset");
+    button(f, str(mc::RestartTest), "Test");
+    button(f, "cxButton32", "Save");
+    edit(f, mc::RestartSeconds, "", "0", false);
+    return {"cxLabel52",    "cxCheckBox6",  "cxButton35",   "cxMaskEdit45",
+            "cxMaskEdit46", "cxComboBox32", "cxComboBox31", "cxButton36",
+            "cxButton34",   "cxButton33",   "cxButton32",   str(mc::RestartSeconds)};
+}
+
+// The developer page "1": the four click groups of the restart macro.
+std::vector<std::string> buildDeveloperPage(forms::Form& f) {
+    struct Group {
+        const char* option;
+        int firstEdit;
+        const char* capture;
+    };
+    const Group groups[] = {{"cxCheckBox31", 19, "cxButton15"},
+                            {"cxCheckBox32", 22, "cxButton29"},
+                            {"cxCheckBox33", 25, "cxButton30"},
+                            {"cxCheckBox34", 28, "cxButton31"}};
+    std::vector<std::string> placed;
+    int n = 1;
+    for (const auto& g : groups) {
+        auto& option = f.add<CheckBox>(g.option, "Simulate mouse click - " + std::to_string(n++));
+        option.setEnabled(false);
+        placed.emplace_back(g.option);
+        const char* captions[] = {"X :", "Y :", "Wait Time (Second) :"};
+        const char* defaults[] = {"0", "0", "5"};
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "cxMaskEdit" + std::to_string(g.firstEdit + i);
+            edit(f, name, captions[i], defaults[i]).setEnabled(false);
+            placed.push_back(name);
+        }
+        button(f, g.capture, "Capture").setEnabled(false);
+        placed.emplace_back(g.capture);
+    }
+    return placed;
+}
+
+void buildAdminWindow(forms::Form& f) {
+    f.add<Label>("messageLabel",
+                 "If the emulator is run as an administrator, it needs to be run as an "
+                 "administrator for the program to function.");
+    button(f, "runAsAdministratorButton", "Run as administrator");
+    button(f, "cancelButton", "Cancel");
+}
+
+void buildEmulatorErrorWindow(forms::Form& f) {
+    f.add<Label>("headingLabel", "An error occurred while setting up the emulator.");
+    f.add<Label>("settingsHeadingLabel", "****** Settings to be made ******");
+    f.add<Label>("resolutionLabel",
+                 "- The resolution should be set to 1280x720 in the settings of the emulator.");
+    f.add<Label>("desktopLabel", "- The Windows desktop resolution must be 1360x768 or higher.");
+    f.add<Label>("scalingLabel",
+                 "- The \"Change the size of apps and text on the main display\" value in Windows "
+                 "display settings should be 100%.");
+    f.add<Label>("taskbarLabel",
+                 "- If your desktop resolution is set to 1360x768, you need to enable the "
+                 "automatically hide option of the windows taskbar for the processes to work "
+                 "properly.");
+    f.add<Label>("administratorLabel",
+                 "- If the emulator is run as an administrator, it needs to be run as an "
+                 "administrator for the program to function.")
+        .setVisible(false);
+    button(f, "runAsAdministratorButton", "Run as administrator").setVisible(false);
+    button(f, "okButton", "OK");
+}
+
+void buildNoEmulatorWindow(forms::Form& f) {
+    f.add<Label>("headingLabel", "No open emulator detected");
+    f.add<Label>("adviceLabel",
+                 "If there is an emulator open and you are getting this error, correct the "
+                 "emulator names to be the example names below by using the \"Multi-Memu\" "
+                 "shortcut on your desktop.");
+    f.add<Label>("blueStacksLabel",
+                 "- Emulator names to be set for BlueStacks (Blue1 or BlueStacks 2 or BlueStacks A "
+                 "or BlueStacks B ...)");
+    f.add<Label>("noxLabel",
+                 "- Emulator names to set for Nox Player (NoxPlayer 1 or NoxPlayer 2 or NoxPlayer "
+                 "A or NoxPlayer B ...)");
+    f.add<Label>("ldPlayerLabel",
+                 "- Emulator names to set for LdPlayer (LdPlayer 1 or LdPlayer 2 or LdPlayer A or "
+                 "LdPlayer B ...)");
+    f.add<Label>("memuLabel",
+                 "- Emulator names to set for MEmu (MEmu1 or MEmu2 or MEmuA or MEmuB ...)");
+    button(f, "okButton", "OK");
+}
+
+void buildAdsWindow(forms::Form& f) {
+    f.add<Label>("headingLabel", "You need to turn off Ads from BlueStacks 5 settings.");
+    f.add<Label>("step1Label", "- Click Options       from the shortcuts on the right");
+    f.add<Label>("step2Label", "- Click on Preferences");
+    f.add<Label>("step3Label", "- Turn off the option");
+}
+
+}  // namespace
+
+void buildMainForm(forms::Form& f) {
+    f.setCaption("Brenvale");
+
+    // Process pages: each process fills its own page; the shell only needs the start buttons.
+    button(f, mc::CastStart, "CAST Start (F5)");
+    button(f, mc::ChallengeRadarStart, "Challenge with Radar Start");
+    button(f, mc::DuelStart, "DUEL Start (F8)");
+    button(f, mc::CupDropStart, "Start Cup Drop (F6)");
+    button(f, mc::MultipleDuelStart, "Multiple Duelling Task Start (F4)");
+    f.add<Control>(str(mc::MultipleDuelGrid));  // the task grid belongs to the duel tasks
+    button(f, mc::FishingBattleStart, "Fishing Battle Start (F7)");
+    button(f, mc::GrandTournamentStart, "Grand Tournament Start");
+    button(f, mc::LuckyLuresStart, "Lucky Lures Start");
+    button(f, mc::HuntStart, "HUNT Start");
+
+    auto settings = buildSettingsPage(f);
+    auto restart = buildRestartPage(f);
+    auto developer = buildDeveloperPage(f);
+
+    using Page = PageControl::Page;
+    f.add<PageControl>(
+        str(mc::CastPages),
+        std::vector<Page>{{"     CAST     ", true, "", {str(mc::CastStart)}},
+                          {"Challenge with Radar", true, "", {str(mc::ChallengeRadarStart)}}});
+    f.add<PageControl>(
+        str(mc::DuelPages),
+        std::vector<Page>{{"DUEL", true, "", {str(mc::DuelStart), str(mc::CupDropStart)}},
+                          {"Multiple Dueling Task",
+                           true,
+                           "",
+                           {str(mc::MultipleDuelStart), str(mc::MultipleDuelGrid)}}});
+    f.add<PageControl>(
+        str(mc::EventPages),
+        std::vector<Page>{{"Grand Tournament", true, "", {str(mc::GrandTournamentStart)}},
+                          {"Lucky Lures", true, "", {str(mc::LuckyLuresStart)}},
+                          {"Boss Hunt", true, "", {str(mc::HuntStart)}}});
+    f.add<PageControl>(str(mc::SettingsPages),
+                       std::vector<Page>{{"Settings", true, "", std::move(settings)},
+                                         {"Restart the game", true, "", std::move(restart)}});
+    f.add<PageControl>(str(mc::PageControl),
+                       std::vector<Page>{{"Cast", true, str(mc::CastPages), {}},
+                                         {"Duel", true, str(mc::DuelPages), {}},
+                                         {"F&&B", true, "", {str(mc::FishingBattleStart)}},
+                                         {"L&&L", true, str(mc::EventPages), {}},
+                                         {"Settings", true, str(mc::SettingsPages), {}},
+                                         {"1", false, "", std::move(developer)}});
+
+    auto& status = f.add<StatusBar>(str(mc::StatusLine));
+    status.set(0, "READY", forms::colours::Green);
+    f.add<StatusBar>(str(mc::HiddenStatusLine)).setVisible(false);
+
+    // Stop panel. A click on its own background starts Cast.
+    f.add<Control>(str(mc::StopPanel));
+    f.add<CheckBox>(str(mc::StopAfterCatch), "Stop after the catching.(F10)");
+    button(f, mc::StopAll, "STOP All Catching (F9)");
+    button(f, mc::FishStarsButton, "★");  // opens "Fish Star Screenshots"
+    edit(f, mc::StepTrace, "", "", false);
+    edit(f, mc::LastMatch, "", "", false);
+    edit(f, mc::CropX, "", "-2", false);
+    edit(f, mc::CropY, "", "-6", false);
+
+    // Bottom panel.
+    button(f, mc::LiveChat, "Live Chat");
+    button(f, mc::Help, "Help");  // opens "How to use the program"
+    button(f, mc::CapturePage, "Resim Sayfası").setVisible(false);
+    f.add<Label>(str(mc::ServiceStatus), "");
+}
+
+std::vector<std::unique_ptr<forms::Form>> createWindows() {
+    std::vector<std::unique_ptr<forms::Form>> out;
+    for (std::string_view name : kWindowOrder) {
+        auto form = std::make_unique<forms::Form>(str(name), "Brenvale");
+        if (name == "TFmMain") {
+            buildMainForm(*form);
+        } else if (name == "TFmKapisma") {
+            // The challenge window's counter; the challenge scheduler owns the rest.
+            edit(*form, "cxMaskEdit3", "", "0");
+        } else if (name == "TFmYoneticiCalistir") {
+            buildAdminWindow(*form);
+        } else if (name == "TFmHataIleti") {
+            buildEmulatorErrorWindow(*form);
+        } else if (name == "TFmHataIleti2") {
+            buildNoEmulatorWindow(*form);
+        } else if (name == "TFmBlueStacksReklamKapat") {
+            buildAdsWindow(*form);
+        } else if (name == "TFmResim") {
+            form->setCaption("Resim");
+        } else if (name == "TFmResimler") {
+            form->setCaption("Resimler");
+        } else if (name == "TFmYeniYardim") {
+            form->setCaption("How to use the program");
+        } else if (name == "TFmChat") {
+            form->setCaption("Live Chat");
+        } else if (name == "TFmBalikYildizYakala") {
+            form->setCaption("Fish Star Screenshots");
+        }
+        out.push_back(std::move(form));
+    }
+    return out;
+}
+
+}  // namespace brenvale::app

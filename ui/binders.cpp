@@ -1,0 +1,189 @@
+#include "ui/binders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace brenvale::ui {
+
+namespace {
+
+QString colourCss(const forms::Colour& c) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
+}
+
+// Keeps a widget in step with its control; the widget may die first, the control never does.
+template <typename W, typename F>
+void follow(forms::Control& control, W* widget, F update) {
+    QPointer<W> guard(widget);
+    auto refresh = [guard, update, &control] {
+        if (!guard) return;
+        guard->setEnabled(control.enabled());
+        // A hidden control hides its whole row (label included).
+        QWidget* row = guard->property("brenvaleRow").template value<QWidget*>();
+        (row != nullptr ? row : guard.data())->setVisible(control.visible());
+        update(*guard);
+    };
+    control.changed.connect(refresh);
+    refresh();
+}
+
+// A check box whose caption wraps onto more lines: the window is narrow and the options talk.
+class WrappingCheckBox final : public QWidget {
+public:
+    WrappingCheckBox(const QString& text, QWidget* parent) : QWidget(parent) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        box = new QCheckBox(this);
+        label = new ClickLabel(text, box, this);
+        row->addWidget(box, 0, Qt::AlignTop);
+        row->addWidget(label, 1);
+    }
+    QCheckBox* box;
+    QLabel* label;
+
+private:
+    class ClickLabel final : public QLabel {
+    public:
+        ClickLabel(const QString& text, QCheckBox* target, QWidget* parent)
+            : QLabel(text, parent), target_(target) {
+            setWordWrap(true);
+            setTextFormat(Qt::PlainText);
+        }
+
+    protected:
+        void mouseReleaseEvent(QMouseEvent* e) override {
+            if (e->button() == Qt::LeftButton && target_->isEnabled()) target_->click();
+        }
+
+    private:
+        QCheckBox* target_;
+    };
+};
+
+// A caption above its field, as one row.
+QWidget* captioned(const std::string& caption, QWidget* field, QWidget* parent) {
+    if (caption.empty()) return field;
+    auto* row = new QWidget(parent);
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* label = new QLabel(qs(caption), row);
+    label->setWordWrap(true);
+    label->setObjectName(field->objectName() + "Caption");
+    label->setProperty("role", "caption");
+    field->setParent(row);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    field->setProperty("brenvaleRow", QVariant::fromValue<QWidget*>(row));
+    return row;
+}
+
+}  // namespace
+
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWidget* parent) {
+    const QString name = qs(control.name());
+
+    if (auto* c = dynamic_cast<forms::CheckBox*>(&control)) {
+        auto* w = new WrappingCheckBox(qs(c->caption()), parent);
+        w->setObjectName(name);
+        QObject::connect(w->box, &QCheckBox::toggled,
+                         [c, dispatch](bool on) { dispatch([c, on] { c->setChecked(on); }); });
+        follow(control, w, [c](WrappingCheckBox& v) {
+            const QSignalBlocker block(v.box);
+            v.box->setChecked(c->checked());
+            v.label->setText(qs(c->caption()));
+        });
+        return w;
+    }
+    if (auto* r = dynamic_cast<forms::RadioButton*>(&control)) {
+        auto* w = new QRadioButton(qs(r->caption()), parent);
+        w->setObjectName(name);
+        w->setAutoExclusive(false);  // the form's group decides
+        QObject::connect(w, &QRadioButton::toggled,
+                         [r, dispatch](bool on) { dispatch([r, on] { r->setChecked(on); }); });
+        follow(control, w, [r](QRadioButton& v) {
+            const QSignalBlocker block(&v);
+            v.setChecked(r->checked());
+            v.setText(qs(r->caption()));
+        });
+        return w;
+    }
+    if (auto* cb = dynamic_cast<forms::ComboBox*>(&control)) {
+        auto* w = new QComboBox(parent);
+        w->setObjectName(name);
+        QObject::connect(w, &QComboBox::activated, [cb, dispatch](int index) {
+            dispatch([cb, index] { cb->setItemIndex(index); });
+        });
+        QWidget* row = captioned(cb->caption(), w, parent);
+        follow(control, w, [cb](QComboBox& v) {
+            const QSignalBlocker block(&v);
+            QStringList items;
+            for (const auto& i : cb->items()) items << qs(i);
+            QStringList current;
+            for (int i = 0; i < v.count(); ++i) current << v.itemText(i);
+            if (current != items) {
+                v.clear();
+                v.addItems(items);
+            }
+            v.setCurrentIndex(cb->itemIndex());
+        });
+        return row;
+    }
+    if (auto* e = dynamic_cast<forms::MaskEdit*>(&control)) {
+        auto* w = new QLineEdit(parent);
+        w->setObjectName(name);
+        QObject::connect(w, &QLineEdit::textEdited, [e, dispatch](const QString& text) {
+            dispatch([e, t = text.toStdString()] { e->setText(t); });
+        });
+        QWidget* row = captioned(e->caption(), w, parent);
+        follow(control, w, [e](QLineEdit& v) {
+            const QString t = qs(e->text());
+            if (v.text() != t) v.setText(t);
+        });
+        return row;
+    }
+    if (auto* b = dynamic_cast<forms::Button*>(&control)) {
+        auto* w = new QPushButton(qs(b->caption()), parent);
+        w->setObjectName(name);
+        QObject::connect(w, &QPushButton::clicked,
+                         [b, dispatch] { dispatch([b] { b->click(); }); });
+        follow(control, w, [b](QPushButton& v) { v.setText(qs(b->caption())); });
+        return w;
+    }
+    if (auto* s = dynamic_cast<forms::StatusBar*>(&control)) {
+        auto* w = new QLabel(parent);
+        w->setObjectName(name);
+        w->setAlignment(Qt::AlignCenter);
+        w->setProperty("role", "status");
+        follow(control, w, [s](QLabel& v) {
+            v.setText(qs(s->text(0)));
+            v.setStyleSheet(QStringLiteral("color: %1;").arg(colourCss(s->panel(0).colour)));
+        });
+        return w;
+    }
+    if (auto* l = dynamic_cast<forms::Label*>(&control)) {
+        auto* w = new QLabel(qs(l->caption()), parent);
+        w->setObjectName(name);
+        w->setWordWrap(true);
+        w->setTextFormat(Qt::PlainText);
+        follow(control, w, [l](QLabel& v) { v.setText(qs(l->caption())); });
+        return w;
+    }
+    return nullptr;
+}
+
+}  // namespace brenvale::ui

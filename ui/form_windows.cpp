@@ -1,0 +1,124 @@
+#include "ui/form_windows.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/qt_runtime.h"
+
+namespace brenvale::ui {
+
+namespace {
+
+class FormDialog final : public QDialog {
+public:
+    FormDialog(forms::Form& form, const Dispatch& dispatch, QWidget* owner)
+        : QDialog(owner), form_(form), dispatch_(dispatch) {
+        setObjectName(qs(form.name()));
+        setWindowTitle(qs(form.caption()));
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(16, 14, 16, 12);
+        layout->setSpacing(6);
+        QHBoxLayout* buttons = nullptr;
+        bool any = false;
+        for (forms::Control* c : form.controls()) {
+            QWidget* w = makeBoundWidget(*c, dispatch, this);
+            if (w == nullptr) continue;
+            any = true;
+            if (qobject_cast<QPushButton*>(w) != nullptr) {
+                // Buttons that follow one another share a row, to the right.
+                if (buttons == nullptr) {
+                    buttons = new QHBoxLayout;
+                    buttons->addStretch(1);
+                    layout->addSpacing(6);
+                    layout->addLayout(buttons);
+                }
+                w->setMinimumWidth(90);
+                buttons->addWidget(w);
+                continue;
+            }
+            buttons = nullptr;
+            if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && layout->count() == 0)
+                label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+            layout->addWidget(w);
+        }
+        if (!any) layout->addWidget(new QLabel(tr("Nothing to show yet."), this));
+        setFixedWidth(440);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (form_.visible()) {
+            e->ignore();
+            auto& f = form_;
+            dispatch_([&f] { f.hide(); });
+            return;
+        }
+        QDialog::closeEvent(e);
+    }
+    void reject() override {
+        if (form_.visible()) {
+            auto& f = form_;
+            dispatch_([&f] { f.hide(); });
+            return;
+        }
+        QDialog::reject();
+    }
+
+private:
+    forms::Form& form_;
+    Dispatch dispatch_;
+};
+
+}  // namespace
+
+QDialog* FormWindows::windowOf(forms::Form& form) {
+    auto& w = windows_[&form];
+    if (!w) {
+        w = new FormDialog(form, dispatch_, owner_);
+        w->adjustSize();
+    }
+    return w;
+}
+
+void FormWindows::closeAll() {
+    for (auto& [form, window] : windows_) delete window.data();
+    windows_.clear();
+}
+
+void FormWindows::watch(forms::Form& form) {
+    form.shown.connect([this, &form] {
+        if (modal_.count(&form) != 0) return;  // runModal shows it itself
+        auto* w = windowOf(form);
+        w->show();
+        w->raise();
+    });
+    form.hidden.connect([this, &form] {
+        const auto it = windows_.find(&form);
+        if (it == windows_.end() || !it->second) return;
+        if (modal_.count(&form) != 0)
+            it->second->done(0);
+        else
+            it->second->hide();
+    });
+}
+
+forms::ModalResult FormWindows::runModal(forms::Form& form) {
+    form.setModalResult(forms::ModalResult::None);
+    modal_.insert(&form);
+    form.show();
+    auto* w = windowOf(form);
+    runtime_.enterModal();
+    if (form.visible()) w->exec();
+    runtime_.leaveModal();
+    modal_.erase(&form);
+    if (form.visible()) form.hide();
+    const auto r = form.modalResult();
+    return r == forms::ModalResult::None ? form.defaultModalResult() : r;
+}
+
+}  // namespace brenvale::ui

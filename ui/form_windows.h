@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include <map>
+#include <set>
+
+#include "forms/form.h"
+#include "ui/binders.h"
+
+namespace brenvale::ui {
+
+class QtRuntime;
+
+// The program's secondary windows (advice windows, developer windows …): each form gets a plain
+// dialog listing its controls top to bottom, made the first time the form shows. The dialog
+// follows the form's shown/hidden state; closing it from its title bar hides the form.
+class FormWindows {
+public:
+    FormWindows(QtRuntime& runtime, Dispatch dispatch, QWidget* owner)
+        : runtime_(runtime), dispatch_(std::move(dispatch)), owner_(owner) {}
+    ~FormWindows() { closeAll(); }
+    FormWindows(const FormWindows&) = delete;
+    FormWindows& operator=(const FormWindows&) = delete;
+
+    // Destroys every dialog made so far (before the forms they show go away).
+    void closeAll();
+
+    void watch(forms::Form& form);
+    // Shows the form modally and returns how it was closed.
+    forms::ModalResult runModal(forms::Form& form);
+    // The dialog of a form, made now if needed.
+    QDialog* windowOf(forms::Form& form);
+
+private:
+    std::map<const forms::Form*, QPointer<QDialog>> windows_;
+    std::set<const forms::Form*> modal_;
+    QtRuntime& runtime_;
+    Dispatch dispatch_;
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace brenvale::ui

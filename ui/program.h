@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "platform/platform.h"
+#include "ui/binders.h"
+#include "ui/form_windows.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_runtime.h"
+#include "ui/tray.h"
+
+namespace brenvale::ui {
+
+struct ProgramOptions {
+    std::filesystem::path dataFolder;
+    bool relaunched = false;  // started by the administrator relaunch ("/restart")
+    bool tray = true;
+};
+
+// The desktop program put together: the single-instance guard, the Application on the Qt runtime,
+// the main window, the other windows, the dialogs and the tray. Needs a QApplication.
+class Program {
+public:
+    Program(QtRuntime& runtime, platform::Platform& platform, ProgramOptions options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the guard, creates the windows and shows the main one. False when this copy must end
+    // (another copy runs); the user has been told.
+    bool start();
+
+    [[nodiscard]] app::Application& application() { return *app_; }
+    [[nodiscard]] MainWindow& mainWindow() { return *mainWindow_; }
+    [[nodiscard]] FormWindows& formWindows() { return windows_; }
+    [[nodiscard]] const Dispatch& dispatch() const { return dispatch_; }
+
+private:
+    QtRuntime& runtime_;
+    platform::Platform& platform_;
+    ProgramOptions options_;
+    std::function<void(const std::string&)> reportError_;
+    Dispatch dispatch_;
+    FormWindows windows_;
+    QtDialogs dialogs_;
+    std::unique_ptr<platform::InstanceLock> lock_;
+    std::unique_ptr<app::Application> app_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<Tray> tray_;
+};
+
+}  // namespace brenvale::ui
