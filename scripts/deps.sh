@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libopencv-core-dev libopencv-imgproc-dev
-  libx11-dev libxext-dev libxtst-dev xvfb x11-utils
+  libx11-dev libxext-dev libxtst-dev xvfb x11-utils openbox
 )
 
 missing=()

@@ -150,7 +150,14 @@ Result<vision::Image> X11ScreenCapture::captureWindowRect(WindowHandle w, Rect w
     XWindowAttributes attrs{};
     if (!frame || !XGetWindowAttributes(d, *frame, &attrs))
         return Error{"the window no longer exists"};
-    if (attrs.map_state != IsViewable) return Error{"the window is not shown (minimised?)"};
+    XWindowAttributes client{};
+    if (*frame != static_cast<Window>(w) &&
+        !XGetWindowAttributes(d, static_cast<Window>(w), &client))
+        return Error{"the window no longer exists"};
+    // An iconified client is unmapped at once; its frame may linger a moment longer.
+    const bool clientShown = *frame == static_cast<Window>(w) || client.map_state == IsViewable;
+    if (attrs.map_state != IsViewable || !clientShown)
+        return Error{"the window is not shown (minimised?)"};
 
     // Window coordinates start at the border's outer corner; the drawable inside the border.
     const int b = attrs.border_width;

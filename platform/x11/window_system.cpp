@@ -54,6 +54,28 @@ std::string latin1ToUtf8(const std::vector<unsigned char>& text) {
     return out;
 }
 
+bool hasWmState(Connection& c, Window w) {
+    const Atom wmState = c.atom("WM_STATE");
+    return readProperty(c.display(), w, wmState, wmState).has_value();
+}
+
+// The application window inside a frame of a window manager that does not list its clients
+// (no EWMH): the first descendant carrying WM_STATE, or the window itself.
+Window clientOf(Connection& c, Window w, int depth = 0) {
+    if (hasWmState(c, w) || depth > 4) return w;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(c.display(), w, &root, &parent, &children, &count)) return w;
+    std::vector<Window> kids(children, children + count);
+    if (children != nullptr) XFree(children);
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        const Window found = clientOf(c, *it, depth + 1);
+        if (found != *it || hasWmState(c, found)) return found;
+    }
+    return w;
+}
+
 Rect toRect(int left, int top, int width, int height) {
     return {left, top, left + width, top + height};
 }
@@ -103,9 +125,15 @@ std::vector<Window> X11WindowSystem::stackingTopFirst() const {
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(d, c_->root(), &root, &parent, &children, &count)) return out;
-    out.assign(children, children + count);  // bottom to top
+    std::vector<Window> tops(children, children + count);  // bottom to top
     if (children != nullptr) XFree(children);
-    std::reverse(out.begin(), out.end());
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        XWindowAttributes attrs{};
+        // Frames of a manager without EWMH are root children too: look inside for the client.
+        if (XGetWindowAttributes(d, *it, &attrs) && !attrs.override_redirect &&
+            attrs.map_state == IsViewable)
+            out.push_back(clientOf(*c_, *it));
+    }
     return out;
 }
 

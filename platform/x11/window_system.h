@@ -5,7 +5,9 @@
 // Which windows count: with an EWMH window manager, the clients it lists in
 // _NET_CLIENT_LIST_STACKING (it already leaves out override-redirect pop-ups and unmanaged
 // helpers); without one, the root's children that are viewable and not override-redirect (an
-// unmapped window is then neither shown nor minimisable, so it is no candidate).
+// unmapped window is then neither shown nor minimisable, so it is no candidate). Under a manager
+// that does not speak EWMH those children are frames: the window inside carrying WM_STATE is
+// the one listed.
 //
 // Minimised: _NET_WM_STATE_HIDDEN, or WM_STATE Iconic, or (under a window manager) not viewable -
 // a window on another workspace is therefore minimised too, which is what discovery needs: its

@@ -17,7 +17,7 @@ extern char** environ;
 namespace brenvale::x11test {
 namespace {
 
-bool onPath(const std::string& program) {
+bool onPathImpl(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::string all = path ? path : "/usr/bin:/bin";
     std::size_t start = 0;
@@ -29,6 +29,19 @@ bool onPath(const std::string& program) {
     }
     return false;
 }
+
+// The environment with DISPLAY pointing at `display`.
+struct DisplayEnvironment {
+    std::vector<std::string> text;
+    std::vector<char*> pointers;
+    explicit DisplayEnvironment(const std::string& display) {
+        for (char** e = environ; *e != nullptr; ++e)
+            if (std::string(*e).rfind("DISPLAY=", 0) != 0) text.emplace_back(*e);
+        text.push_back("DISPLAY=" + display);
+        for (auto& s : text) pointers.push_back(s.data());
+        pointers.push_back(nullptr);
+    }
+};
 
 pid_t spawn(const std::vector<std::string>& argv, const posix_spawn_file_actions_t* actions,
             char** env) {
@@ -54,6 +67,24 @@ void stop(pid_t pid) {
 
 }  // namespace
 
+bool installed(const std::string& program) {
+    return onPathImpl(program);
+}
+
+DisplayClient::DisplayClient(const std::string& display, const std::vector<std::string>& argv) {
+    DisplayEnvironment env(display);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_ = spawn(argv, &actions, env.pointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+DisplayClient::~DisplayClient() {
+    stop(pid_);
+}
+
 bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
@@ -70,7 +101,7 @@ std::filesystem::path makeTempDir() {
 }
 
 std::unique_ptr<XvfbServer> XvfbServer::start(std::string& error) {
-    if (!onPath("Xvfb")) {
+    if (!installed("Xvfb")) {
         error = "Xvfb is not installed";
         return nullptr;
     }
@@ -82,6 +113,7 @@ std::unique_ptr<XvfbServer> XvfbServer::start(std::string& error) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     // Xvfb picks a free display number and writes it to the pipe once it accepts connections. It
     // reports 100 pixels per inch unless told otherwise; the program wants the 96 of its target.
@@ -128,17 +160,11 @@ void XvfbServer::kill() {
 TestWindow::TestWindow(const std::string& display, const std::string& title, int x, int y,
                        int width, int height) {
     log_ = makeTempDir() / "events.log";
-    std::vector<std::string> envText;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (std::string(*e).rfind("DISPLAY=", 0) != 0) envText.emplace_back(*e);
-    envText.push_back("DISPLAY=" + display);
-    std::vector<char*> env;
-    for (auto& s : envText) env.push_back(s.data());
-    env.push_back(nullptr);
+    DisplayEnvironment env(display);
     pid_ = spawn({X11_TEST_WINDOW, "--title", title, "--x", std::to_string(x), "--y",
                   std::to_string(y), "--width", std::to_string(width), "--height",
                   std::to_string(height), "--log", log_.string()},
-                 nullptr, env.data());
+                 nullptr, env.pointers.data());
     ready_ = pid_ > 0 && waitUntil([&] { return logged("ready"); });
 }
 

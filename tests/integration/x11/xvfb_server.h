@@ -59,4 +59,19 @@ class TestWindow {
 
 [[nodiscard]] std::filesystem::path makeTempDir();
 
+// A program run on `display` for the length of a test (a window manager), ended on destruction.
+class DisplayClient {
+public:
+    DisplayClient(const std::string& display, const std::vector<std::string>& argv);
+    DisplayClient(const DisplayClient&) = delete;
+    DisplayClient& operator=(const DisplayClient&) = delete;
+    ~DisplayClient();
+    [[nodiscard]] bool started() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+[[nodiscard]] bool installed(const std::string& program);
+
 }  // namespace brenvale::x11test
