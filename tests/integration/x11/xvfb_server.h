@@ -61,14 +61,14 @@ class TestWindow {
 
 // A program run on `display` for the length of a test (a window manager), ended on destruction.
 class DisplayClient {
-public:
+  public:
     DisplayClient(const std::string& display, const std::vector<std::string>& argv);
     DisplayClient(const DisplayClient&) = delete;
     DisplayClient& operator=(const DisplayClient&) = delete;
     ~DisplayClient();
     [[nodiscard]] bool started() const { return pid_ > 0; }
 
-private:
+  private:
     pid_t pid_ = -1;
 };
 
