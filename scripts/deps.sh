@@ -11,6 +11,7 @@ packages=(
   mariadb-server libmariadb-dev
   libtesseract-dev tesseract-ocr-eng libleptonica-dev libfreetype-dev fonts-dejavu-core
   qt6-base-dev xvfb xauth
+  libx11-dev libxext-dev libxtst-dev x11-utils openbox
 )
 
 missing=()
