@@ -18,7 +18,7 @@ namespace brenvale::platform::x11 {
 class Connection {
     struct Key {};  // only open() builds connections
 
-  public:
+public:
     Connection(Key, Display* d);
     // `displayName` empty means $DISPLAY.
     static Result<std::shared_ptr<Connection>> open(const std::string& displayName);
@@ -44,7 +44,7 @@ class Connection {
     void recordError(const XErrorEvent& e);
     void markLost() { lost_ = true; }
 
-  private:
+private:
     Display* display_ = nullptr;
     Window root_ = 0;
     int screen_ = 0;

@@ -70,13 +70,13 @@ std::vector<std::string> splitArguments(const std::string& line) {
 }
 
 class FileLock : public InstanceLock {
-  public:
+public:
     explicit FileLock(int fd) : fd_(fd) {}
     ~FileLock() override { close(fd_); }  // closing drops the lock
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-  private:
+private:
     int fd_;
 };
 

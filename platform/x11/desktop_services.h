@@ -21,7 +21,7 @@
 namespace brenvale::platform::x11 {
 
 class X11SystemInfo : public SystemInfo {
-  public:
+public:
     explicit X11SystemInfo(std::shared_ptr<Connection> connection);
     // Rounded from the screen's size in pixels and millimetres; 96 when the server reports no
     // physical size.
@@ -31,7 +31,7 @@ class X11SystemInfo : public SystemInfo {
     // /etc/machine-id, else /var/lib/dbus/machine-id.
     [[nodiscard]] Result<std::string> machineIdentity() const override;
 
-  private:
+private:
     std::shared_ptr<Connection> c_;
 };
 
@@ -43,29 +43,29 @@ class X11SystemInfo : public SystemInfo {
 [[nodiscard]] std::string sanitiseLockName(const std::string& name);
 
 class FileSingleInstance : public SingleInstance {
-  public:
+public:
     // `directory` empty: $XDG_RUNTIME_DIR, else /tmp.
     explicit FileSingleInstance(std::filesystem::path directory = {});
     Result<std::unique_ptr<InstanceLock>> acquire(const std::string& name) override;
 
-  private:
+private:
     std::filesystem::path directory_;
 };
 
 class XdgShell : public Shell {
-  public:
+public:
     // `opener` is the program that opens URLs and files (xdg-open by default).
     explicit XdgShell(std::string opener = "xdg-open");
     Status openUrl(const std::string& url) override;
     Status launchFile(const std::string& path, const std::string& arguments) override;
     Status relaunchElevated(const std::string& arguments) override;
 
-  private:
+private:
     std::string opener_;
 };
 
 class FileUserStore : public UserStore {
-  public:
+public:
     // `file` empty: $XDG_CONFIG_HOME/Lureline/user.conf (or ~/.config/Lureline/user.conf).
     explicit FileUserStore(std::filesystem::path file = {});
     [[nodiscard]] Result<std::optional<std::string>> read(const std::string& key) const override;
@@ -73,7 +73,7 @@ class FileUserStore : public UserStore {
 
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
-  private:
+private:
     std::filesystem::path file_;
 };
 

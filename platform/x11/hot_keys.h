@@ -19,7 +19,7 @@
 namespace brenvale::platform::x11 {
 
 class X11HotKeys : public HotKeys {
-  public:
+public:
     using Post = std::function<void(std::function<void()>)>;
 
     // Opens the thread's own connection to `displayName` (empty: $DISPLAY).
@@ -38,7 +38,7 @@ class X11HotKeys : public HotKeys {
     struct Worker;                                        // the thread and its connection
     explicit X11HotKeys(std::unique_ptr<Worker> worker);  // use create()
 
-  private:
+private:
     std::unique_ptr<Worker> worker_;
     std::map<std::string, int> atoms_;
     int nextAtom_ = 0xC000;  // where Windows starts its string atoms

@@ -12,7 +12,7 @@
 namespace brenvale::platform::x11 {
 
 class X11InputDevice : public InputDevice {
-  public:
+public:
     // Error when the server lacks the XTEST extension.
     static Result<std::unique_ptr<X11InputDevice>> create(std::shared_ptr<Connection> connection);
     explicit X11InputDevice(std::shared_ptr<Connection> connection);
@@ -28,7 +28,7 @@ class X11InputDevice : public InputDevice {
     [[nodiscard]] int scanCodeFor(int virtualKey) const override;
     [[nodiscard]] Result<CharacterKey> keyForCharacter(char32_t c) const override;
 
-  private:
+private:
     Status button(bool press);
     Status key(KeyStroke k, bool press);
 

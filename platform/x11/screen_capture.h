@@ -14,7 +14,7 @@
 namespace brenvale::platform::x11 {
 
 class X11ScreenCapture : public ScreenCapture {
-  public:
+public:
     explicit X11ScreenCapture(std::shared_ptr<Connection> connection);
     ~X11ScreenCapture() override;
     X11ScreenCapture(const X11ScreenCapture&) = delete;
@@ -28,7 +28,7 @@ class X11ScreenCapture : public ScreenCapture {
     // Whether the last copy went through shared memory (for tests and timings).
     [[nodiscard]] bool usingSharedMemory() const { return shmUsable_; }
 
-  private:
+private:
     // Copies drawable pixels (x, y, width, height), all inside the drawable, into `dest` at
     // (destX, destY).
     Status grab(Drawable from, Visual* visual, int depth, int x, int y, int width, int height,

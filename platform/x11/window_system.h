@@ -31,7 +31,7 @@ namespace brenvale::platform::x11 {
 [[nodiscard]] std::optional<Window> frameOf(Connection& c, Window client);
 
 class X11WindowSystem : public WindowSystem {
-  public:
+public:
     explicit X11WindowSystem(std::shared_ptr<Connection> connection);
 
     [[nodiscard]] std::vector<WindowInfo> topLevelWindows() const override;
@@ -45,7 +45,7 @@ class X11WindowSystem : public WindowSystem {
     // Linux executables carry no version resource: always an Error.
     [[nodiscard]] Result<std::string> fileVersion(const std::string& path) const override;
 
-  private:
+private:
     [[nodiscard]] bool hasWindowManager() const;
     [[nodiscard]] std::vector<Window> stackingTopFirst() const;
     [[nodiscard]] std::optional<WindowInfo> describe(Window w, bool managed) const;

@@ -37,7 +37,7 @@ vision::Rgb expected(int x, int y) {
 
 // Callbacks the hot-key thread posts, run when the test pumps them (as the runtime would).
 class MainThreadQueue {
-  public:
+public:
     std::function<void(std::function<void()>)> poster() {
         return [this](std::function<void()> f) {
             std::lock_guard lock(mutex_);
@@ -56,13 +56,13 @@ class MainThreadQueue {
         return true;
     }
 
-  private:
+private:
     std::mutex mutex_;
     std::deque<std::function<void()>> queue_;
 };
 
 class X11Backend : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string why;
         server_ = XvfbServer::start(why);

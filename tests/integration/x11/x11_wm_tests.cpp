@@ -19,7 +19,7 @@ using x11test::waitUntil;
 using x11test::XvfbServer;
 
 class X11UnderWindowManager : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (!x11test::installed("openbox")) GTEST_SKIP() << "Openbox is not installed";
         std::string why;
