@@ -9,10 +9,19 @@
 #include <string_view>
 
 #include "apps/cli_args.h"
+#include "forms/controls.h"
+#include "forms/shared_state.h"
+#include "runtime/virtual_runtime.h"
+#include "runtime/waits.h"
 #include "vision/bar_probe.h"
+#include "vision/capture_source.h"
+#include "vision/comparisons.h"
 #include "vision/hsv.h"
 #include "vision/image_io.h"
+#include "vision/ocr/ocr_reading.h"
+#include "vision/ocr/tesseract_ocr_engine.h"
 #include "vision/pixel_count.h"
+#include "vision/readers/number_readers.h"
 #include "vision/similarity.h"
 #include "vision/template_library.h"
 #include "vision/templates/catalogue.h"
@@ -152,6 +161,80 @@ int cmdDemo(const Args& args, std::ostream& out) {
     return 0;
 }
 
+int cmdReadNumber(const Args& args, std::ostream& out) {
+    const Options o(args, {"--digits"});
+    const vision::Image image = loadImage(o.required("--image"));
+    const vision::Region region = parseRegion(o.required("--region"));
+    int saturation = 0;
+    if (const auto s = o.optional("--saturation")) {
+        saturation = parseInts<1>(*s, "--saturation")[0];
+        if (saturation != -150 && saturation != -50 && saturation != 0)
+            throw UsageError("--saturation must be -150, -50 or 0, not " + *s);
+    }
+    vision::TesseractOcrEngineOptions options;
+    if (const auto dir = o.optional("--data-dir")) options.dataFolder = *dir;
+    const auto engine = vision::TesseractOcrEngine::create(options);
+    if (!engine) throw UsageError(engine.error().message);
+    vision::DigitReading reading;
+    try {
+        reading = vision::readNumberByOcr(engine->get(), image, region, saturation);
+    } catch (const vision::OcrError& e) {
+        throw UsageError(e.what());
+    }
+    if (o.has("--digits")) {
+        out << reading.digits << '\n';
+    } else {
+        out << reading.value << '\n';
+    }
+    return 0;
+}
+
+// A capture that always gives the same picture: a screenshot read as if it were the emulator.
+class StillCapture final : public vision::CaptureSource {
+public:
+    StillCapture(vision::Image& working, vision::Image frame)
+        : working_(working), frame_(std::move(frame)) {}
+    void ResimYakala() override { working_ = frame_; }
+    vision::Image grabWindowRect(vision::Region windowRect) override {
+        return vision::copyWindowRect(frame_, windowRect);
+    }
+    [[nodiscard]] vision::CropOffsets crop() const override { return {}; }
+
+private:
+    vision::Image& working_;
+    vision::Image frame_;
+};
+
+int cmdReadScore(const Args& args, std::ostream& out) {
+    const Options o(args, {});
+    vision::Image working;
+    vision::Image scratch;
+    StillCapture capture(working, loadImage(o.required("--image")));
+    const std::string pack = o.optional("--pack").value_or(BRENVALE_DEFAULT_PACK_DIR);
+    vision::TemplateLibrary library;
+    const auto report = library.loadPack(pack);
+    if (!report.problems.empty())
+        throw UsageError("template pack " + pack + ": " + report.problems.front().message);
+    // What a process's start binds before it reads a catch card.
+    library.bind(vision::kCatchCardSignPicture, vision::kCatchCardSignSlot);
+
+    runtime::VirtualRuntime clock;
+    forms::SharedState state;
+    state.Durdur = true;
+    runtime::Waits waits(clock, state.Durdur, [] {});
+    forms::MaskEdit lastMatch("cxMaskEdit31");
+    forms::StatusBar status("dxStatusBar1");
+    forms::MaskEdit ratio("cxMaskEdit9");
+    vision::ScreenComparer comparer(
+        vision::ComparerParts{working, scratch, library, capture, clock, lastMatch, status, ratio});
+    vision::NumberReaders readers(
+        vision::ReaderParts{comparer, library, working, scratch, capture, waits, state});
+    std::string score;
+    readers.CatchScoreRead(score);
+    out << score << '\n';
+    return 0;
+}
+
 struct Command {
     std::string_view usage;
     std::function<int(const Args&, std::ostream&)> run;
@@ -165,6 +248,11 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"count", {"count --image I.png --region x,y,x1,y1 --hsv h1,h2,s1,s2,v1,v2", cmdCount}},
         {"probe", {"probe --image I.png [--fast]", cmdProbe}},
         {"demo", {"demo [--pack DIR] [--out screen.png]", cmdDemo}},
+        {"read-number",
+         {"read-number --image I.png --region x,y,x1,y1 [--saturation -150|-50|0] [--digits] "
+          "[--data-dir DIR]",
+          cmdReadNumber}},
+        {"read-score", {"read-score --image I.png [--pack DIR]", cmdReadScore}},
     };
     return table;
 }
