@@ -121,6 +121,7 @@ WindowHandle SimDesktop::addWindow(PlainWindowSpec spec) {
     w.executable = std::move(spec.executable);
     w.elevated = spec.elevated;
     w.colour = spec.colour;
+    w.picture = std::move(spec.picture);
     windows_.insert(windows_.begin(), std::move(w));
     return windows_.front().handle;
 }
@@ -339,6 +340,7 @@ vision::Image SimDesktop::surfaceOf(const Window& w) const {
     vision::Image surf(W, H, w.colour);
     if (!w.model) {
         fill(surf, Rect{0, 0, W, kPlainTitleBar}, darker(w.colour));
+        paint(surf, w.picture, 0, 0);
         return surf;
     }
     const EmulatorProfile& p = profile(*w.model);

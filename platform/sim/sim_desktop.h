@@ -22,6 +22,7 @@ struct PlainWindowSpec {
     bool minimised = false;
     std::string executable = R"(C:\Program Files\Browser\browser.exe)";
     bool elevated = false;
+    vision::Image picture{};  // when given, the window shows it from its corner instead
 };
 
 // An emulator window. Width and height 0 mean the model's native outer size.
@@ -176,6 +177,7 @@ private:
         std::string executable;
         bool elevated = false;
         vision::Rgb colour;
+        vision::Image picture;
         std::optional<EmulatorModel> model;
         std::shared_ptr<GameSurface> game;
         bool advert = false;
