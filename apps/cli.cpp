@@ -8,9 +8,14 @@
 #include <ostream>
 #include <string_view>
 
+#include "apps/backends.h"
 #include "apps/cli_args.h"
+#include "emulator/capture_window.h"
+#include "emulator/discovery.h"
+#include "emulator/window_search.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
+#include "runtime/silent_abort.h"
 #include "runtime/virtual_runtime.h"
 #include "runtime/waits.h"
 #include "vision/bar_probe.h"
@@ -235,6 +240,117 @@ int cmdReadScore(const Args& args, std::ostream& out) {
     return 0;
 }
 
+vision::TemplateLibrary loadLibrary(const Options& o) {
+    const std::string pack = o.optional("--pack").value_or(BRENVALE_DEFAULT_PACK_DIR);
+    vision::TemplateLibrary library;
+    const auto report = library.loadPack(pack);
+    if (!report.problems.empty())
+        throw UsageError("template pack " + pack + ": " + report.problems.front().message);
+    return library;
+}
+
+std::string rectText(const platform::Rect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+int cmdWindows(const Args& args, std::ostream& out) {
+    const Options o(args, {});
+    const vision::TemplateLibrary library = loadLibrary(o);
+    Backend backend = makePlatform(o.optional("--backend").value_or("sim"), library);
+    const platform::WindowSystem& windows = *backend.platform.windows;
+    out << "Top-level windows, top of the Z order first:\n";
+    int n = 0;
+    for (const auto& w : windows.topLevelWindows()) {
+        const auto kind = emulator::kindOfTitle(w.title);
+        char line[320];
+        std::snprintf(
+            line, sizeof line, "%3d  %-40s %-28s %-10s %s\n", ++n, ("\"" + w.title + "\"").c_str(),
+            rectText(w.outer).c_str(), w.minimised ? "minimised" : "",
+            kind == emulator::EmulatorKind::None ? "none"
+                                                 : std::string(emulator::kindText(kind)).c_str());
+        out << line;
+    }
+    const auto kind = emulator::chooseKind(windows);
+    out << "Discovery chooses: "
+        << (kind == emulator::EmulatorKind::None ? "none" : std::string(emulator::kindText(kind)));
+    if (kind != emulator::EmulatorKind::None) {
+        const auto w = emulator::FindWindowExtd(windows, emulator::titleFragment(kind));
+        if (w && w->minimised)
+            out << " (its window \"" << w->title << "\" is minimised: no usable emulator)";
+        else if (w)
+            out << " (\"" << w->title << "\")";
+    }
+    out << '\n';
+    return 0;
+}
+
+// The advice windows and the stop, as lines of text.
+class PrintingDiscoveryUi final : public emulator::DiscoveryUi {
+public:
+    explicit PrintingDiscoveryUi(std::ostream& out) : out_(out) {}
+    void showEmulatorError(bool withAdministratorLine) override {
+        out_ << "emulator error window: An error occurred while setting up the emulator.\n";
+        if (withAdministratorLine)
+            out_ << "  - If the emulator is run as an administrator, it needs to be run as an "
+                    "administrator for the program to function.\n";
+    }
+    void showNoEmulator() override { out_ << "no-emulator window: No open emulator detected\n"; }
+    void showBlueStacksAdvert() override {
+        out_ << "advertisement window: You need to turn off Ads from BlueStacks 5 settings.\n";
+    }
+    void showMessage(const std::string& text) override { out_ << "message: " << text << '\n'; }
+    void stopAllCatching() override { out_ << "STOP All Catching (F9)\n"; }
+
+private:
+    std::ostream& out_;
+};
+
+int cmdCapture(const Args& args, std::ostream& out) {
+    const Options o(args, {});
+    const std::string file = o.required("--out");
+    vision::TemplateLibrary library = loadLibrary(o);
+    Backend backend = makePlatform(o.optional("--backend").value_or("sim"), library);
+    platform::Platform& p = backend.platform;
+
+    forms::SharedState state;
+    forms::StatusBar dxStatusBar1("dxStatusBar1");
+    forms::MaskEdit cxMaskEdit31("cxMaskEdit31");
+    forms::MaskEdit cxMaskEdit9("cxMaskEdit9");
+    forms::MaskEdit cxMaskEdit5("cxMaskEdit5");
+    forms::MaskEdit cxMaskEdit6("cxMaskEdit6");
+    forms::MaskEdit cxMaskEdit10("cxMaskEdit10");
+    forms::MaskEdit cxMaskEdit11("cxMaskEdit11");
+    cxMaskEdit5.setVisible(false);  // the crop override is a developer's tool
+    cxMaskEdit6.setVisible(false);
+    state.ProgramYoneticiOlarakCalisti = p.system->isProcessElevated().valueOr(false);
+    PrintingDiscoveryUi ui(out);
+    emulator::CaptureWindow capture(
+        {*p.windows, *p.capture, state, dxStatusBar1, [&] { state.Durdur = false; }});
+    vision::ScreenComparer comparer({capture.ImageEnView1, capture.ImageEnView3, library, capture,
+                                     *backend.runtime, cxMaskEdit31, dxStatusBar1, cxMaskEdit9});
+    runtime::Waits waits(*backend.runtime, state.Durdur, [] {});
+    emulator::EmulatorDiscovery discovery({*p.windows, *p.input, *p.system, state, capture, library,
+                                           comparer, waits, ui, cxMaskEdit5, cxMaskEdit6,
+                                           cxMaskEdit10, cxMaskEdit11});
+    try {
+        discovery.PencereKontrolu(true);
+        emulator::ChromeKonumYakala(*p.windows, state);
+        capture.ResimYakala();
+    } catch (const runtime::SilentAbort&) {
+        if (!dxStatusBar1.text().empty()) out << dxStatusBar1.text() << '\n';
+        out << "no working image: discovery or the capture stopped\n";
+        return 1;
+    }
+    if (auto e = vision::writePng(file, capture.ImageEnView1)) throw UsageError(e->message);
+    out << "emulator: " << cxMaskEdit11.text() << " \"" << state.PencereIsmi << "\" at "
+        << rectText(state.ChromeKonum) << '\n'
+        << "crop: " << capture.CropX << ',' << capture.CropY << '\n'
+        << "working image " << capture.ImageEnView1.width() << "x" << capture.ImageEnView1.height()
+        << " written to " << file << '\n';
+    return 0;
+}
+
 struct Command {
     std::string_view usage;
     std::function<int(const Args&, std::ostream&)> run;
@@ -253,6 +369,8 @@ const std::map<std::string, Command, std::less<>>& commands() {
           "[--data-dir DIR]",
           cmdReadNumber}},
         {"read-score", {"read-score --image I.png [--pack DIR]", cmdReadScore}},
+        {"windows", {"windows [--backend sim|x11] [--pack DIR]", cmdWindows}},
+        {"capture", {"capture [--backend sim|x11] [--pack DIR] --out F.png", cmdCapture}},
     };
     return table;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "runtime/runtime.h"
+#include "vision/template_library.h"
+
+namespace brenvale::cli {
+
+// A platform backend and the clock it runs on.
+struct Backend {
+    std::unique_ptr<runtime::Runtime> runtime;  // declared first: it outlives the platform
+    platform::Platform platform;
+};
+
+// The backend of that name. "sim" is a simulated desktop in virtual time: a BlueStacks 5 window
+// (not yet at its game size) showing the still fishing screen painted from `pictures`, a browser
+// window partly over it, and a minimised NoxPlayer below. Any other name is a UsageError.
+[[nodiscard]] Backend makePlatform(const std::string& name,
+                                   const vision::TemplateLibrary& pictures);
+
+}  // namespace brenvale::cli

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "forms/controls.h"
+#include "forms/shared_state.h"
+#include "platform/platform.h"
+#include "vision/capture_source.h"
+#include "vision/image.h"
+
+namespace brenvale::emulator {
+
+// The capture source kind callers pass; the capture always copies the window's outer rectangle
+// from the desktop, whatever the kind.
+enum class GrabType { GTSCREEN, GTWINDOW, GTCLIENT };
+
+// What the capture needs from outside: the platform, the emulator window's title, and the way
+// everything is stopped when the window is gone.
+struct CaptureParts {
+    platform::WindowSystem& windows;
+    platform::ScreenCapture& screen;
+    const forms::SharedState& state;  // PencereIsmi
+    forms::StatusBar& dxStatusBar1;   // main window: hidden status line
+    // Performs the click of "STOP All Catching (F9)".
+    std::function<void()> stopAllCatching;
+};
+
+// The capture window `TFmResim`: it holds the working image and the crop offsets, and copies the
+// emulator window's pixels so that one set of working-image coordinates serves every emulator:
+// working-image pixel (x, y) shows window pixel (x - CropX, y - CropY).
+//
+// A window that cannot be read (closed, or gone between discovery and capture) is a capture
+// error: the capture stops everything with "Reelstorm has been closed." and aborts silently,
+// rather than leaving an empty image for the caller to click on at the old position.
+class CaptureWindow final : public vision::CaptureSource {
+public:
+    explicit CaptureWindow(CaptureParts parts) : p_(std::move(parts)) {}
+
+    int CropX = 0;
+    int CropY = 0;
+    vision::Image ImageEnView1;  // the working image
+    vision::Image ImageEnView3;  // the scratch slot of the comparisons
+
+    // Captures the window titled PencereIsmi into Bild: Bild takes the window's outer size and the
+    // desktop's pixels of that rectangle land at (CropX, CropY); what falls outside is lost, what
+    // the copy does not reach stays black. Throws SilentAbort after the stop on any error.
+    void ResimCapture(vision::Image& Bild, GrabType gt, const std::string& PencereIsmi);
+    // The fresh capture of every screen test: the working image, cleared and captured again.
+    void ResimYakala() override;
+    // The quick grab: a rectangle in window coordinates from the window's own surface.
+    [[nodiscard]] vision::Image grabWindowRect(vision::Region windowRect) override;
+    [[nodiscard]] vision::CropOffsets crop() const override { return {CropX, CropY}; }
+
+    // The pixels of a rectangle of the window's own surface (window coordinates, title bar
+    // included), or what failed.
+    [[nodiscard]] platform::Result<vision::Image> CaptureWindowRect(platform::WindowHandle hwnd,
+                                                                    vision::Region Rect);
+
+private:
+    [[noreturn]] void closed();
+
+    CaptureParts p_;
+};
+
+}  // namespace brenvale::emulator

@@ -1,0 +1,569 @@
+#include "platform/sim/sim_desktop.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace brenvale::platform::sim {
+
+namespace {
+
+constexpr int kPlainTitleBar = 30;
+constexpr vision::Rgb kDesktopColour{0, 78, 152};
+constexpr vision::Rgb kAdColumnColour{236, 236, 240};
+
+vision::Rgb darker(vision::Rgb c) {
+    return {static_cast<std::uint8_t>(c.r * 3 / 4), static_cast<std::uint8_t>(c.g * 3 / 4),
+            static_cast<std::uint8_t>(c.b * 3 / 4)};
+}
+
+Rect intersect(Rect a, Rect b) {
+    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    return r.empty() ? Rect{} : r;
+}
+
+bool contains(Rect r, Point p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+void fill(vision::Image& img, Rect r, vision::Rgb c) {
+    r = intersect(r, Rect{0, 0, img.width(), img.height()});
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) img.setPixel(x, y, c);
+}
+
+// src's (0, 0) at dst's (dx, dy); what falls outside dst is dropped.
+void paint(vision::Image& dst, const vision::Image& src, int dx, int dy) {
+    const int x0 = std::max(0, -dx);
+    const int y0 = std::max(0, -dy);
+    const int x1 = std::min(src.width(), dst.width() - dx);
+    const int y1 = std::min(src.height(), dst.height() - dy);
+    if (x1 <= x0) return;
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(dst.row(y + dy) + x0 + dx, src.row(y) + x0,
+                    static_cast<std::size_t>(x1 - x0) * sizeof(vision::Rgb));
+}
+
+// The game scaled into `dest` (window pixels), nearest neighbour sampled at pixel centres.
+void paintScaled(vision::Image& dst, const vision::Image& game, Rect dest) {
+    const Rect visible = intersect(dest, Rect{0, 0, dst.width(), dst.height()});
+    const long gw = dest.width();
+    const long gh = dest.height();
+    for (int y = visible.top; y < visible.bottom; ++y) {
+        const long sy = ((2L * (y - dest.top) + 1) * game.height()) / (2 * gh);
+        for (int x = visible.left; x < visible.right; ++x) {
+            const long sx = ((2L * (x - dest.left) + 1) * game.width()) / (2 * gw);
+            dst.setPixel(x, y, game.pixel(static_cast<int>(sx), static_cast<int>(sy)));
+        }
+    }
+}
+
+// Standard set-1 scan codes of the keys the program sends.
+int scanCodeOf(int vk) {
+    static const std::map<int, int> kCodes{
+        {0x08, 0x0E}, {0x09, 0x0F}, {0x0D, 0x1C}, {0x10, 0x2A}, {0x11, 0x1D},
+        {0x12, 0x38}, {0x1B, 0x01}, {0x20, 0x39}, {0x25, 0x4B}, {0x26, 0x48},
+        {0x27, 0x4D}, {0x28, 0x50}, {0x2E, 0x53}, {0x70, 0x3B}, {0x71, 0x3C},
+        {0x72, 0x3D}, {0x73, 0x3E}, {0x74, 0x3F}, {0x75, 0x40}, {0x76, 0x41},
+        {0x77, 0x42}, {0x78, 0x43}, {0x79, 0x44}, {0x7A, 0x57}, {0x7B, 0x58}};
+    static const char* kLetterRows = "QWERTYUIOP\0ASDFGHJKL\0ZXCVBNM";
+    static const int kRowStart[] = {0x10, 0x1E, 0x2C};
+    if (const auto it = kCodes.find(vk); it != kCodes.end()) return it->second;
+    if (vk >= '1' && vk <= '9') return 0x02 + (vk - '1');
+    if (vk == '0') return 0x0B;
+    if (vk >= 'A' && vk <= 'Z') {
+        int row = 0;
+        int col = 0;
+        for (int i = 0; i < 29; ++i) {
+            if (kLetterRows[i] == '\0') {
+                ++row;
+                col = 0;
+                continue;
+            }
+            if (kLetterRows[i] == vk) return kRowStart[row] + col;
+            ++col;
+        }
+    }
+    return 0;
+}
+
+class SimInstanceLock final : public InstanceLock {
+public:
+    SimInstanceLock(std::shared_ptr<std::set<std::string>> names, std::string name)
+        : names_(std::move(names)), name_(std::move(name)) {}
+    ~SimInstanceLock() override { names_->erase(name_); }
+    SimInstanceLock(const SimInstanceLock&) = delete;
+    SimInstanceLock& operator=(const SimInstanceLock&) = delete;
+
+private:
+    std::shared_ptr<std::set<std::string>> names_;
+    std::string name_;
+};
+
+Error noWindow() {
+    return Error{"The window no longer exists."};
+}
+
+}  // namespace
+
+SimDesktop::SimDesktop(runtime::Runtime& runtime, int screenWidth, int screenHeight)
+    : runtime_(runtime), screenW_(screenWidth), screenH_(screenHeight) {}
+
+// ---- scripting ----------------------------------------------------------------------------
+
+WindowHandle SimDesktop::addWindow(PlainWindowSpec spec) {
+    Window w;
+    w.handle = nextHandle_++;
+    w.title = std::move(spec.title);
+    w.restored = spec.outer;
+    w.minimised = spec.minimised;
+    w.executable = std::move(spec.executable);
+    w.elevated = spec.elevated;
+    w.colour = spec.colour;
+    w.picture = std::move(spec.picture);
+    windows_.insert(windows_.begin(), std::move(w));
+    return windows_.front().handle;
+}
+
+WindowHandle SimDesktop::addEmulator(EmulatorWindowSpec spec) {
+    const EmulatorProfile& p = profile(spec.model);
+    Window w;
+    w.handle = nextHandle_++;
+    w.title = spec.title.value_or(std::string(p.defaultTitle));
+    const int width = spec.width > 0 ? spec.width : p.nativeWidth;
+    const int height = spec.height > 0 ? spec.height : p.nativeHeight;
+    w.restored =
+        Rect{spec.topLeft.x, spec.topLeft.y, spec.topLeft.x + width, spec.topLeft.y + height};
+    w.minimised = spec.minimised;
+    w.executable = std::string(p.executable);
+    w.elevated = spec.elevated;
+    w.colour = p.frame;
+    w.model = spec.model;
+    w.game = std::move(spec.game);
+    w.advert = spec.advertPanel;
+    w.relayoutOnlyAfterMove = spec.relayoutOnlyAfterMove;
+    w.layoutWidth = width;
+    w.layoutHeight = height;
+    versions_.emplace(std::string(p.executable), std::string(p.fileVersion));
+    windows_.insert(windows_.begin(), std::move(w));
+    return windows_.front().handle;
+}
+
+void SimDesktop::close(WindowHandle w) {
+    std::erase_if(windows_, [w](const Window& x) { return x.handle == w; });
+    if (dragging_ == w) dragging_ = kNoWindow;
+    if (gameCapture_ == w) gameCapture_ = kNoWindow;
+}
+
+void SimDesktop::setMinimised(WindowHandle w, bool minimised) {
+    if (Window* x = find(w)) x->minimised = minimised;
+}
+
+void SimDesktop::setTitle(WindowHandle w, std::string title) {
+    if (Window* x = find(w)) x->title = std::move(title);
+}
+
+void SimDesktop::setAdvertPanel(WindowHandle w, bool shown) {
+    if (Window* x = find(w)) x->advert = shown;
+}
+
+void SimDesktop::sendToBottom(WindowHandle w) {
+    const auto it = std::find_if(windows_.begin(), windows_.end(),
+                                 [w](const Window& x) { return x.handle == w; });
+    if (it == windows_.end()) return;
+    Window moved = std::move(*it);
+    windows_.erase(it);
+    windows_.push_back(std::move(moved));
+}
+
+bool SimDesktop::pressHotKey(int virtualKey) {
+    for (const auto& [id, vk] : hotKeys_) {
+        if (vk != virtualKey) continue;
+        const int hotKeyId = id;
+        runtime_.post([this, hotKeyId] {
+            if (onHotKey_) onHotKey_(hotKeyId);
+        });
+        return true;
+    }
+    return false;
+}
+
+std::optional<vision::Image> SimDesktop::windowSurface(WindowHandle w) const {
+    const Window* x = find(w);
+    if (x == nullptr) return std::nullopt;
+    return surfaceOf(*x);
+}
+
+std::optional<EmulatorModel> SimDesktop::modelOf(WindowHandle w) const {
+    const Window* x = find(w);
+    return x == nullptr ? std::nullopt : x->model;
+}
+
+// ---- windows ------------------------------------------------------------------------------
+
+const SimDesktop::Window* SimDesktop::find(WindowHandle w) const {
+    for (const auto& x : windows_)
+        if (x.handle == w) return &x;
+    return nullptr;
+}
+
+SimDesktop::Window* SimDesktop::find(WindowHandle w) {
+    for (auto& x : windows_)
+        if (x.handle == w) return &x;
+    return nullptr;
+}
+
+WindowInfo SimDesktop::infoOf(const Window& w) {
+    return WindowInfo{w.handle, w.title, w.minimised, w.minimised ? kMinimisedRect : w.restored};
+}
+
+std::vector<WindowInfo> SimDesktop::topLevelWindows() const {
+    std::vector<WindowInfo> out;
+    out.reserve(windows_.size());
+    for (const auto& w : windows_) out.push_back(infoOf(w));
+    return out;
+}
+
+std::optional<WindowInfo> SimDesktop::findByTitle(std::string_view title) const {
+    for (const auto& w : windows_)
+        if (w.title == title) return infoOf(w);
+    return std::nullopt;
+}
+
+std::optional<WindowInfo> SimDesktop::info(WindowHandle w) const {
+    const Window* x = find(w);
+    if (x == nullptr) return std::nullopt;
+    return infoOf(*x);
+}
+
+Status SimDesktop::resize(WindowHandle w, int width, int height) {
+    Window* x = find(w);
+    if (x == nullptr) return noWindow();
+    if (width <= 0 || height <= 0) return Error{"A window cannot be sized to nothing."};
+    x->restored.right = x->restored.left + width;
+    x->restored.bottom = x->restored.top + height;
+    if (!x->relayoutOnlyAfterMove) {
+        x->layoutWidth = width;
+        x->layoutHeight = height;
+    }
+    return Status::success();
+}
+
+void SimDesktop::moveWindow(Window& w, int left, int top) {
+    const int width = w.restored.width();
+    const int height = w.restored.height();
+    w.restored = Rect{left, top, left + width, top + height};
+    w.layoutWidth = width;
+    w.layoutHeight = height;
+}
+
+Status SimDesktop::move(WindowHandle w, int left, int top) {
+    Window* x = find(w);
+    if (x == nullptr) return noWindow();
+    moveWindow(*x, left, top);
+    return Status::success();
+}
+
+Status SimDesktop::bringToTop(WindowHandle w) {
+    const auto it = std::find_if(windows_.begin(), windows_.end(),
+                                 [w](const Window& x) { return x.handle == w; });
+    if (it == windows_.end()) return noWindow();
+    std::rotate(windows_.begin(), it, it + 1);
+    return Status::success();
+}
+
+WindowHandle SimDesktop::windowAt(Point screen) const {
+    if (!contains(Rect{0, 0, screenW_, screenH_}, screen)) return kNoWindow;
+    for (const auto& w : windows_)
+        if (!w.minimised && contains(w.restored, screen)) return w.handle;
+    return kNoWindow;
+}
+
+Result<std::string> SimDesktop::processExecutablePath(WindowHandle w) const {
+    const Window* x = find(w);
+    if (x == nullptr) return noWindow();
+    if (x->elevated && !programElevated_) return Error{"Access is denied."};
+    return x->executable;
+}
+
+Result<std::string> SimDesktop::fileVersion(const std::string& path) const {
+    const auto it = versions_.find(path);
+    if (it == versions_.end()) return Error{"The file " + path + " has no version information."};
+    return it->second;
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+
+Rect SimDesktop::gameRect(const Window& w) {
+    if (!w.model) return Rect{};
+    const EmulatorProfile& p = profile(*w.model);
+    const int W = w.layoutWidth;
+    const int H = w.layoutHeight;
+    if (W == p.nativeWidth && H == p.nativeHeight && !w.advert)
+        return Rect{p.gameOrigin.x, p.gameOrigin.y, p.gameOrigin.x + kGameWidth,
+                    p.gameOrigin.y + kGameHeight};
+    Rect client{p.gameOrigin.x, p.gameOrigin.y, W - p.rightMargin(), H - p.bottomMargin()};
+    if (w.advert) client.left += kAdvertColumnWidth;
+    if (client.empty()) return Rect{};
+    // Fit, keep the aspect ratio, centre (an odd spare pixel goes before the picture).
+    const long cw = client.width();
+    const long ch = client.height();
+    long gw = cw;
+    long gh = cw * kGameHeight / kGameWidth;
+    if (gh > ch) {
+        gh = ch;
+        gw = ch * kGameWidth / kGameHeight;
+    }
+    if (gw <= 0 || gh <= 0) return Rect{};
+    const int left = client.left + static_cast<int>((cw - gw + 1) / 2);
+    const int top = client.top + static_cast<int>((ch - gh + 1) / 2);
+    return Rect{left, top, left + static_cast<int>(gw), top + static_cast<int>(gh)};
+}
+
+std::optional<Point> SimDesktop::gamePointAt(const Window& w, Point window, bool insideOnly) {
+    const Rect g = gameRect(w);
+    if (g.empty() || (insideOnly && !contains(g, window))) return std::nullopt;
+    // The inverse of the drawing: floor division keeps points left of or above the game negative.
+    auto scale = [](long offset, long size, long target) {
+        const long num = (2 * offset + 1) * target;
+        const long den = 2 * size;
+        return static_cast<int>(num >= 0 ? num / den : -((-num + den - 1) / den));
+    };
+    return Point{scale(window.x - g.left, g.width(), kGameWidth),
+                 scale(window.y - g.top, g.height(), kGameHeight)};
+}
+
+vision::Image SimDesktop::surfaceOf(const Window& w) const {
+    const int W = w.restored.width();
+    const int H = w.restored.height();
+    vision::Image surf(W, H, w.colour);
+    if (!w.model) {
+        fill(surf, Rect{0, 0, W, kPlainTitleBar}, darker(w.colour));
+        paint(surf, w.picture, 0, 0);
+        return surf;
+    }
+    const EmulatorProfile& p = profile(*w.model);
+    fill(surf, Rect{0, 0, W, p.gameOrigin.y}, p.titleBar);
+    if (p.blueStacks5Chrome) {
+        paint(surf, chrome_.blueStacks5Logo, 13, 15);
+        paint(surf, chrome_.blueStacks5Shortcut, 1257, 9);
+    }
+    if (p.blueStacks4Edge) fill(surf, Rect{2, p.gameOrigin.y, 3, H}, kBlueStacks4EdgeColour);
+    Rect client{p.gameOrigin.x, p.gameOrigin.y, W - p.rightMargin(), H - p.bottomMargin()};
+    if (w.advert) {
+        fill(surf, Rect{client.left, client.top, client.left + kAdvertColumnWidth, client.bottom},
+             kAdColumnColour);
+        client.left += kAdvertColumnWidth;
+    }
+    fill(surf, client, vision::Rgb{});
+    const Rect g = gameRect(w);
+    if (w.game && !g.empty()) {
+        const vision::Image picture = w.game->render();
+        if (g.width() == picture.width() && g.height() == picture.height())
+            paint(surf, picture, g.left, g.top);
+        else
+            paintScaled(surf, picture, g);
+    }
+    if (w.advert) fill(surf, kAdvertPanel, kAdvertColour);
+    return surf;
+}
+
+Result<vision::Image> SimDesktop::captureDesktop(Rect screen) {
+    if (screen.empty()) return vision::Image{};
+    vision::Image out(screen.width(), screen.height());
+    const Rect onScreen = intersect(screen, Rect{0, 0, screenW_, screenH_});
+    fill(out,
+         Rect{onScreen.left - screen.left, onScreen.top - screen.top, onScreen.right - screen.left,
+              onScreen.bottom - screen.top},
+         kDesktopColour);
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        if (it->minimised) continue;
+        const Rect shown = intersect(intersect(it->restored, onScreen), screen);
+        if (shown.empty()) continue;
+        const vision::Image surf = surfaceOf(*it);
+        // Only the part of the window that lies on the screen is painted.
+        for (int y = shown.top; y < shown.bottom; ++y)
+            std::memcpy(out.row(y - screen.top) + (shown.left - screen.left),
+                        surf.row(y - it->restored.top) + (shown.left - it->restored.left),
+                        static_cast<std::size_t>(shown.width()) * sizeof(vision::Rgb));
+    }
+    return out;
+}
+
+Result<vision::Image> SimDesktop::captureWindowRect(WindowHandle w, Rect windowRect) {
+    const Window* x = find(w);
+    if (x == nullptr) return noWindow();
+    if (x->minimised) return Error{"The window is minimised."};
+    vision::Image out(windowRect.width(), windowRect.height());
+    paint(out, surfaceOf(*x), -windowRect.left, -windowRect.top);
+    return out;
+}
+
+// ---- input --------------------------------------------------------------------------------
+
+void SimDesktop::record(InputKind kind, int virtualKey, WindowHandle target,
+                        std::optional<Point> game) {
+    input_.push_back(InputRecord{runtime_.now(), kind, cursor_, virtualKey, target, game});
+}
+
+Status SimDesktop::setCursorPos(Point screen) {
+    cursor_ = Point{std::clamp(screen.x, 0, screenW_ - 1), std::clamp(screen.y, 0, screenH_ - 1)};
+    if (dragging_ != kNoWindow) {
+        if (Window* w = find(dragging_)) {
+            moveWindow(*w, w->restored.left + cursor_.x - dragAnchor_.x,
+                       w->restored.top + cursor_.y - dragAnchor_.y);
+            dragAnchor_ = cursor_;
+        }
+        record(InputKind::Move, 0, dragging_, std::nullopt);
+        return Status::success();
+    }
+    const WindowHandle target = gameCapture_ != kNoWindow ? gameCapture_ : windowAt(cursor_);
+    std::optional<Point> gp;
+    if (Window* w = find(target); w != nullptr && w->game) {
+        const Point local{cursor_.x - w->restored.left, cursor_.y - w->restored.top};
+        gp = gamePointAt(*w, local, gameCapture_ == kNoWindow);
+        if (gp) w->game->pointerMove(*gp);
+    }
+    record(InputKind::Move, 0, target, gp);
+    return Status::success();
+}
+
+Status SimDesktop::leftButtonDown() {
+    leftDown_ = true;
+    const WindowHandle target = windowAt(cursor_);
+    std::optional<Point> gp;
+    if (target != kNoWindow) {
+        (void)bringToTop(target);  // a click activates the window, as on a real desktop
+        Window& w = windows_.front();
+        const Point local{cursor_.x - w.restored.left, cursor_.y - w.restored.top};
+        const int titleBar = w.model ? profile(*w.model).gameOrigin.y : kPlainTitleBar;
+        if (local.y < titleBar) {
+            dragging_ = target;
+            dragAnchor_ = cursor_;
+        } else if (w.game) {
+            gp = gamePointAt(w, local, true);
+            if (gp) {
+                gameCapture_ = target;
+                w.game->pointerDown(*gp);
+            }
+        }
+    }
+    record(InputKind::LeftDown, 0, target, gp);
+    return Status::success();
+}
+
+Status SimDesktop::leftButtonUp() {
+    leftDown_ = false;
+    WindowHandle target = windowAt(cursor_);
+    std::optional<Point> gp;
+    if (dragging_ != kNoWindow) {
+        target = dragging_;
+        dragging_ = kNoWindow;
+    } else if (gameCapture_ != kNoWindow) {
+        target = gameCapture_;
+        gameCapture_ = kNoWindow;
+        if (Window* w = find(target); w != nullptr && w->game) {
+            gp = gamePointAt(*w, Point{cursor_.x - w->restored.left, cursor_.y - w->restored.top},
+                             false);
+            if (gp) w->game->pointerUp(*gp);
+        }
+    }
+    record(InputKind::LeftUp, 0, target, gp);
+    return Status::success();
+}
+
+Status SimDesktop::keyDown(KeyStroke k) {
+    const WindowHandle target = windowAt(cursor_);
+    const Window* w = find(target);
+    const bool toGame = w != nullptr && w->game != nullptr;
+    if (toGame) w->game->keyDown(k.virtualKey);
+    record(InputKind::KeyDown, k.virtualKey, target, std::nullopt);
+    return Status::success();
+}
+
+Status SimDesktop::keyUp(KeyStroke k) {
+    const WindowHandle target = windowAt(cursor_);
+    const Window* w = find(target);
+    if (w != nullptr && w->game) w->game->keyUp(k.virtualKey);
+    record(InputKind::KeyUp, k.virtualKey, target, std::nullopt);
+    return Status::success();
+}
+
+int SimDesktop::scanCodeFor(int virtualKey) const {
+    return scanCodeOf(virtualKey);
+}
+
+Result<CharacterKey> SimDesktop::keyForCharacter(char32_t c) const {
+    if (c >= U'a' && c <= U'z') return CharacterKey{static_cast<int>(c - U'a' + 'A'), false};
+    if (c >= U'A' && c <= U'Z') return CharacterKey{static_cast<int>(c), true};
+    if (c >= U'0' && c <= U'9') return CharacterKey{static_cast<int>(c), false};
+    if (c == U' ') return CharacterKey{0x20, false};
+    return Error{"No key of the keyboard layout types this character."};
+}
+
+// ---- hot keys -----------------------------------------------------------------------------
+
+Result<int> SimDesktop::addAtom(const std::string& name) {
+    if (name.empty()) return Error{"An atom needs a name."};
+    const auto [it, added] = atoms_.emplace(name, nextAtom_);
+    if (added) ++nextAtom_;
+    return it->second;
+}
+
+Status SimDesktop::deleteAtom(int atom) {
+    for (auto it = atoms_.begin(); it != atoms_.end(); ++it) {
+        if (it->second != atom) continue;
+        atoms_.erase(it);
+        return Status::success();
+    }
+    return Error{"No such atom."};
+}
+
+Status SimDesktop::registerHotKey(int id, int virtualKey) {
+    for (const auto& [other, vk] : hotKeys_)
+        if (vk == virtualKey && other != id) return Error{"Hot key is already registered."};
+    hotKeys_[id] = virtualKey;
+    return Status::success();
+}
+
+Status SimDesktop::unregisterHotKey(int id) {
+    if (hotKeys_.erase(id) == 0) return Error{"Hot key is not registered."};
+    return Status::success();
+}
+
+// ---- single instance, shell, user store ---------------------------------------------------
+
+Result<std::unique_ptr<InstanceLock>> SimDesktop::acquire(const std::string& name) {
+    if (!instanceNames_->insert(name).second) return std::unique_ptr<InstanceLock>{};
+    return std::unique_ptr<InstanceLock>(std::make_unique<SimInstanceLock>(instanceNames_, name));
+}
+
+Status SimDesktop::openUrl(const std::string& url) {
+    shell_.push_back({"open", url, {}});
+    return Status::success();
+}
+
+Status SimDesktop::launchFile(const std::string& path, const std::string& arguments) {
+    shell_.push_back({"launch", path, arguments});
+    return Status::success();
+}
+
+Status SimDesktop::relaunchElevated(const std::string& arguments) {
+    shell_.push_back({"runas", "brenvale", arguments});
+    if (relaunchRefused_) return Error{"The operation was canceled by the user."};
+    return Status::success();
+}
+
+Result<std::optional<std::string>> SimDesktop::read(const std::string& key) const {
+    const auto it = store_.find(key);
+    if (it == store_.end()) return std::optional<std::string>{};
+    return std::optional<std::string>{it->second};
+}
+
+Status SimDesktop::write(const std::string& key, const std::string& value) {
+    store_[key] = value;
+    return Status::success();
+}
+
+}  // namespace brenvale::platform::sim

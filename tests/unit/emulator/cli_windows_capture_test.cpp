@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "apps/cli.h"
+#include "vision/image_io.h"
+
+namespace brenvale::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = runCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(CliWindows, ListsTheSimulatedDesktopTopDownAndTheChoice) {
+    const CliRun r = run({"windows", "--backend", "sim"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto browser = r.out.find("\"Reelstorm tips - Browser\"");
+    const auto bs = r.out.find("\"BlueStacks App Player\"");
+    const auto nox = r.out.find("\"NoxPlayer\"");
+    ASSERT_NE(browser, std::string::npos) << r.out;
+    EXPECT_LT(browser, bs);
+    EXPECT_LT(bs, nox);
+    EXPECT_NE(r.out.find("(40,20)-(1240,720)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("minimised  NoxPlayer"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Discovery chooses: BlueStacks (\"BlueStacks App Player\")"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(CliWindows, AnUnbuiltBackendIsNamed) {
+    for (const char* command : {"windows", "capture"}) {
+        const CliRun r = run({command, "--backend", "x11", "--out", "x.png"});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find("backend x11 is not built into this program"), std::string::npos)
+            << r.err;
+    }
+}
+
+TEST(CliCapture, RunsDiscoveryAndWritesTheWorkingImage) {
+    const fs::path file = fs::temp_directory_path() /
+                          ("brenvale-capture-" + std::to_string(std::random_device{}()) + ".png");
+    const CliRun r = run({"capture", "--backend", "sim", "--out", file.string()});
+    ASSERT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("emulator: BlueStacks \"BlueStacks App Player\" at (40,20)-(1354,776)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("crop: 0,3"), std::string::npos);
+    const auto image = vision::readPng(file);
+    fs::remove(file);
+    ASSERT_TRUE(image.ok()) << image.error();
+    EXPECT_EQ(image.value().width(), 1314);
+    EXPECT_EQ(image.value().height(), 756);
+    // The first three rows are not reached by the copy (CropY 3).
+    EXPECT_EQ(image.value().pixel(100, 2), vision::Rgb{});
+    EXPECT_NE(image.value().pixel(100, 3), vision::Rgb{});
+}
+
+TEST(CliCapture, NeedsAnOutputFile) {
+    const CliRun r = run({"capture"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("missing --out"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brenvale::cli
