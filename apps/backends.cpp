@@ -37,7 +37,8 @@ Backend simBackend(const vision::TemplateLibrary& pictures) {
 
 Backend makePlatform(const std::string& name, const vision::TemplateLibrary& pictures) {
     if (name == "sim") return simBackend(pictures);
-    throw UsageError("backend " + name + " is not built into this program (built in: sim)");
+    if (name == "x11") return x11Backend();
+    throw UsageError("there is no backend " + name + " (sim, x11)");
 }
 
 }  // namespace brenvale::cli

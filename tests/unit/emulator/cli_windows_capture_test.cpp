@@ -40,12 +40,11 @@ TEST(CliWindows, ListsTheSimulatedDesktopTopDownAndTheChoice) {
         << r.out;
 }
 
-TEST(CliWindows, AnUnbuiltBackendIsNamed) {
+TEST(CliWindows, AnUnknownBackendIsNamed) {
     for (const char* command : {"windows", "capture"}) {
-        const CliRun r = run({command, "--backend", "x11", "--out", "x.png"});
+        const CliRun r = run({command, "--backend", "win32", "--out", "x.png"});
         EXPECT_EQ(r.code, 2);
-        EXPECT_NE(r.err.find("backend x11 is not built into this program"), std::string::npos)
-            << r.err;
+        EXPECT_NE(r.err.find("there is no backend win32 (sim, x11)"), std::string::npos) << r.err;
     }
 }
 

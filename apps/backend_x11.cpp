@@ -1,0 +1,22 @@
+// Built when the X11 backend is: the CLI's "x11" backend, on the real clock.
+
+#include "apps/backends.h"
+#include "apps/cli_args.h"
+#include "platform/x11/x11_platform.h"
+#include "runtime/real_time_runtime.h"
+
+namespace brenvale::cli {
+
+Backend x11Backend() {
+    Backend b;
+    auto rt = std::make_unique<runtime::RealTimeRuntime>();
+    runtime::Runtime& clock = *rt;
+    auto platform = platform::x11::makeX11Platform(
+        "", [&clock](std::function<void()> f) { clock.post(std::move(f)); });
+    if (!platform) throw UsageError("x11: " + platform.error().message);
+    b.runtime = std::move(rt);
+    b.platform = std::move(platform).value();
+    return b;
+}
+
+}  // namespace brenvale::cli
