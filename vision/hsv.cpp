@@ -73,7 +73,7 @@ ScaledChannels scaledChannels(const Rgb* px, int n) {
     static_assert(std::endian::native == std::endian::little, "the channel shifts assume it");
     std::array<std::uint8_t, 3 * kHsvBlock + 2> bytes;
     const auto used = 3 * static_cast<std::size_t>(n);
-    std::memcpy(bytes.data(), px, used);
+    if (used > 0) std::memcpy(bytes.data(), px, used);
     std::memset(bytes.data() + used, 0, bytes.size() - used);
     std::array<std::uint64_t, kHsvBlock / 2> words;
     for (std::size_t i = 0; i < words.size(); ++i) std::memcpy(&words[i], &bytes[6 * i], 8);
