@@ -20,9 +20,10 @@ struct ClampedBox {
 
 // Nothing when no HSV value can be inside.
 std::optional<ClampedBox> clampBox(HsvBox b) {
+    // Bounds far outside are pulled to just outside, so that they cannot wrap around in 16 bits.
     auto clamp = [](int lo, int hi, int max, I16& l, I16& h) {
-        l = static_cast<I16>(std::max(lo, 0));
-        h = static_cast<I16>(std::min(hi, max));
+        l = static_cast<I16>(std::clamp(lo, 0, max + 1));
+        h = static_cast<I16>(std::clamp(hi, -1, max));
         return l <= h;
     };
     ClampedBox out{};

@@ -54,6 +54,8 @@ TEST(CountHsv, BoxBoundsAreInclusiveAndAnEmptyBoxCountsNothing) {
     EXPECT_EQ(countHsv(img, all, {0, 359, 0, 100, 0, 100}), 24);   // everything
     EXPECT_EQ(countHsv(img, all, {10, 0, 0, 100, 0, 100}), 0);     // hue range inverted
     EXPECT_EQ(countHsv(img, all, {-20, 400, -1, 100, -1, 100}), 24);
+    EXPECT_EQ(countHsv(img, all, {70000, 70010, 0, 100, 0, 100}), 0);    // far above the hues
+    EXPECT_EQ(countHsv(img, all, {0, 359, 0, 100, -65536, -65536}), 0);  // far below the values
 }
 
 // Random pixels, half of them made of a few channel values so that ties between channels, grey
