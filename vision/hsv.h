@@ -21,7 +21,8 @@ struct Hsv {
 // from the largest channel, red winning a tie, then green.
 [[nodiscard]] Hsv toHsv(Rgb c);
 
-// The same conversion read from a table of every scaled-channel triple; the counting loops use it.
+// The same conversion in integers only, for code that converts single pixels in a loop. Counting
+// converts whole blocks of pixels instead (see countHsv).
 [[nodiscard]] Hsv lookupHsv(Rgb c);
 
 // An HSV box, every bound inclusive. An upper bound of 100 sets no limit for S and V.

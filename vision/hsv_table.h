@@ -2,31 +2,23 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "vision/hsv.h"
 
 namespace brenvale::vision::detail {
 
-// HSV of every scaled triple, packed as V | S << 8 | H << 16, indexed by r' * 10000 + g' * 100
-// + b'. The per-byte tables already carry the multipliers, so a pixel costs three small loads and
-// one load from the big table. Built once on first use and never changed afterwards.
-struct HsvTable {
-    std::array<std::uint32_t, 256> red{};
-    std::array<std::uint32_t, 256> green{};
-    std::array<std::uint32_t, 256> blue{};
-    std::vector<std::uint32_t> packed;
+// Pixels go through the HSV conversion a block at a time: the steps run over fixed-size arrays,
+// which the compiler turns into vector code at the build's normal optimisation level.
+inline constexpr int kHsvBlock = 128;
 
-    [[nodiscard]] std::uint32_t at(Rgb c) const {
-        return packed[red[c.r] + green[c.g] + blue[c.b]];
-    }
+struct HsvBlock {
+    std::array<std::int16_t, kHsvBlock> h{};
+    std::array<std::int16_t, kHsvBlock> s{};
+    std::array<std::int16_t, kHsvBlock> v{};
 };
 
-[[nodiscard]] const HsvTable& hsvTable();
-
-[[nodiscard]] constexpr Hsv unpackHsv(std::uint32_t p) {
-    return Hsv{static_cast<int>(p >> 16), static_cast<int>((p >> 8) & 0xFFu),
-               static_cast<int>(p & 0xFFu)};
-}
+// HSV of the n pixels from px (0 <= n <= kHsvBlock), the same values as toHsv. Lanes n and on
+// get V = -1, which no box holds, so a short block can be counted like a full one.
+void hsvOfBlock(const Rgb* px, int n, HsvBlock& out);
 
 }  // namespace brenvale::vision::detail

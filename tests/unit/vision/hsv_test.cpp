@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+#include <vector>
+
+#include "vision/hsv_table.h"
+
 namespace brenvale::vision {
 namespace {
 
@@ -39,20 +45,60 @@ TEST(ScaledChannel, RoundsToNearest) {
     EXPECT_EQ(scaledChannel(255), 99);
 }
 
-// The counting loops read the table; this is what guarantees the table changed no result.
-TEST(HsvLookup, EqualsTheFormulaForEveryColour) {
+// The counts convert pixels a block at a time and single-pixel code uses lookupHsv; this is what
+// guarantees that neither changed a result.
+TEST(HsvConversion, BlocksAndLookupEqualTheFormulaForEveryColour) {
+    std::vector<Rgb> row(256);
+    detail::HsvBlock block;
     int mismatches = 0;
+    auto report = [&](const char* what, Rgb c) {
+        if (++mismatches <= 5)
+            ADD_FAILURE() << what << " differs at " << int{c.r} << "," << int{c.g} << ","
+                          << int{c.b};
+    };
     for (int r = 0; r < 256; ++r) {
         for (int g = 0; g < 256; ++g) {
-            for (int b = 0; b < 256; ++b) {
-                const Rgb c{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                            static_cast<std::uint8_t>(b)};
-                if (lookupHsv(c) != toHsv(c) && ++mismatches <= 5)
-                    ADD_FAILURE() << "lookup differs at " << r << "," << g << "," << b;
+            for (int b = 0; b < 256; ++b)
+                row[static_cast<std::size_t>(b)] = {static_cast<std::uint8_t>(r),
+                                                    static_cast<std::uint8_t>(g),
+                                                    static_cast<std::uint8_t>(b)};
+            for (std::size_t start = 0; start < row.size(); start += detail::kHsvBlock) {
+                detail::hsvOfBlock(&row[start], detail::kHsvBlock, block);
+                for (std::size_t i = 0; i < detail::kHsvBlock; ++i) {
+                    const Rgb c = row[start + i];
+                    const Hsv want = toHsv(c);
+                    if (Hsv{block.h[i], block.s[i], block.v[i]} != want) report("block", c);
+                    if (lookupHsv(c) != want) report("lookup", c);
+                }
             }
         }
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+// A block shorter than full reads only its own pixels (the last pixels of an image end the
+// buffer) and marks the rest with a value no box holds.
+TEST(HsvConversion, AShortBlockConvertsItsPixelsAndPadsTheRest) {
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (const int n : {0, 1, 2, 3, 64, detail::kHsvBlock - 1, detail::kHsvBlock}) {
+        // Exactly n pixels in their own allocation, so a read past them is a sanitizer error.
+        std::vector<Rgb> px(static_cast<std::size_t>(n));
+        for (Rgb& c : px)
+            c = {static_cast<std::uint8_t>(byte(gen)), static_cast<std::uint8_t>(byte(gen)),
+                 static_cast<std::uint8_t>(byte(gen))};
+        detail::HsvBlock block;
+        detail::hsvOfBlock(px.data(), n, block);
+        for (int i = 0; i < detail::kHsvBlock; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (i < n) {
+                EXPECT_EQ((Hsv{block.h[k], block.s[k], block.v[k]}), toHsv(px[k]))
+                    << "n " << n << " lane " << i;
+            } else {
+                EXPECT_EQ(block.v[k], -1) << "n " << n << " lane " << i;
+            }
+        }
+    }
 }
 
 TEST(HsvBox, BoundsAreInclusive) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <random>
+#include <vector>
 
 namespace brenvale::vision {
 namespace {
@@ -51,25 +54,63 @@ TEST(CountHsv, BoxBoundsAreInclusiveAndAnEmptyBoxCountsNothing) {
     EXPECT_EQ(countHsv(img, all, {0, 359, 0, 100, 0, 100}), 24);   // everything
     EXPECT_EQ(countHsv(img, all, {10, 0, 0, 100, 0, 100}), 0);     // hue range inverted
     EXPECT_EQ(countHsv(img, all, {-20, 400, -1, 100, -1, 100}), 24);
+    EXPECT_EQ(countHsv(img, all, {70000, 70010, 0, 100, 0, 100}), 0);    // far above the hues
+    EXPECT_EQ(countHsv(img, all, {0, 359, 0, 100, -65536, -65536}), 0);  // far below the values
+}
+
+// Random pixels, half of them made of a few channel values so that ties between channels, grey
+// and whole-number quotients are common; random sizes so that blocks end anywhere in a row.
+Image randomImage(std::mt19937& gen) {
+    std::uniform_int_distribution<int> size(1, 300);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> pick(0, 6);
+    constexpr std::array<std::uint8_t, 7> kFew{0, 1, 2, 127, 128, 254, 255};
+    Image img(size(gen), 1 + size(gen) % 6);
+    auto channel = [&](bool few) {
+        return few ? kFew[static_cast<std::size_t>(pick(gen))]
+                   : static_cast<std::uint8_t>(byte(gen));
+    };
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const bool few = byte(gen) < 128;
+            img.setPixel(x, y, {channel(few), channel(few), channel(few)});
+        }
+    }
+    return img;
+}
+
+int countByFormula(const Image& img, Region region, HsvBox box) {
+    const Region r = clipRegion(region, img.width(), img.height());
+    int n = 0;
+    for (int y = r.y; y < r.y1; ++y)
+        for (int x = r.x; x < r.x1; ++x) n += box.contains(toHsv(img.pixel(x, y))) ? 1 : 0;
+    return n;
 }
 
 TEST(CountHsv, EqualsAPixelByPixelCountWithTheFormula) {
     std::mt19937 gen(7);
-    std::uniform_int_distribution<int> byte(0, 255);
-    Image img(64, 48);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            img.setPixel(
-                x, y,
-                {static_cast<std::uint8_t>(byte(gen)), static_cast<std::uint8_t>(byte(gen)),
-                 static_cast<std::uint8_t>(byte(gen))});
-    const Region r{3, 5, 60, 40};
-    for (const HsvBox box : {kPixelSayBox, HsvBox{0, 359, 0, 30, 50, 100},
-                             HsvBox{100, 200, 40, 80, 20, 70}, HsvBox{0, 3, 0, 3, 60, 97}}) {
-        int expected = 0;
-        for (int y = r.y; y < r.y1; ++y)
-            for (int x = r.x; x < r.x1; ++x) expected += box.contains(toHsv(img.pixel(x, y)));
-        EXPECT_EQ(countHsv(img, r, box), expected);
+    auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+    for (int round = 0; round < 300; ++round) {
+        const Image img = randomImage(gen);
+        const Region region{in(-5, img.width() / 2), in(-2, img.height() - 1),
+                            in(img.width() / 2, img.width() + 5), in(1, img.height() + 2)};
+        // Fixed boxes (strong red, greys, narrow edges, the red hue's wrap) and random ones that
+        // reach past the value ranges.
+        std::vector<HsvBox> boxes{
+            kPixelSayBox,         {0, 359, 0, 30, 50, 100}, {100, 200, 40, 80, 20, 70},
+            {0, 3, 0, 3, 60, 97}, {300, 359, 1, 99, 1, 99}, {0, 0, 0, 0, 0, 0}};
+        for (int k = 0; k < 6; ++k) {
+            const int h1 = in(-10, 365);
+            const int s1 = in(-2, 100);
+            const int v1 = in(-2, 100);
+            boxes.push_back({h1, h1 + in(-5, 120), s1, s1 + in(-2, 60), v1, v1 + in(-2, 60)});
+        }
+        for (const HsvBox& box : boxes) {
+            ASSERT_EQ(countHsv(img, region, box), countByFormula(img, region, box))
+                << "round " << round << ", image " << img.width() << "x" << img.height() << ", box "
+                << box.h1 << ".." << box.h2 << " " << box.s1 << ".." << box.s2 << " " << box.v1
+                << ".." << box.v2;
+        }
     }
 }
 
