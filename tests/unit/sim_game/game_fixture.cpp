@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/sim/game_surface.h"
@@ -28,8 +29,7 @@ vision::Image workingImage(const vision::Image& game) {
     const auto origin = platform::sim::kGameOriginInWorkingImage;
     vision::Image working(game.width() + origin.x, game.height() + origin.y);
     for (int y = 0; y < game.height(); ++y)
-        for (int x = 0; x < game.width(); ++x)
-            working.setPixel(x + origin.x, y + origin.y, game.pixel(x, y));
+        std::copy(game.row(y), game.row(y) + game.width(), working.row(y + origin.y) + origin.x);
     return working;
 }
 
