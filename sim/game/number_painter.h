@@ -1,0 +1,92 @@
+#pragma once
+
+// Painting the numbers and marks the program reads off the catch card and the radar list. The
+// game paints everything else; a painter only paints these, in game pixels, at the places the
+// readers look (working-image places turned into game pixels with gameFromWorking).
+
+#include <array>
+#include <span>
+
+#include "sim/game/palette.h"
+#include "sim/game/scenario.h"
+#include "vision/image.h"
+#include "vision/region.h"
+#include "vision/template_library.h"
+
+namespace brenvale::sim {
+
+// Catch card places, in working-image pixels.
+namespace card {
+// Star places 1 … 15 (index 0 is star 1).
+inline constexpr std::array<vision::Region, 15> kStarPlaces{{
+    {66, 405, 76, 415},
+    {113, 405, 123, 415},
+    {159, 405, 169, 415},
+    {205, 405, 215, 415},
+    {251, 405, 261, 415},
+    {297, 405, 307, 415},
+    {343, 405, 353, 415},
+    {389, 405, 399, 415},
+    {435, 405, 445, 415},
+    {481, 405, 491, 415},
+    {182, 369, 192, 379},
+    {228, 369, 238, 379},
+    {274, 369, 284, 379},
+    {320, 369, 330, 379},
+    {366, 369, 376, 379},
+}};
+inline constexpr vision::Region kClassStrip{60, 347, 100, 357};
+inline constexpr int kDigitRow = 492;
+inline constexpr int kDigitPitch = 22;
+// First cell of the placements the score reader tries: four digits, five digits, three or fewer.
+inline constexpr int kFourDigitX = 236;
+inline constexpr int kFiveDigitX = 225;
+inline constexpr int kShortX = 247;
+}  // namespace card
+
+// Radar list places, in working-image pixels.
+namespace radar {
+inline constexpr std::array<int, 3> kRowTop{397, 504, 611};  // the length probes' first row
+// The value region of a row for a value of 3, 4 or 5 (and more) digits.
+[[nodiscard]] vision::Region valueRegion(int row, int digits);
+}  // namespace radar
+
+[[nodiscard]] vision::HsvBox classBox(FishClass fishClass);
+
+class NumberPainter {
+public:
+    virtual ~NumberPainter() = default;
+    // The star places (filled up to `stars`, the rest the empty-place gray), the class strip and
+    // the score, on the catch card.
+    virtual void paintCatchCard(vision::Image& game, int stars, FishClass fishClass,
+                                int score) const = 0;
+    // The values of the radar list's rows (row 0 first) inside their value regions. The game
+    // paints the length marks and variant marks itself; the value text must not be white, teal
+    // or vivid (those light the length probes that lie inside the value regions).
+    virtual void paintRadarValues(vision::Image& game, std::span<const RadarRow> rows) const = 0;
+};
+
+// Paints the score with the digit pictures `cxImage_Numara0` … `cxImage_Numara9`, which is what
+// the digit reader compares, and the stars and class as colour areas. Radar values get the same
+// digit pictures, toned down to gray so that they light no probe (not readable by OCR; the real
+// font painters take over there).
+class DigitPicturePainter final : public NumberPainter {
+public:
+    explicit DigitPicturePainter(const vision::TemplateLibrary& library);
+    void paintCatchCard(vision::Image& game, int stars, FishClass fishClass,
+                        int score) const override;
+    void paintRadarValues(vision::Image& game, std::span<const RadarRow> rows) const override;
+
+private:
+    std::array<vision::Image, 10> digits_;
+    vision::Rgb filledStar_;
+    vision::Rgb emptyStar_;
+    std::array<vision::Rgb, 6> classColours_;
+};
+
+// Small painting helpers in working-image coordinates on a game picture; parts outside the game
+// are left out.
+void fillWorking(vision::Image& game, vision::Region working, vision::Rgb colour);
+void blitWorking(vision::Image& game, const vision::Image& picture, int workingX, int workingY);
+
+}  // namespace brenvale::sim

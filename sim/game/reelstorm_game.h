@@ -1,0 +1,182 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/sim/game_surface.h"
+#include "runtime/runtime.h"
+#include "sim/game/number_painter.h"
+#include "sim/game/scenario.h"
+#include "vision/image.h"
+#include "vision/template_library.h"
+
+namespace brenvale::sim {
+
+// The screens of ordinary fishing. Pop-ups are overlays on top of whichever screen shows.
+enum class Screen {
+    Fishing,       // ready to cast: cast button, corner, power bar, bait button
+    Waiting,       // the line is out, waiting for the radar or the bite
+    Radar,         // the radar list after a cast with power 4 on
+    Bite,          // strike button or swipe marker (and maybe the instant-catch offer)
+    HoldFight,     // gauge, light, needle in or out of the zone
+    SwipeFight,    // gauge and the four swipe zones
+    Landing,       // the fish is on its way to the card
+    CatchCard,     // stars, class, score, keep button (and maybe the multi-hook arrow)
+    BrokenLine,    // the line broke message
+    LooseLine,     // the loose line sign
+    RewardScreen,  // after a green pack
+    BuildDialog,   // the production dialog after collecting resources
+    Hunt,          // the Boss Hunt page
+    Loading,       // the app starting
+    Home,          // the app closed: the emulator's home screen
+};
+[[nodiscard]] std::string_view nameOf(Screen screen);
+
+// Fills the service pictures the game paints (the cast button `cxImage_Cast`) when the library
+// has none: the default pack holds only the stored pictures. A delivered picture is kept.
+void provideGamePictures(vision::TemplateLibrary& library);
+
+// Reelstorm's ordinary fishing as the program sees it: pictures from the template pack at the
+// places the screen tests compare, colour areas inside the boxes the counts use, and reactions to
+// presses, releases, drags and Escape at the places the program uses (a press counts within a
+// few pixels of its point: clicks and tests differ by the emulator's crop). Timings and outcomes
+// come from the scenario and run on the runtime it is given.
+class ReelstormGame final : public platform::sim::GameSurface {
+public:
+    // Without a painter the digit pictures paint the numbers. The library must outlive the game.
+    ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLibrary& library,
+                  Scenario scenario, std::shared_ptr<const NumberPainter> painter = nullptr);
+    ~ReelstormGame() override;
+    ReelstormGame(const ReelstormGame&) = delete;
+    ReelstormGame& operator=(const ReelstormGame&) = delete;
+
+    [[nodiscard]] vision::Image render() const override;
+    void pointerDown(platform::Point game) override;
+    void pointerMove(platform::Point game) override;
+    void pointerUp(platform::Point game) override;
+    void keyDown(int virtualKey) override;
+    void keyUp(int) override {}
+
+    // What the game is showing, for tests and the demo.
+    [[nodiscard]] Screen screen() const { return screen_; }
+    [[nodiscard]] std::optional<PopupKind> popup() const;
+    [[nodiscard]] bool frozen() const { return frozen_; }
+    [[nodiscard]] bool powerOn(int slot) const {
+        return powers_.at(static_cast<std::size_t>(slot - 1));
+    }
+    [[nodiscard]] bool baitOn() const { return baitOn_; }
+    [[nodiscard]] bool baitListOpen() const { return baitListOpen_; }
+    [[nodiscard]] bool holding() const { return held_; }
+    [[nodiscard]] bool needleInZone() const { return inZone_; }
+    [[nodiscard]] int swipeLevel() const { return swipeLevel_; }
+    [[nodiscard]] const std::vector<RadarRow>& radarRows() const { return radarRows_; }
+    [[nodiscard]] const GameLog& log() const { return log_; }
+    [[nodiscard]] GameLog& log() { return log_; }
+
+    // Things a test or the demo can make happen at once.
+    void showPopup(PopupKind kind);
+    void showGreenPack();
+    void showResourcesReady();
+    void showLooseLine();
+    // Stops reacting and changing; none: until the app restarts.
+    void freeze(std::optional<Millis> length);
+    // The app closes: the emulator's home screen shows until the game icon is tapped.
+    void crash();
+    // The app starts again: loading, then the fishing screen with the first-open pop-up.
+    void restartApp();
+
+private:
+    struct Colours;
+
+    void after(Millis delay, std::function<void()> action);
+    void changed() { dirty_ = true; }
+    void note(GameEventKind kind, std::string detail = {}, std::optional<LandedFish> fish = {});
+    [[nodiscard]] Millis now() const;
+
+    void pressOnPopup(platform::Point p);
+    void closePopup();
+    void pressOnFishing(platform::Point p);
+    void cast();
+    void showRadar();
+    void bite();
+    void strike();
+    void startHoldFight();
+    void startSwipeFight();
+    void holdTick(unsigned fight);
+    void toggleNeedle(unsigned fight);
+    void shiftSwipe(unsigned fight);
+    void swipeTick(unsigned fight);
+    void judgeDrag(platform::Point from, platform::Point to);
+    void fightWon();
+    void instantCatch();
+    void showCatch();
+    void keep();
+    void lineBroke();
+    void escaped();
+    void backToFishing();
+    void unfreeze(unsigned freezeSerial);
+
+    void paint() const;
+    void paintFishing(vision::Image& img) const;
+    void paintRadar(vision::Image& img) const;
+    void paintBite(vision::Image& img) const;
+    void paintFight(vision::Image& img) const;
+    void paintCard(vision::Image& img) const;
+    void paintPopup(vision::Image& img, PopupKind kind) const;
+    const vision::Image& pic(std::string_view name) const;
+
+    runtime::Runtime& runtime_;
+    const vision::TemplateLibrary& library_;
+    Scenario scenario_;
+    Dice dice_;
+    std::shared_ptr<const NumberPainter> painter_;
+    std::unique_ptr<Colours> colours_;
+    // Events queued on the runtime check this before touching a game that is gone.
+    std::shared_ptr<int> alive_;
+    GameLog log_;
+
+    Screen screen_ = Screen::Fishing;
+    std::deque<PopupKind> popups_;
+    bool eventLayout_ = false;
+    std::array<bool, 6> powers_{};
+    bool baitOn_ = false;
+    bool baitListOpen_ = false;
+    bool greenPack_ = false;
+    bool resourcesReady_ = false;
+
+    CatchPlan plan_;
+    std::vector<RadarRow> radarRows_;
+    unsigned radarSerial_ = 0;
+    unsigned biteSerial_ = 0;
+    unsigned fightSerial_ = 0;
+    runtime::Instant fightStart_{};
+    int work_ = 0;
+    int workNeeded_ = 0;
+    int tension_ = 0;
+    bool inZone_ = false;
+    int needleFrame_ = 0;
+    bool held_ = false;
+    int swipeLevel_ = 0;
+    bool multiHookShowing_ = false;
+    std::optional<platform::Point> dragFrom_;
+    platform::Point lastPointer_{};
+
+    bool frozen_ = false;
+    unsigned generation_ = 0;
+    unsigned freezeSerial_ = 0;
+
+    vision::Image sea_;
+    vision::Image home_;
+    vision::Image loading_;
+    mutable vision::Image canvas_;
+    mutable bool dirty_ = true;
+};
+
+}  // namespace brenvale::sim
