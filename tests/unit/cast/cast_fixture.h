@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/windows.h"
 #include "forms/headless_dialogs.h"
 #include "input/mouse_input.h"
 #include "input/send_keys.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_process.h"
+#include "processes/cast/cast_screen_tests.h"
 #include "runtime/silent_abort.h"
 #include "runtime/virtual_runtime.h"
 #include "supervision/watchdog.h"

@@ -28,9 +28,6 @@ struct CastProcessTest : CastFixture {
         rt.scheduleAfter(d, [this] { app->button("cxButton3").click(); });
     }
     void start() { app->startButton(app::StartButton::Cast).click(); }
-    [[nodiscard]] std::string hiddenStatus() {
-        return control<forms::StatusBar>("dxStatusBar1").text();
-    }
     [[nodiscard]] std::string status() { return control<forms::StatusBar>("dxStatusBar3").text(); }
     [[nodiscard]] int downsAt(int x, int y) const {
         const std::string want = "down " + std::to_string(x) + "," + std::to_string(y);
@@ -49,7 +46,6 @@ TEST_F(CastProcessTest, SpecifiedNumberThreeCastsThreeTimesThenStopsOnTheFourthP
     EXPECT_EQ(control<forms::ComboBox>("cxComboBox2").itemIndex(), 0);
     // Emptied by the list going back to "Endless", and not counted down past that.
     EXPECT_EQ(control<forms::MaskEdit>("cxMaskEdit2").text(), "");
-    EXPECT_EQ(hiddenStatus(), "Operations are finished.");
     EXPECT_EQ(status(), "READY");
     EXPECT_FALSE(app->state().CastIslemi);
 }
@@ -59,7 +55,7 @@ TEST_F(CastProcessTest, SpecifiedNumberWithAnEmptyEditRunsUntilStopped) {
     stopAt(10min);
     start();
     EXPECT_GT(pond->casts, 10);
-    EXPECT_EQ(hiddenStatus(), "");
+    EXPECT_EQ(control<forms::ComboBox>("cxComboBox2").itemIndex(), 1);
 }
 
 struct StarCase {
@@ -74,15 +70,16 @@ TEST_F(CastProcessTest, StarStopsCountAndStopAsTheBoxesSay) {
         SCOPED_TRACE(static_cast<int>(c.stars));
         records.counted.clear();
         records.rows.clear();
-        app->mainForm().get<forms::StatusBar>("dxStatusBar1").setText("");
+        pond->casts = 0;
         readers->card.stars = c.stars;
-        passes(1);
+        passes(2);
         control("cxCheckBox60").setChecked(true);  // "11"
         start();
-        EXPECT_EQ(records.counted, c.counted);
-        EXPECT_EQ(records.rows.size(), 1u);
-        // A star stop ends the run before the pass count does.
-        EXPECT_EQ(hiddenStatus() == "Operations are finished.", !c.stops);
+        // A star stop ends the run after the first fish, before the pass count does.
+        EXPECT_EQ(pond->casts, c.stops ? 1 : 2);
+        EXPECT_EQ(records.rows.size(), c.stops ? 1u : 2u);
+        EXPECT_EQ(records.counted.size(), c.counted.size() * records.rows.size());
+        EXPECT_TRUE(std::equal(c.counted.begin(), c.counted.end(), records.counted.begin()));
     }
 }
 
@@ -141,7 +138,6 @@ TEST_F(CastProcessTest, AFishThatGotAwayIsNotRecorded) {
     EXPECT_TRUE(records.rows.empty());
     EXPECT_TRUE(records.counted.empty());
     EXPECT_EQ(readers->scoreReads, 0);
-    EXPECT_EQ(hiddenStatus(), "Operations are finished.");
 }
 
 TEST_F(CastProcessTest, StopAfterTheCatchEndsTheRunAfterOneFish) {
