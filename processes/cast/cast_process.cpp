@@ -1,0 +1,699 @@
+#include "processes/cast/cast_process.h"
+
+#include <array>
+#include <charconv>
+#include <exception>
+
+#include "input/display_scaling.h"
+#include "processes/cast/cast_options.h"
+#include "processes/cast/cast_screen_tests.h"
+#include "runtime/silent_abort.h"
+
+namespace brenvale::processes {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::string_view kStopButton = "cxButton3";
+constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
+constexpr platform::Point kReel{1119, 628};
+constexpr platform::Point kTap{700, 300};
+
+// Lets go of the reel whichever way it ends: on a stop (the silent abort out of one of its waits)
+// the left button is released and the pointer goes back where the user had it.
+class ReelGuard {
+public:
+    ReelGuard(platform::InputDevice& device, platform::Point restore)
+        : device_(device), restore_(restore) {}
+    ReelGuard(const ReelGuard&) = delete;
+    ReelGuard& operator=(const ReelGuard&) = delete;
+    ~ReelGuard() {
+        if (!armed_) return;
+        (void)device_.leftButtonUp();
+        (void)device_.setCursorPos(restore_);
+    }
+    void dismiss() { armed_ = false; }
+
+private:
+    platform::InputDevice& device_;
+    platform::Point restore_;
+    bool armed_ = true;
+};
+
+long long scoreValue(const std::string& text) {
+    long long v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    return r.ec == std::errc{} ? v : 0;
+}
+
+}  // namespace
+
+int swipeDrag(bool zone1, bool zone2, bool zone3, bool zone4) {
+    int drag = 5;
+    if (!zone1) drag = 5;
+    if (!zone1 && zone2) drag = 4;
+    if (!zone2 && zone3) drag = 3;
+    if (!zone3 && zone4) drag = 2;
+    if (!zone4) drag = 1;
+    return drag;
+}
+
+SwipeRow swipeRow(int drag) {
+    switch (drag) {
+        case 5:
+            return {325, true};
+        case 4:
+            return {395, true};
+        case 3:
+            return {465, true};
+        case 2:
+            return {570, false};
+        default:
+            return {635, false};
+    }
+}
+
+runtime::Duration strikeWait(int itemIndex) {
+    static constexpr std::array<int, 5> kMs{200, 600, 1200, 2000, 3000};
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(kMs.size())) return 1200ms;
+    return runtime::Duration{kMs[static_cast<std::size_t>(itemIndex)]};
+}
+
+CastProcess::CastProcess(CastParts parts)
+    : p_(std::move(parts)), a_(p_.actions), rewards_(a_), traps_(a_), resources_(a_, [this] {
+          rewards_.RewardPopupCollect();
+      }) {}
+
+bool CastProcess::test(std::string_view name) const {
+    return a_.test(vision::findScreenTest(kCastTests, name));
+}
+
+int CastProcess::count(std::string_view name) const {
+    return a_.count(supervision::findColourCount(kCastCounts, name));
+}
+
+bool CastProcess::checked(std::string_view box) const {
+    return p_.mainForm.get<forms::CheckBox>(box).checked();
+}
+
+forms::MaskEdit& CastProcess::edit(std::string_view name) const {
+    return p_.mainForm.get<forms::MaskEdit>(name);
+}
+
+forms::ComboBox& CastProcess::list(std::string_view name) const {
+    return p_.mainForm.get<forms::ComboBox>(name);
+}
+
+platform::Point CastProcess::pointer() const {
+    return a_.device.cursorPos().valueOr(saved_);
+}
+
+void CastProcess::statusLine(std::string text, forms::Colour colour) const {
+    p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, std::move(text), colour);
+}
+
+void CastProcess::stopAll() {
+    a_.state.Durdur = false;
+    p_.mainForm.get<forms::Button>(kStopButton).click();
+}
+
+const std::array<ScreenTest, 6>& CastProcess::powerLayout() const {
+    return test("event layout") ? kEventPowerSlots : kPowerSlots;
+}
+
+// ---- start button and start -------------------------------------------------------------------
+
+void CastProcess::cxButton1000Click() {
+    // The watchdog is active only while the Duel mode list is on "Home screen duel".
+    if (auto* duelMode = p_.mainForm.find<forms::ComboBox>("cxComboBox1"))
+        duelMode->setItemIndex(0);
+    if (p_.hooks.resetChallengeSeconds) p_.hooks.resetChallengeSeconds();
+    if (p_.hooks.restartResourceTimer) p_.hooks.restartResourceTimer();
+    try {
+        p_.service.VersionCheck();
+    } catch (const std::exception&) {
+        // A version check that fails here must not keep the user from fishing.
+    }
+    p_.watchdog.armScheduledRestartCounter();
+    run();
+}
+
+void CastProcess::start() {
+    scoreText_ = "0";
+    starValue_ = 0;
+    if (auto* casts = p_.challengeWindow.find<forms::MaskEdit>("cxMaskEdit3")) casts->setNumber(0);
+    auto& s = a_.state;
+    s.KapismaBaslatildi = false;
+
+    s.CastIslemi = true;
+    if (p_.armSpamGuard) p_.armSpamGuard(p_.mainForm.get<forms::Button>("cxButton1000"));
+    if (!s.KapismaFishingBattleBaslatildi && !s.KapismaDuelloBaslatildi &&
+        !s.KapismaKupaDusurBaslatildi)
+        s.RestartHangiIslem = "cast";
+
+    // One attempt at the pictures the start-up could not fetch; the pack's own pictures serve
+    // when the service is out of reach.
+    if (!p_.service.TemplatesLoaded()) {
+        try {
+            p_.service.UserRecordLoad();
+            p_.service.VersionCheck();
+            p_.service.TemplateDownload();
+        } catch (const std::exception& e) {
+            p_.dialogs.message(e.what(), "Brenvale", forms::MessageIcon::Error);
+            stopAll();
+            throw runtime::SilentAbort{};
+        }
+    }
+
+    input::checkDisplayScaling(p_.system, p_.dialogs,
+                               [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
+    p_.emulator.PencereKontrolu(true);
+    a_.bind(kCastBindings);
+    p_.emulator.ChromeKonumYakala();
+    s.Durdur = true;
+
+    if (test("hunt screen") && p_.hooks.startBossHunt) p_.hooks.startBossHunt();
+
+    try {
+        p_.service.KullaniciResimGonder("cast");
+    } catch (const std::exception&) {
+        // Screen uploads are best effort.
+    }
+    statusLine("CAST is running", forms::colours::Navy);
+    a_.step("cast 1");
+}
+
+void CastProcess::run() {
+    start();
+    while (a_.state.Durdur) pass();
+    a_.step("cast 34");
+}
+
+// ---- one pass ---------------------------------------------------------------------------------
+
+void CastProcess::pass() {
+    auto& s = a_.state;
+    if (p_.hooks.challengeTimerCheck) p_.hooks.challengeTimerCheck();
+    a_.step("cast 2");
+    kick();
+    if (!s.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
+
+    if (++s.BalikTutmaSayisi > 4) {
+        try {
+            p_.service.CatchCountIncrease(1);
+        } catch (const std::exception&) {
+            // Usage counts are best effort.
+        }
+        s.BalikTutmaSayisi = 0;
+    }
+
+    auto& passes = list("cxComboBox2");
+    auto& left = edit("cxMaskEdit2");
+    if (passes.itemIndex() == 1 && !left.text().empty()) {
+        if (left.numberOr(0) < 1) {
+            p_.mainForm.get<forms::CheckBox>("cxCheckBox1").setChecked(true);
+            p_.mainForm.get<forms::StatusBar>("dxStatusBar1").setText("Operations are finished.");
+            passes.setItemIndex(0);  // empties the count edit
+            stopAll();
+        } else {
+            // Counted down only while passes remain: after the stop the edit is empty.
+            left.setNumber(left.numberOr(0) - 1);
+        }
+    }
+
+    a_.step("cast 3");
+    kick();
+    screenWait();
+
+    keep_ = false;
+    a_.wait(250ms);
+    a_.step("cast 5");
+    if (test("gift")) {
+        a_.wait(500ms);
+        a_.click(1082, 146, 1);
+        a_.wait(2s);
+    }
+    if (test("boss fight")) {
+        a_.wait(1s);
+        a_.click(641, 579, 1);
+        a_.wait(1s);
+    }
+
+    powers();
+    if (checked("cxCheckBoxBaitCast")) traps_.TuzakKapatAc("CAST");
+    a_.step("cast 7");
+    if (checked("cxCheckBox39")) rewards_.GreenPackOpen();
+    if (checked("cxCheckBox58")) resources_.KaynakTopla();
+    if (p_.hooks.reselectionCheck) p_.hooks.reselectionCheck();
+    a_.step("cast 8");
+    if (p_.hooks.challengeStep) p_.hooks.challengeStep();
+    if (p_.hooks.castPower) p_.hooks.castPower();
+
+    castOut();
+    developerWaits();
+    radarRerolls();
+    biteWait();
+    strikeAndReel();
+    if (!checked("cxCheckBox41")) catchResult();
+    afterCatch();
+}
+
+void CastProcess::screenWait() {
+    while (!test("fishing screen") && !test("broken line") && a_.state.Durdur) {
+        a_.step("cast 4");
+        a_.wait(250ms);
+        if (test("gift")) {
+            a_.wait(500ms);
+            a_.click(1082, 146, 1);
+            a_.wait(2s);
+        }
+        if (test("offer")) {
+            a_.wait(1s);
+            a_.click(1239, 77, 1);
+            a_.wait(2s);
+        }
+        if (test("boss fight")) {
+            a_.wait(1s);
+            a_.click(641, 579, 1);
+            a_.wait(1s);
+        }
+        if (count("green bar") > 300) {
+            a_.wait(250ms);
+            a_.click(612, 330, 1);
+            a_.wait(2s);
+        }
+        if (!keep_ && (test("catch card") || count("keep button") >= 501)) {
+            keep_ = true;
+            a_.wait(1s);
+            a_.click(328, 690, 1);
+            a_.wait(2s);
+        }
+        if (checked("cxCheckBox46")) rewards_.RewardPopupCollect();
+    }
+}
+
+void CastProcess::powers() {
+    const bool challenge = a_.state.KapismaBaslatildi;
+    const bool radar = checked("cxCheckBox37") && edit("cxMaskEdit36").numberOr(0) > 0 &&
+                       edit("cxMaskEdit37").numberOr(0) > 0;
+    if (!challenge && radar) {
+        ScreenTest slot4 = powerLayout()[3];
+        slot4.capture = true;
+        if (!a_.test(slot4)) {
+            a_.click(slot4.region.x1, slot4.region.y1, 2);
+            a_.wait(300ms);
+        }
+    } else if (checked("cxCheckBox38") && checked("cxCheckBox37")) {
+        p_.mainForm.get<forms::CheckBox>("cxCheckBox1").setChecked(true);
+    }
+
+    a_.step("cast 6");
+    if (checked("cxCheckBox1") && !challenge) {
+        // Every slot is read on the layout test's capture.
+        for (const auto& slot : powerLayout()) {
+            if (!a_.test(slot)) continue;
+            a_.click(slot.region.x1, slot.region.y1, 2);
+            a_.wait(300ms);
+        }
+    }
+}
+
+void CastProcess::castOut() {
+    a_.step("cast 11");
+    const int seconds = list("cxComboBox36").itemIndex();
+    if (seconds > 0) a_.wait(std::chrono::seconds(seconds));
+    castTime_ = a_.waits.runtime().now();
+    a_.click(1154, 704, 2);
+    a_.wait(100ms);
+    a_.click(1154, 704, 2);
+}
+
+void CastProcess::lineRecovery() {
+    if (test("loose line")) {
+        kick();
+        a_.click(70, 700, 2);
+        a_.wait(2s);
+        a_.click(1154, 704, 2);
+    }
+    if (test("broken line")) {
+        a_.wait(250ms);
+        a_.click(1249, 76, 1);
+        a_.wait(2s);
+        a_.click(1154, 704, 2);
+    }
+}
+
+void CastProcess::developerWaits() {
+    auto waitFor = [this](std::string_view label, std::string_view sign, int above,
+                          runtime::Duration round) {
+        int n = 0;
+        a_.step(label);
+        while (count(sign) <= above && a_.state.Durdur) {
+            a_.wait(round);
+            if (++n == 43) {
+                lineRecovery();
+                n = 0;
+            }
+        }
+    };
+    if (checked("cxCheckBox50")) waitFor("cast 12", "boss-only sign", 499, 100ms);
+    if (checked("cxCheckBox52")) waitFor("cast 13", "dream-only sign", 299, 20ms);
+}
+
+void CastProcess::radarRerolls() {
+    a_.step("cast 14");
+    auto& starts = edit("cxMaskEdit36");
+    auto& top = edit("cxMaskEdit37");
+    if (a_.state.KapismaBaslatildi || !checked("cxCheckBox37") || starts.numberOr(0) <= 0 ||
+        top.numberOr(0) <= 0)
+        return;
+    kick();
+    bool done = false;
+    const auto leave = [&] {
+        return test("catch card") || count("keep button") > 499 || test("broken line") ||
+               test("first-open") || !a_.state.Durdur || done || starts.numberOr(0) <= 0 ||
+               checked(kStopAfterCatch);
+    };
+    while (!leave()) {
+        const bool variants = checked("cxCheckBox66");
+        a_.step("cast 15");
+        a_.wait(variants ? 250ms : 500ms);
+        kick();
+        while (!test("radar release") && !leave()) a_.wait(500ms);
+        a_.wait(variants ? 250ms : 500ms);
+        p_.readers.BalikRadarDegeriYeni();
+        a_.wait(250ms);
+        starts.setNumber(starts.numberOr(0) - 1);
+        p_.mainForm.get("cxLabel80")
+            .setCaption("Radar value top : " + std::to_string(a_.state.RadarDegeriTop));
+        if (variants && a_.state.SiraDisiSeckin) {
+            done = true;  // a variant: keep this fish
+        } else if (a_.state.RadarDegeriTop > top.numberOr(0)) {
+            done = true;
+        } else {
+            a_.wait(variants ? 100ms : 500ms);
+            a_.click(172, 706, 1);  // roll again
+        }
+    }
+}
+
+void CastProcess::biteWait() {
+    a_.step("cast 16");
+    int recasts = 0;
+    kick();
+    while (!(count("bite sign") > 29 || count("strike button") > 1499 || test("catch card") ||
+             count("keep button") > 499 || test("broken line") || test("first-open")) &&
+           a_.state.Durdur) {
+        a_.step("cast 17");
+        a_.wait(500ms);
+        if (test("fishing screen")) {
+            // The cast did not go out: cast again.
+            a_.wait(250ms);
+            a_.click(1154, 704, 2);
+            if (!a_.state.ProgramYoneticiOlarakCalisti && ++recasts == 6 &&
+                p_.hooks.showRunAsAdministrator)
+                p_.hooks.showRunAsAdministrator();
+        }
+        if (test("catch card") || count("keep button") >= 501) {
+            a_.click(328, 690, 1);
+            a_.wait(2s);
+            a_.click(1154, 704, 1);
+        }
+        if (count("green bar") >= 301) {
+            a_.wait(250ms);
+            a_.click(612, 330, 1);
+            a_.wait(2s);
+        }
+    }
+}
+
+// ---- strike and reel --------------------------------------------------------------------------
+
+void CastProcess::tapThreeTimes() {
+    a_.click(kTap.x, kTap.y, 1);
+    a_.wait(200ms);
+    a_.click(kTap.x, kTap.y, 1);
+    a_.wait(200ms);
+    a_.click(kTap.x, kTap.y, 1);
+}
+
+void CastProcess::escapeIfFastClaim() {
+    if (!checked("cxCheckBox41")) return;
+    a_.wait(500ms);
+    (void)a_.keys.SendKeys("{ESC}", false);
+    a_.wait(500ms);
+}
+
+void CastProcess::closeSequence(platform::Point restore) {
+    (void)a_.device.setCursorPos(restore);
+    a_.wait(1500ms);
+    tapThreeTimes();
+    escapeIfFastClaim();
+}
+
+void CastProcess::waitForFightOrCard() {
+    while (!(test("catch card") || count("keep button") > 499 || test("broken line") ||
+             test("first-open") || test("fight gauge")) &&
+           a_.state.Durdur)
+        a_.wait(100ms);
+}
+
+void CastProcess::strikeAndReel() {
+    a_.step("cast 18");
+    if (checked("cxCheckBox13"))
+        edit("cxMaskEdit4").setNumber(std::uniform_int_distribution<int>(6, 45)(random_));
+    a_.wait(strikeWait(list("cxComboBox11").itemIndex()));
+    const bool strike = count("strike button") >= 1501;
+    bool instant = false;
+
+    if (checked("cxCheckBox17") && (test("instant offer tap") || test("instant offer swipe"))) {
+        instant = true;
+        a_.click(933, 674, 1);
+        a_.wait(250ms);
+        a_.wait(200ms);
+        tapThreeTimes();
+        escapeIfFastClaim();
+    }
+
+    a_.step("cast 19");
+    if (strike && !instant) holdReel();
+    a_.step("cast 24");
+    if (!strike && !instant) swipeReel();
+
+    (void)a_.device.leftButtonUp();
+    a_.wait(100ms);
+    (void)a_.device.setCursorPos(saved_);
+}
+
+void CastProcess::holdReel() {
+    auto& s = a_.state;
+    auto& device = a_.device;
+    a_.click(kReel.x, kReel.y, 1);  // the strike
+    kick();
+    waitForFightOrCard();
+    if (!test("fight gauge")) return;
+
+    saved_ = pointer();
+    ReelGuard guard(device, saved_);
+    const platform::Point r = a_.screenPoint(kReel.x, kReel.y);
+    (void)device.setCursorPos(r);
+    (void)device.leftButtonUp();
+    bool held = false;
+    a_.step("cast 20");
+    auto& rt = a_.waits.runtime();
+    s.CF_StartTime = rt.now();
+
+    // The user may have moved the mouse: put it back on the reel button first.
+    const auto backOnReel = [&](bool heldAfter) {
+        const auto at = pointer();
+        if (at.x != r.x && at.y != r.y) {
+            (void)device.leftButtonUp();
+            (void)device.setCursorPos(r);
+            held = heldAfter;
+        }
+    };
+    do {
+        a_.step("cast 21");
+        if (a_.comparer.ResimKiyaslaCastIbre(kNeedleInZone.x, kNeedleInZone.y, kNeedleInZone.x1,
+                                             kNeedleInZone.y1)) {
+            a_.step("cast 22");
+            backOnReel(false);
+            if (!held) {
+                s.CF_StartTime = rt.now();
+                held = true;
+                (void)device.leftButtonDown();
+            }
+        } else {
+            a_.step("cast 23");
+            backOnReel(true);
+            if (held) {
+                s.CF_StartTime = rt.now();
+                held = false;
+                (void)device.leftButtonUp();
+            }
+        }
+        a_.waits.Bekle1(15);
+        s.CF_EndTime = rt.now();
+        s.ElapsedTimeInMilliseconds =
+            std::chrono::duration_cast<std::chrono::milliseconds>(s.CF_EndTime - s.CF_StartTime)
+                .count();
+        if (s.ElapsedTimeInMilliseconds < 251) continue;
+        // The state has lasted a while: make sure the system agrees with it.
+        s.CF_StartTime = rt.now();
+        const bool down = device.leftButtonPressed().valueOr(false);
+        if (held) {
+            if (!down) (void)device.leftButtonDown();
+            if (test("hold sign")) {
+                held = false;
+                (void)device.leftButtonUp();
+            }
+        } else if (down) {
+            (void)device.leftButtonUp();
+        }
+    } while (count("gauge light") >= 16 && s.Durdur);
+
+    closeSequence(saved_);
+    guard.dismiss();
+}
+
+void CastProcess::swipeReel() {
+    auto& device = a_.device;
+    const int offset = a_.state.PencereIsmi.find("BlueStacks") != std::string::npos ? 0 : -9;
+    saved_ = pointer();
+    ReelGuard guard(device, saved_);
+    (void)device.setCursorPos(a_.screenPoint(1175, 438));
+    (void)device.leftButtonDown();
+    a_.wait(50ms);
+    (void)device.setCursorPos(a_.screenPoint(1175, 458));
+    a_.wait(50ms);
+    a_.step("cast 25");
+    waitForFightOrCard();
+    if (test("fight gauge")) {
+        kick();
+        while (test("fight gauge") && a_.state.Durdur) {
+            a_.step("cast 26");
+            std::array<bool, 4> zone{};
+            for (std::size_t i = 0; i < kSwipeZones.size(); ++i) {
+                const auto& z = kSwipeZones[i];
+                zone[i] = a_.comparer.ResimKiyaslaCastIsabet(z.x, z.y, z.x1, z.y1);
+            }
+            const auto row = swipeRow(swipeDrag(zone[0], zone[1], zone[2], zone[3]));
+            (void)a_.mouse.MouseKaydir(1175, row.row, offset, row.upwards ? 2 : 1);
+            a_.wait(10ms);
+        }
+    }
+    closeSequence(saved_);
+    guard.dismiss();
+}
+
+// ---- catch result -----------------------------------------------------------------------------
+
+void CastProcess::catchResult() {
+    auto& s = a_.state;
+    a_.wait(2s);
+    a_.step("cast 27");
+    kick();
+    int keepSeen = 0;
+    bool landed = false;
+    for (;;) {
+        if (test("catch card")) {
+            landed = true;
+            break;
+        }
+        if (test("broken line") || test("first-open") || test("fishing screen") || !s.Durdur) break;
+        a_.step("cast 28");
+        a_.wait(1s);
+        if (count("keep button") >= 501 && ++keepSeen > 2) {
+            landed = true;
+            break;
+        }
+    }
+    // A fish that got away leaves no card: nothing to read, record, count or keep.
+    if (!landed) return;
+
+    a_.wait(1s);
+    p_.readers.CatchStarClassRead();
+    a_.wait(3s);
+    scoreText_ = p_.readers.CatchScoreRead();
+    const long long score = scoreValue(scoreText_);
+    p_.records.appendCatch(CatchRow{static_cast<int>(score), castTime_, s.BalikYildiz,
+                                    s.BalikSinifi, edit("cxMaskEdit4").numberOr(0)});
+
+    auto& scoreList = list("cxComboBox5");
+    auto& scoreEdit = edit("cxMaskEdit3");
+    if (scoreList.itemIndex() == 1 && !scoreEdit.text().empty() && scoreEdit.numberOr(0) <= score) {
+        scoreList.setItemIndex(0);
+        a_.state.Durdur = false;
+        p_.mainForm.get<forms::CheckBox>("cxCheckBox1").setChecked(true);
+        p_.mainForm.get<forms::Button>(kStopButton).click();
+    }
+
+    a_.step("cast 29");
+    starValue_ = s.BalikYildiz;
+    for (int n = 15; n >= 12; --n) {
+        if (p_.records.screenshotWanted(n) && starValue_ == n) {
+            a_.wait(500ms);
+            p_.records.BalikYildizResimKaydet("Cast", s.BalikSinifi, starValue_);
+        }
+    }
+    starCountersAndStops();
+
+    while (test("multi-hook arrow") && s.Durdur) {
+        a_.step("cast 30");
+        a_.wait(500ms);
+    }
+    a_.wait(750ms);
+    a_.step("cast 32");
+    keep_ = true;
+    a_.click(328, 690, 1);
+}
+
+void CastProcess::starCountersAndStops() {
+    struct StarRule {
+        int counter;
+        int from;
+        int to;
+        std::string_view box;
+    };
+    static constexpr std::array<StarRule, 5> kRules{{{11, 11, 13, "cxCheckBox60"},
+                                                     {12, 12, 13, "cxCheckBox61"},
+                                                     {13, 13, 13, "cxCheckBox62"},
+                                                     {14, 14, 14, "cxCheckBox63"},
+                                                     {15, 15, 15, "cxCheckBox64"}}};
+    for (const auto& rule : kRules) {
+        if (starValue_ < rule.from || starValue_ > rule.to) continue;
+        p_.records.countStar(rule.counter);
+        if (!checked(rule.box)) continue;
+        statusLine(std::to_string(rule.counter) + " star fish caught.", forms::colours::Black);
+        stopAll();
+    }
+}
+
+void CastProcess::afterCatch() {
+    if (test("broken line")) {
+        a_.wait(250ms);
+        if (!test("fishing screen")) a_.click(1249, 76, 1);
+        a_.wait(750ms);
+    }
+    if (test("first-open")) {
+        a_.wait(1s);
+        a_.click(1189, 115, 1);
+        a_.wait(2s);
+    }
+    if (test("offer")) {
+        a_.wait(1s);
+        a_.click(1239, 77, 1);
+        a_.wait(2s);
+    }
+    if (checked(kStopAfterCatch)) {
+        p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).setChecked(false);
+        p_.mainForm.get<forms::Button>(kStopButton).click();
+        statusLine("READY", forms::colours::Green);
+        throw runtime::SilentAbort{};
+    }
+    if (!checked("cxCheckBox14")) a_.wait(1s);
+    a_.step("cast 33");
+}
+
+}  // namespace brenvale::processes

@@ -1,0 +1,135 @@
+#include "settings/cast_settings.h"
+
+#include <vector>
+
+#include "forms/table_file.h"
+
+namespace brenvale::settings {
+
+namespace {
+
+forms::Field fieldOf(const OptionColumn& c) {
+    return forms::Field{std::string(c.field), c.type, 0};
+}
+
+}  // namespace
+
+forms::Table makeCastSettingsTable() {
+    std::vector<forms::Field> fields;
+    for (const auto& c : kCastColumns) fields.push_back(fieldOf(c));
+    return forms::Table("dxMemCastSettings", std::move(fields));
+}
+
+void fillFromControls(forms::Table& table, const forms::Form& form,
+                      std::span<const OptionColumn> columns) {
+    table.clear();
+    const auto r = table.append();
+    const auto cellOf = [&form](const OptionColumn& c) -> forms::Cell {
+        switch (c.storedAs) {
+            case StoredAs::CheckBox:
+                return forms::Value{
+                    std::int64_t{form.get<forms::CheckBox>(c.control).checked() ? 1 : 0}};
+            case StoredAs::ListIndex:
+                return forms::Value{std::int64_t{form.get<forms::ComboBox>(c.control).itemIndex()}};
+            case StoredAs::GuardedNumber:
+                if (const auto n = form.get<forms::MaskEdit>(c.control).number())
+                    return forms::Value{std::int64_t{*n}};
+                return std::nullopt;
+        }
+        return std::nullopt;
+    };
+    for (const auto& c : columns) {
+        table.set(r, c.field, cellOf(c));
+    }
+}
+
+void applyToControls(const forms::Table& table, forms::Form& form,
+                     std::span<const OptionColumn> columns) {
+    if (table.empty()) return;
+    for (const auto& c : columns) {
+        const auto v = table.integer(0, c.field);
+        switch (c.storedAs) {
+            case StoredAs::CheckBox:
+                form.get<forms::CheckBox>(c.control).setChecked(v == 1);
+                break;
+            case StoredAs::ListIndex:
+                // A missing column gives the first item.
+                form.get<forms::ComboBox>(c.control).setItemIndex(static_cast<int>(v.value_or(0)));
+                break;
+            case StoredAs::GuardedNumber:
+                if (v) form.get<forms::MaskEdit>(c.control).setNumber(*v);
+                break;
+        }
+    }
+}
+
+void resetControls(forms::Form& form, std::span<const OptionColumn> columns) {
+    for (const auto& c : columns) {
+        switch (c.reset) {
+            case ResetTo::Checked:
+                form.get<forms::CheckBox>(c.control).setChecked(true);
+                break;
+            case ResetTo::Unchecked:
+                form.get<forms::CheckBox>(c.control).setChecked(false);
+                break;
+            case ResetTo::FirstItem:
+                form.get<forms::ComboBox>(c.control).setItemIndex(0);
+                break;
+            case ResetTo::Emptied:
+                form.get<forms::MaskEdit>(c.control).setText("");
+                break;
+            case ResetTo::Zero:
+                form.get<forms::MaskEdit>(c.control).setNumber(0);
+                break;
+            case ResetTo::Unchanged:
+                break;
+        }
+    }
+}
+
+CastSettings::CastSettings(forms::Form& mainForm, forms::Dialogs& dialogs,
+                           std::filesystem::path dataFolder)
+    : form_(mainForm),
+      dialogs_(dialogs),
+      folder_(std::move(dataFolder)),
+      table_(makeCastSettingsTable()) {}
+
+bool CastSettings::CastSettingsSave() {
+    fillFromControls(table_, form_, kCastColumns);
+    const auto result = forms::saveTableFile(table_, file());
+    if (!result.ok()) {
+        dialogs_.message(result.message(), "Brenvale", forms::MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool CastSettings::CastSettingsLoad() {
+    table_.clear();
+    const auto result = forms::loadTableFile(table_, file());
+    if (result.fileMissing()) return false;
+    if (!result.ok()) {
+        dialogs_.message(result.message(), "Brenvale", forms::MessageIcon::Error);
+        return false;
+    }
+    applyToControls(table_, form_, kCastColumns);
+    return true;
+}
+
+void CastSettings::CastSettingsReset() {
+    resetControls(form_, kCastColumns);
+}
+
+void connectCastSettingsMenu(forms::Form& dataModule, CastSettings& settings) {
+    dataModule.get<forms::Button>("castSettingsSave").clicked.connect([&settings] {
+        (void)settings.CastSettingsSave();
+    });
+    dataModule.get<forms::Button>("castSettingsLoad").clicked.connect([&settings] {
+        (void)settings.CastSettingsLoad();
+    });
+    dataModule.get<forms::Button>("castSettingsReset").clicked.connect([&settings] {
+        settings.CastSettingsReset();
+    });
+}
+
+}  // namespace brenvale::settings

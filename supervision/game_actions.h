@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "forms/controls.h"
+#include "forms/shared_state.h"
+#include "input/mouse_input.h"
+#include "input/send_keys.h"
+#include "platform/platform.h"
+#include "runtime/waits.h"
+#include "vision/comparisons.h"
+#include "vision/hsv.h"
+#include "vision/image.h"
+#include "vision/region.h"
+#include "vision/screen_test.h"
+#include "vision/template_library.h"
+
+namespace brenvale::supervision {
+
+// One HSV pixel count of a process's table of screen tests. `fresh` captures first; otherwise
+// the latest capture is counted.
+struct ColourCount {
+    std::string_view name;
+    vision::Region region;
+    vision::HsvBox box;
+    bool fresh = true;
+};
+
+// A template picture bound into a slot at the start of a routine. An empty picture means the
+// catalogue's picture for a named slot (ImageEnV_X ← cxImageC_X and its exceptions).
+struct SlotBinding {
+    std::string_view slot;
+    std::string_view picture;
+};
+
+[[nodiscard]] const ColourCount& findColourCount(std::span<const ColourCount> table,
+                                                 std::string_view name);
+
+// What a process and the supervisors look and act with: the comparisons on the working image,
+// the template slots, clicks at emulator-window points, the Escape key, the waits, the shared
+// fields and the step trace. Nothing here is owned.
+struct GameActions {
+    vision::ScreenComparer& comparer;
+    vision::TemplateLibrary& templates;
+    vision::Image& working;  // ImageEnView1 of the capture window
+    input::MouseInput& mouse;
+    input::KeySender& keys;
+    platform::InputDevice& device;  // the reels drive the real button directly
+    runtime::Waits& waits;
+    forms::SharedState& state;
+    forms::MaskEdit& stepTrace;  // cxMaskEdit7
+
+    void step(std::string_view label) const { stepTrace.setText(std::string(label)); }
+
+    // `SimulateMouseClickYeni` at the window point (x, y), pressed `hold` × 100 ms.
+    void click(int x, int y, std::uint8_t hold) const {
+        mouse.SimulateMouseClickYeni(state.ChromeKonum.left + x, state.ChromeKonum.top + y, hold);
+    }
+    // A pumping wait of any length, made of the program's byte-sized waits.
+    void wait(runtime::Duration d) const;
+
+    [[nodiscard]] bool test(const vision::ScreenTest& t) const {
+        return vision::runScreenTest(comparer, t);
+    }
+    [[nodiscard]] int count(const ColourCount& c) const;
+
+    void bind(std::span<const SlotBinding> bindings) const;
+
+    // Window point → screen point, for the reels' direct pointer moves.
+    [[nodiscard]] platform::Point screenPoint(int x, int y) const {
+        return {state.ChromeKonum.left + x, state.ChromeKonum.top + y};
+    }
+};
+
+}  // namespace brenvale::supervision
