@@ -1,5 +1,6 @@
 #include "tests/unit/online/online_fixture.h"
 
+#include "service/features/curl_downloader.h"
 #include "service/features/online_controls.h"
 #include "service/features/online_windows.h"
 #include "service/features/url_rules.h"
@@ -157,6 +158,31 @@ TEST(UrlRules, OnlyPlainWebAddressesPass) {
     for (const auto& c : cases) {
         EXPECT_EQ(isWebUrl(c.text), c.web) << c.text;
         EXPECT_EQ(isHttpsUrl(c.text), c.https) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace brenvale::features::testing
+
+namespace brenvale::features::testing {
+namespace {
+
+TEST(CurlDownloader, RefusesAnythingButHttpsWithoutTouchingTheNetwork) {
+    runtime::VirtualRuntime rt;
+    CurlDownloader d(rt);
+    const auto target = std::filesystem::temp_directory_path() / "brenvale_never_written.exe";
+    for (const char* url : {"http://up.example/a.exe", "ftp://up.example/a.exe", "file:///x"}) {
+        std::optional<std::string> error;
+        bool finished = false;
+        d.start(url, target, {}, [&](std::optional<std::string> e) {
+            finished = true;
+            error = std::move(e);
+        });
+        rt.advance(std::chrono::milliseconds(1));
+        EXPECT_TRUE(finished) << url;
+        EXPECT_TRUE(error.has_value()) << url;
+        EXPECT_FALSE(d.running());
+        EXPECT_FALSE(std::filesystem::exists(target));
     }
 }
 
