@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev zlib1g-dev libjpeg62-turbo-dev
+  libpng-dev zlib1g-dev libjpeg62-turbo-dev libcurl4-openssl-dev
   libopencv-core-dev libopencv-imgproc-dev
   mariadb-server libmariadb-dev
   libtesseract-dev tesseract-ocr-eng libleptonica-dev libfreetype-dev fonts-dejavu-core

@@ -85,6 +85,10 @@ QDialog* FormWindows::windowOf(forms::Form& form) {
     return w;
 }
 
+void FormWindows::adopt(forms::Form& form, QDialog* dialog) {
+    windows_[&form] = dialog;
+}
+
 void FormWindows::closeAll() {
     for (auto& [form, window] : windows_) delete window.data();
     windows_.clear();

@@ -28,6 +28,9 @@ public:
     void closeAll();
 
     void watch(forms::Form& form);
+    // Makes `dialog` the form's window instead of the generic one (windows with views of their
+    // own, such as the online windows). Call before the form first shows.
+    void adopt(forms::Form& form, QDialog* dialog);
     // Shows the form modally and returns how it was closed.
     forms::ModalResult runModal(forms::Form& form);
     // The dialog of a form, made now if needed.

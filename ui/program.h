@@ -8,9 +8,13 @@
 
 #include "app/application.h"
 #include "platform/platform.h"
+#include "service/features/curl_downloader.h"
+#include "service/features/online.h"
+#include "service/mariadb_service_client.h"
 #include "ui/binders.h"
 #include "ui/form_windows.h"
 #include "ui/main_window.h"
+#include "ui/online/online_windows_qt.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_runtime.h"
 #include "ui/tray.h"
@@ -40,6 +44,8 @@ public:
     [[nodiscard]] MainWindow& mainWindow() { return *mainWindow_; }
     [[nodiscard]] FormWindows& formWindows() { return windows_; }
     [[nodiscard]] const Dispatch& dispatch() const { return dispatch_; }
+    [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
+    [[nodiscard]] vision::TemplateLibrary& templates() { return templates_; }
 
 private:
     QtRuntime& runtime_;
@@ -50,6 +56,18 @@ private:
     FormWindows windows_;
     QtDialogs dialogs_;
     std::unique_ptr<platform::InstanceLock> lock_;
+
+    // The online service and its features (made in start(), before the application uses them).
+    [[nodiscard]] app::StartupServices makeOnlineService();
+    std::unique_ptr<service::MariaDbServiceClient> serviceClient_;
+    features::NotConfiguredClient offlineClient_;
+    std::optional<std::string> serviceConfigError_;
+    vision::TemplateLibrary templates_;
+    std::unique_ptr<features::CurlDownloader> downloader_;
+    features::NoInstallerVerifier installerVerifier_;
+    std::unique_ptr<features::OnlineFeatures> online_;
+    std::unique_ptr<OnlineWindows> onlineWindows_;
+
     std::unique_ptr<app::Application> app_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<Tray> tray_;

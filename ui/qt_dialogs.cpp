@@ -84,6 +84,8 @@ ModalResult QtDialogs::messageBox(const forms::MessageBoxRequest& request) {
     QMessageBox box(iconOf(request.icon), qs(request.caption),
                     qs(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                     buttonsOf(request.buttons), owner_);
+    // Messages can carry the service's texts: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     runtime_.enterModal();
     const int pressed = box.exec();
     runtime_.leaveModal();

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/application.h"
+#include "platform/platform.h"
+#include "service/features/user_record.h"
+#include "service/service_client.h"
+#include "vision/image.h"
+
+namespace brenvale::features {
+
+// A full capture of the emulator window (the working image after a fresh capture).
+using CaptureEmulator = std::function<vision::Image()>;
+// The current time of day as "HH:MM:SS".
+using TimeOfDay = std::function<std::string()>;
+[[nodiscard]] std::string wallClockTimeOfDay();
+
+// One catch for the Fish Records list.
+struct FishRecord {
+    std::string Saat;  // time of day of the cast
+    int Score = 0;
+    int OltaZaman = 0;
+    int Yildiz = 0;
+    std::string BalikSinifi;
+};
+
+// The usage counter's process codes.
+enum class CatchProcess : int { Cast = 1, Duel = 2, CupDrop = 3, Other = 4 };
+
+// The chosen save name with ".jpg" added unless it already ends in it (any case).
+[[nodiscard]] std::filesystem::path withJpgExtension(const std::filesystem::path& chosen);
+
+// What the processes use after a catch: the Fish Records list and its star counters, the star
+// screenshots, the usage counter and the picture upload; and the two windows that show them.
+class CatchRecords {
+public:
+    CatchRecords(app::Application& app, service::ServiceClient& client,
+                 platform::SystemInfo& system, RestoreFlag& restoring, CaptureEmulator capture,
+                 TimeOfDay timeOfDay = wallClockTimeOfDay);
+
+    // Appends a row to the Fish Records list and moves its grid to the last row.
+    void appendFishRecord(const FishRecord& record);
+    // Adds 1 to the "n star : " counter, n = 11 … 15; other values change nothing.
+    void increaseStarCounter(int star);
+    [[nodiscard]] int starCount(int star) const;
+    // Whether "Capture n star fish screenshots" is checked, n = 12 … 15.
+    [[nodiscard]] bool screenshotOptionChecked(int star) const;
+
+    // Captures the emulator, keeps the picture as JPEG with a row of the screenshots list.
+    void BalikYildizResimKaydet(const std::string& HangiIslem, const std::string& BalikTuru,
+                                int BalikYildiz);
+    // The usage counter; every error is ignored, as the processes want.
+    void CatchCountIncrease(CatchProcess code);
+    // Uploads a crop of the game screen: GondermeTuru "cast", "duel" or "battle". Every error is
+    // ignored: an upload never disturbs a process.
+    void KullaniciResimGonder(std::string_view GondermeTuru);
+
+    // The screenshots window: a focused row's picture goes to the preview; "Save image as".
+    void screenshotRowFocused(int row);
+    void saveImageAsClick();
+    // Any of the four screenshot options changed.
+    void screenshotOptionsChanged();
+
+    // The JPEG bytes of each screenshot row, in row order.
+    [[nodiscard]] const std::vector<std::vector<std::uint8_t>>& screenshotPictures() const {
+        return pictures_;
+    }
+    // The bytes the last upload sent (a BMP), for whoever wants to look.
+    [[nodiscard]] const std::vector<std::uint8_t>& uploadPicture() const { return upload_; }
+
+private:
+    app::Application& app_;
+    service::ServiceClient& client_;
+    platform::SystemInfo& system_;
+    RestoreFlag& restoring_;
+    CaptureEmulator capture_;
+    TimeOfDay timeOfDay_;
+    std::vector<std::vector<std::uint8_t>> pictures_;
+    std::vector<std::uint8_t> upload_;
+    std::vector<std::uint8_t> previewJpeg_;  // the preview's picture as kept
+};
+
+}  // namespace brenvale::features

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/runtime.h"
+#include "service/features/version_check.h"
+
+namespace brenvale::features {
+
+// The update download over libcurl. The transfer runs in small steps on the program's runtime
+// (no thread): each step moves what the network has ready and reports the progress. Only https
+// is spoken, redirects included; the server's certificate is verified; the file goes to a
+// temporary name and is renamed over the target only when complete.
+class CurlDownloader final : public Downloader {
+public:
+    explicit CurlDownloader(runtime::Runtime& runtime);
+    ~CurlDownloader() override;
+    CurlDownloader(const CurlDownloader&) = delete;
+    CurlDownloader& operator=(const CurlDownloader&) = delete;
+
+    void start(const std::string& url, const std::filesystem::path& target, Progress progress,
+               Done done) override;
+    [[nodiscard]] bool running() const override;
+
+    struct Transfer;  // the curl handles and the file; defined in the .cpp
+
+private:
+    void step();
+    void finish(std::optional<std::string> error);
+
+    runtime::Runtime& runtime_;
+    std::unique_ptr<Transfer> transfer_;
+};
+
+}  // namespace brenvale::features

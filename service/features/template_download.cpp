@@ -1,0 +1,62 @@
+#include "service/features/template_download.h"
+
+#include "service/features/machine_ids.h"
+#include "vision/image_io.h"
+#include "vision/templates/catalogue.h"
+
+namespace brenvale::features {
+
+namespace {
+// Rows 1 … 33 carry pictures; the table stops there.
+constexpr int kLastServiceRow = 33;
+constexpr std::size_t kMinRows = 11;
+}  // namespace
+
+vision::ImageFileResult<vision::Image> decodeServicePicture(const service::Bytes& bytes,
+                                                            const vision::BmpLimits& limits) {
+    if (bytes.empty()) return vision::ImageFileError{"The row holds no picture."};
+    if (bytes.size() > limits.maxBytes)
+        return vision::ImageFileError{"The picture is larger than " +
+                                      std::to_string(limits.maxBytes) + " bytes."};
+    if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' &&
+        bytes[3] == 'G') {
+        auto png = vision::decodePng(bytes);
+        if (!png) return png;
+        if (png.value().width() > limits.maxWidth || png.value().height() > limits.maxHeight)
+            return vision::ImageFileError{"The picture is larger than the game screen."};
+        return png;
+    }
+    return vision::decodeBmp(bytes, limits);
+}
+
+TemplateDownloadFeature::TemplateDownloadFeature(service::ServiceClient& client,
+                                                 platform::SystemInfo& system,
+                                                 vision::TemplateLibrary& library)
+    : client_(client), system_(system), library_(library) {}
+
+void TemplateDownloadFeature::TemplateDownload() {
+    loaded_ = false;
+    refused_.clear();
+    const auto ids = currentMachineIds(system_);
+    const auto rows = client_.resim_cagir_yeni({ids.d_makine_kodu_yeni});
+    if (rows.size() < kMinRows) return;
+    bool all = true;
+    for (int row = 1; row <= kLastServiceRow; ++row) {
+        const auto* picture = vision::pictureForServiceRow(row);
+        if (picture == nullptr) continue;
+        if (static_cast<std::size_t>(row) > rows.size()) {
+            all = false;  // the service sent fewer rows than the table names
+            continue;
+        }
+        auto image = decodeServicePicture(rows[static_cast<std::size_t>(row - 1)].resim);
+        if (!image) {
+            refused_.push_back({row, std::string(picture->name), image.error()});
+            all = false;
+            continue;
+        }
+        library_.setPicture(picture->name, std::move(image).value());
+    }
+    loaded_ = all;
+}
+
+}  // namespace brenvale::features

@@ -1,0 +1,136 @@
+#include "service/features/user_record.h"
+
+#include <array>
+#include <cstdio>
+#include <random>
+
+#include "service/features/machine_ids.h"
+#include "service/features/online_windows.h"
+#include "service/service_error.h"
+
+namespace brenvale::features {
+
+namespace {
+
+using forms::CheckBox;
+using forms::ComboBox;
+using forms::MaskEdit;
+
+// Puts `restoring` up for the life of the object, whatever way it ends.
+class RestoreScope {
+public:
+    explicit RestoreScope(RestoreFlag& f) : f_(f), was_(f.active) { f_.active = true; }
+    ~RestoreScope() { f_.active = was_; }
+    RestoreScope(const RestoreScope&) = delete;
+    RestoreScope& operator=(const RestoreScope&) = delete;
+
+private:
+    RestoreFlag& f_;
+    bool was_;
+};
+
+}  // namespace
+
+std::string newGuidText() {
+    std::random_device rd;
+    std::array<unsigned, 16> b{};
+    for (auto& x : b) x = rd() & 0xFFU;
+    b[6] = (b[6] & 0x0FU) | 0x40U;  // version 4
+    b[8] = (b[8] & 0x3FU) | 0x80U;  // variant
+    char out[39];
+    std::snprintf(out, sizeof out,
+                  "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", b[0],
+                  b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
+                  b[14], b[15]);
+    return out;
+}
+
+UserRecordFeature::UserRecordFeature(app::Application& app, service::ServiceClient& client,
+                                     platform::SystemInfo& system, platform::UserStore& userStore,
+                                     RestoreFlag& restoring, std::function<std::string()> newGuid)
+    : app_(app),
+      client_(client),
+      system_(system),
+      userStore_(userStore),
+      restoring_(restoring),
+      newGuid_(std::move(newGuid)) {}
+
+void UserRecordFeature::UserRecordLoad() {
+    const auto ids = currentMachineIds(system_);
+    service::KullaniciOlusturYeni12Params p;
+    p.d_makine_kodu = ids.d_makine_kodu;
+    p.d_makine_kodu_yeni = ids.d_makine_kodu_yeni;
+    // An empty address is not sent at all, so the stored one stays.
+    const auto& mail = app_.mainForm().get<MaskEdit>("cxMaskEdit1").text();
+    if (!mail.empty()) p.d_e_mail = mail;
+    applyOptions(client_.kullanici_olustur_yeni_12(p));
+
+    client_.kullanici_takip_ekle({ids.d_makine_kodu, installationId()});
+}
+
+void UserRecordFeature::applyOptions(const service::KullaniciOlusturYeni12Result& r) {
+    RestoreScope scope(restoring_);
+    auto& main = app_.mainForm();
+    auto checkWhenOne = [&main](std::string_view name, int v) {
+        // A stored 0 leaves an option the user has checked in this run alone.
+        if (v == 1) main.get<CheckBox>(name).setChecked(true);
+    };
+    auto checkedIsOne = [](CheckBox& c, int v) { c.setChecked(v == 1); };
+
+    app_.state().ChatSayisi = r.o_chat_varmi;
+    checkWhenOne("cxCheckBox6", r.o_yb_restart_active);
+    checkWhenOne("cxCheckBox31", r.o_yb_simulate_mouse_1);
+    checkWhenOne("cxCheckBox32", r.o_yb_simulate_mouse_2);
+    checkWhenOne("cxCheckBox33", r.o_yb_simulate_mouse_3);
+    checkWhenOne("cxCheckBox34", r.o_yb_simulate_mouse_4);
+    const std::array<int, 12> clicks = {r.o_yb_mouse_x1, r.o_yb_mouse_y1, r.o_yb_mouse_wait1,
+                                        r.o_yb_mouse_x2, r.o_yb_mouse_y2, r.o_yb_mouse_wait2,
+                                        r.o_yb_mouse_x3, r.o_yb_mouse_y3, r.o_yb_mouse_wait3,
+                                        r.o_yb_mouse_x4, r.o_yb_mouse_y4, r.o_yb_mouse_wait4};
+    for (std::size_t i = 0; i < clicks.size(); ++i)
+        main.get<MaskEdit>("cxMaskEdit" + std::to_string(19 + i)).setNumber(clicks[i]);
+    main.get<MaskEdit>("cxMaskEdit45").setText(r.o_restart_emilator);
+    main.get<MaskEdit>("cxMaskEdit46").setNumber(r.o_restart_icon_konumu);
+    main.get<ComboBox>("cxComboBox32").setItemIndex(r.o_tekrar_restart_bekleme_suresi);
+    checkedIsOne(main.get<CheckBox>("cxCheckBox39"), r.o_yesil_paket_ac);
+    main.get<ComboBox>("cxComboBox11").setItemIndex(r.o_strike_bekleme_suresi);
+    main.get<ComboBox>("cxComboBox31").setItemIndex(r.o_kullanici_tanimli_restart);
+    auto& shots = app_.form(screenshots_controls::Window);
+    const std::array<int, 4> stars = {r.o_EkranGoruntusu12, r.o_EkranGoruntusu13,
+                                      r.o_EkranGoruntusu14, r.o_EkranGoruntusu15};
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        checkedIsOne(shots.get<CheckBox>(screenshots_controls::Options[i]), stars[i]);
+    checkedIsOne(main.get<CheckBox>("cxCheckBox19"), r.o_blue560);
+}
+
+std::string UserRecordFeature::installationId() {
+    const std::string key(kInstallationIdKey);
+    auto read = userStore_.read(key);
+    if (!read)
+        throw service::ServiceError("The installation identifier could not be read: " +
+                                    read.error().message);
+    if (!read->has_value() || read->value().empty()) {
+        // Created once; never changed afterwards.
+        if (auto w = userStore_.write(key, newGuid_()); !w)
+            throw service::ServiceError("The installation identifier could not be stored: " +
+                                        w.error().message);
+        read = userStore_.read(key);
+        if (!read || !read->has_value())
+            throw service::ServiceError("The installation identifier could not be read back.");
+    }
+    return read->value();
+}
+
+void UserRecordFeature::UserSettingsSave() {
+    auto& main = app_.mainForm();
+    app_.armSpamGuard(main.get<forms::Button>("cxButton19"));
+    const auto ids = currentMachineIds(system_);
+    service::KullaniciAyarKaydet1Params p;
+    p.d_makine_kodu_yeni = ids.d_makine_kodu_yeni;
+    p.d_yesil_paket_ac = main.get<CheckBox>("cxCheckBox39").checked() ? 1 : 0;
+    p.d_strike_bekleme_suresi = main.get<ComboBox>("cxComboBox11").itemIndex();
+    p.d_blue560 = main.get<CheckBox>("cxCheckBox19").checked() ? 1 : 0;
+    client_.kullanici_ayar_kaydet_1(p);
+}
+
+}  // namespace brenvale::features

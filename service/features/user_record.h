@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/application.h"
+#include "app/startup_services.h"
+#include "platform/platform.h"
+#include "service/service_client.h"
+
+namespace brenvale::features {
+
+// Set while options restored from the service are being put into the controls, so that the
+// options' own change handlers do not send the same values straight back to the service.
+struct RestoreFlag {
+    bool active = false;
+};
+
+// The installation identifier's place in the user store (`SOFTWARE\ReelstormAuto`, section
+// `id`, value `veri` in the registry).
+inline constexpr std::string_view kInstallationIdKey = "id/veri";
+
+// A new GUID in its registry text form: "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
+[[nodiscard]] std::string newGuidText();
+
+// The user's record on the service: registration, the options it restores into the controls and
+// the ones it stores when the user saves them.
+class UserRecordFeature final : public app::UserRecord {
+public:
+    UserRecordFeature(app::Application& app, service::ServiceClient& client,
+                      platform::SystemInfo& system, platform::UserStore& userStore,
+                      RestoreFlag& restoring, std::function<std::string()> newGuid = newGuidText);
+
+    // Registers with the record, mirrors its options into the controls, makes sure the
+    // installation identifier exists and reports it. Service errors propagate.
+    void UserRecordLoad() override;
+    // The settings page's "  Save" and the BlueStacks fix option.
+    void UserSettingsSave();
+
+private:
+    void applyOptions(const service::KullaniciOlusturYeni12Result& r);
+    [[nodiscard]] std::string installationId();
+
+    app::Application& app_;
+    service::ServiceClient& client_;
+    platform::SystemInfo& system_;
+    platform::UserStore& userStore_;
+    RestoreFlag& restoring_;
+    std::function<std::string()> newGuid_;
+};
+
+}  // namespace brenvale::features

@@ -1,0 +1,204 @@
+// The online features against a real MariaDB server holding the reference service. Run under
+// scripts/with-mariadb.sh (BRENVALE_TEST_DB_*); without it every test here is skipped.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "forms/headless_dialogs.h"
+#include "runtime/virtual_runtime.h"
+#include "service/features/online.h"
+#include "service/features/online_controls.h"
+#include "service/features/online_windows.h"
+#include "service/mariadb_service_client.h"
+#include "tests/unit/app/fakes.h"
+#include "tests/unit/online/online_fixture.h"
+#include "vision/templates/catalogue.h"
+
+namespace brenvale::features::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v == nullptr ? std::string() : std::string(v);
+}
+
+// Each test is its own machine, so tests do not see each other's records.
+class TestMachine final : public platform::SystemInfo {
+public:
+    [[nodiscard]] int screenPixelsPerInch() const override { return 96; }
+    [[nodiscard]] platform::OsVersion osVersion() const override { return {"test", 1, 0, 0}; }
+    [[nodiscard]] platform::Result<bool> isProcessElevated() const override { return false; }
+    [[nodiscard]] platform::Result<std::string> machineIdentity() const override {
+        return "online-integration:" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+};
+
+// Counts how often the start-up step looks at the link.
+class CountingLink final : public app::ServiceConnection {
+public:
+    explicit CountingLink(service::MariaDbServiceClient& c) : link_(&c) {}
+    [[nodiscard]] State state() const override {
+        ++looks;
+        return link_.state();
+    }
+    mutable int looks = 0;
+
+private:
+    ServiceLink link_;
+};
+
+class OnlineIntegration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (env("BRENVALE_TEST_DB_HOST").empty())
+            GTEST_SKIP() << "BRENVALE_TEST_DB_HOST is not set (run under scripts/with-mariadb.sh)";
+        service::ServiceConfig c;
+        c.host = env("BRENVALE_TEST_DB_HOST");
+        c.port = static_cast<std::uint16_t>(std::stoi(env("BRENVALE_TEST_DB_PORT")));
+        c.user = env("BRENVALE_TEST_DB_USER");
+        c.tls = service::TlsMode::Preferred;  // the test server has no TLS
+        client = std::make_unique<service::MariaDbServiceClient>(
+            c, env("BRENVALE_TEST_DB_PASSWORD"), std::chrono::seconds(5));
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("brenvale_online_it_" +
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dataFolder);
+    }
+    void TearDown() override {
+        online.reset();
+        app.reset();
+        std::filesystem::remove_all(dataFolder);
+    }
+
+    // A new run of the program: the application and its online features over the real client.
+    void startProgram() {
+        online.reset();
+        app.reset();
+        auto counting = std::make_unique<CountingLink>(*client);
+        link = counting.get();
+        app = std::make_unique<app::Application>(app::Application::Dependencies{
+            rt, dialogs, keys, system, shell,
+            onlineStartup(std::move(counting), [this] { return online.get(); }), dataFolder});
+        online = std::make_unique<OnlineFeatures>(*app, OnlineDependencies{*client,
+                                                                           system,
+                                                                           shell,
+                                                                           store,
+                                                                           library,
+                                                                           downloader,
+                                                                           verifier,
+                                                                           dataFolder,
+                                                                           "1.0.0.0",
+                                                                           {},
+                                                                           wallClockTimeOfDay,
+                                                                           newGuidText,
+                                                                           {}});
+        online->FormCreate();
+        app->FormCreate();
+    }
+
+    void control(const std::string& action) {
+        const std::string command = env("BRENVALE_TEST_DB_CONTROL") + " " + action;
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    runtime::VirtualRuntime rt;
+    forms::HeadlessDialogs dialogs;
+    app::testing::FakeHotKeys keys{rt};
+    TestMachine system;
+    RecordingShell shell;
+    MemoryUserStore store;
+    vision::TemplateLibrary library;
+    FakeDownloader downloader{rt};
+    FakeVerifier verifier;
+    std::filesystem::path dataFolder;
+    std::unique_ptr<service::MariaDbServiceClient> client;
+    std::unique_ptr<app::Application> app;
+    std::unique_ptr<OnlineFeatures> online;
+    CountingLink* link = nullptr;
+};
+
+TEST_F(OnlineIntegration, TheStartUpStepRegistersChecksTheVersionAndLoadsTheSeedPictures) {
+    startProgram();
+    const auto start = rt.now();
+    rt.advance(1000ms);
+    EXPECT_EQ(rt.now() - start, 1000ms);  // the link was open at the first look: no wait
+    EXPECT_GE(link->looks, 1);
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages()[0].request.text;
+    EXPECT_TRUE(dialogs.modals().empty());  // the seed's newest version is this one
+    EXPECT_TRUE(online->templates().TemplatesLoaded());
+    for (int row = 1; row <= 33; ++row) {
+        const auto* p = vision::pictureForServiceRow(row);
+        if (p == nullptr) continue;
+        const auto& img = library.picture(p->name);
+        ASSERT_EQ(img.width(), 4) << p->name;
+        ASSERT_EQ(img.height(), 4) << p->name;
+        EXPECT_EQ(img.pixel(3, 3),
+                  (vision::Rgb{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(row),
+                               static_cast<std::uint8_t>(row)}))
+            << p->name;
+    }
+    EXPECT_FALSE(store.values.at(std::string(kInstallationIdKey)).empty());
+}
+
+TEST_F(OnlineIntegration, ServiceDownAtStartWaitsFiveTimesThenSaysSoAndTheWindowWorks) {
+    control("stop");
+    startProgram();
+    const auto start = rt.now();
+    rt.advance(1000ms);  // the step runs at one second and waits inside, pumping
+    control("start");
+    EXPECT_EQ(rt.now() - start, 1000ms + 5 * 2000ms);  // five waits of two seconds
+    EXPECT_GE(link->looks, 6);                         // a look before and after each wait
+    ASSERT_EQ(dialogs.messages().size(), 1U);
+    EXPECT_EQ(dialogs.messages()[0].request.text, app::kNoConnectionMessage);
+    EXPECT_FALSE(online->templates().TemplatesLoaded());
+
+    app->button("cxButton3").click();
+    EXPECT_EQ(app->mainForm().get<forms::StatusBar>("dxStatusBar3").text(), "READY");
+    online->catchRecords().appendFishRecord({"10:00:00", 500, 3, 11, "RARE"});
+    EXPECT_EQ(app->form("TFmBalikSkor").get<TableGrid>("cxGrid1").table().recordCount(), 1U);
+    // The service is back: the next process start loads what the start-up missed.
+    EXPECT_TRUE(online->serviceStepAtProcessStart());
+}
+
+TEST_F(OnlineIntegration, AChatMessageSentInOneRunIsInTheHistoryOfTheNext) {
+    startProgram();
+    rt.advance(1000ms);
+    dialogs.answerModal([this](forms::Form& chat) {
+        rt.advance(1000ms);  // the send button's first spam pause
+        chat.get<LimitedEdit>(chat_controls::Input).setText("Merhaba, şamandıra çalışmıyor");
+        chat.get<forms::Button>(chat_controls::Send).click();
+        return forms::ModalResult::Cancel;
+    });
+    app->button("liveChatButton").click();
+    auto& view = app->form("TFmChat").get<MessageView>(chat_controls::View);
+    ASSERT_EQ(view.lines().size(), 1U);
+
+    startProgram();
+    rt.advance(1000ms);
+    app->button("liveChatButton").click();
+    auto& again = app->form("TFmChat").get<MessageView>(chat_controls::View);
+    ASSERT_FALSE(again.lines().empty());
+    EXPECT_EQ(again.lines().back(),
+              (MessageLine{"\tMerhaba, şamandıra çalışmıyor", forms::colours::Green, 10}));
+}
+
+TEST_F(OnlineIntegration, HelpTopicsAndTheUsageCounterReachTheService) {
+    startProgram();
+    rt.advance(1000ms);
+    app->button("helpButton").click();
+    const auto& bar = app->form("TFmYeniYardim").get<NavBar>(help_controls::NavBar);
+    EXPECT_EQ(bar.groups()[0].links.size(), 2U);
+    EXPECT_EQ(bar.groups()[0].links[1], "Emülatör çözünürlüğü");
+    EXPECT_NO_THROW(online->catchRecords().CatchCountIncrease(CatchProcess::Cast));
+}
+
+}  // namespace
+}  // namespace brenvale::features::testing
