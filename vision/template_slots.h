@@ -8,7 +8,7 @@ namespace brenvale::vision {
 
 // The named template slots ("ImageEnView10", "ImageEnV_CastAl", ...) the comparisons read.
 class TemplateSlots {
-  public:
+public:
     virtual ~TemplateSlots() = default;
     // The slot's picture; nullptr when the slot is unbound or unknown. A slot bound to an empty
     // picture gives an empty image, not nullptr.

@@ -21,7 +21,7 @@ bool waitUntil(const std::function<bool()>& ready,
 
 // An Xvfb with a display number it picked itself (-displayfd), killed on destruction.
 class XvfbServer {
-  public:
+public:
     // Nothing when Xvfb is not installed; `error` says why it could not start otherwise.
     static std::unique_ptr<XvfbServer> start(std::string& error);
     XvfbServer(pid_t pid, std::string display) : pid_(pid), display_(std::move(display)) {}
@@ -32,14 +32,14 @@ class XvfbServer {
     [[nodiscard]] const std::string& display() const { return display_; }  // ":<n>"
     void kill();
 
-  private:
+private:
     pid_t pid_ = -1;
     std::string display_;
 };
 
 // One x11_test_window process; its log file lives in a temporary folder.
 class TestWindow {
-  public:
+public:
     TestWindow(const std::string& display, const std::string& title, int x, int y, int width,
                int height);
     TestWindow(const TestWindow&) = delete;
@@ -51,7 +51,7 @@ class TestWindow {
     [[nodiscard]] std::vector<std::string> log() const;
     [[nodiscard]] bool logged(const std::string& line) const;
 
-  private:
+private:
     pid_t pid_ = -1;
     std::filesystem::path log_;
     bool ready_ = false;
@@ -61,14 +61,14 @@ class TestWindow {
 
 // A program run on `display` for the length of a test (a window manager), ended on destruction.
 class DisplayClient {
-  public:
+public:
     DisplayClient(const std::string& display, const std::vector<std::string>& argv);
     DisplayClient(const DisplayClient&) = delete;
     DisplayClient& operator=(const DisplayClient&) = delete;
     ~DisplayClient();
     [[nodiscard]] bool started() const { return pid_ > 0; }
 
-  private:
+private:
     pid_t pid_ = -1;
 };
 

@@ -62,9 +62,10 @@ inline sim::Fonts& fonts() {
     return f;
 }
 
-#define REQUIRE_TESSERACT()                                                                      \
-    if (::brenvale::vision::testing::tesseract() == nullptr) GTEST_SKIP() << "no Tesseract eng " \
-                                                                             "data"
+#define REQUIRE_TESSERACT()                                  \
+    if (::brenvale::vision::testing::tesseract() == nullptr) \
+    GTEST_SKIP() << "no Tesseract eng "                      \
+                    "data"
 
 // The emulator window as a 1280 x 720 game screen of the simulated game's sea blue, the readers
 // wired to it as the program wires them.

@@ -10,7 +10,7 @@ namespace brenvale::vision::testing {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class ScratchFolder {
-  public:
+public:
     ScratchFolder() {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
@@ -27,7 +27,7 @@ class ScratchFolder {
     }
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
