@@ -148,7 +148,7 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
                           static_cast<long long>(s % 60));
             return std::string(text);
         },
-        {}});
+        options_.hooks});
 
     auto& main = app_->mainForm();
     main.get<forms::StatusBar>(mc::StatusLine).changed.connect([this] {
@@ -362,7 +362,16 @@ CastRunSummary SimulatedCast::play(runtime::Duration length, bool restartAfterWa
             onNote(
                 "the watchdog stopped Cast and armed TmRestart; the runner restarted the game "
                 "and pressed \"CAST Start (F5)\" again");
-        runtime_.pumpFor(15s);
+        // The game comes up after its loading screen with the first-open pop-up, which the
+        // recovery taps away before fishing again.
+        runtime_.pumpFor(10s);
+        auto& input = *platform_.input;
+        const auto& at = app_->state().ChromeKonum;
+        (void)input.setCursorPos({at.left + 1189, at.top + 115});
+        (void)input.leftButtonDown();
+        runtime_.pumpFor(100ms);
+        (void)input.leftButtonUp();
+        runtime_.pumpFor(5s);
         drain();
         if (runtime_.now() >= deadline || timeUp) {
             endedBy = "time";

@@ -58,6 +58,7 @@ public:
         std::filesystem::path pack = defaultTemplatePack();
         std::filesystem::path dataDir;  // empty: a fresh folder under the system's temp folder
         sim::Scenario scenario;
+        processes::CastHooks hooks;  // the steps of families not built yet
     };
     explicit SimulatedCast(Options options);
     ~SimulatedCast();
