@@ -1,14 +1,22 @@
 #include "apps/cli.h"
 
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "apps/backends.h"
+#include "apps/cast_run.h"
 #include "apps/cli_args.h"
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
@@ -351,6 +359,119 @@ int cmdCapture(const Args& args, std::ostream& out) {
     return 0;
 }
 
+// `run cast`: Brenvale plays the simulated game in virtual time.
+int cmdRun(const Args& args, std::ostream& out) {
+    if (args.empty() || args[0] != "cast") throw UsageError("run knows one process: cast");
+    std::uint64_t seed = 1;
+    runtime::Duration length = std::chrono::minutes{10};
+    std::optional<std::filesystem::path> dataDir;
+    std::filesystem::path pack = defaultTemplatePack();
+    std::vector<std::pair<std::string, std::string>> sets;
+    std::vector<std::string> shows;
+    bool json = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--seed") {
+            const std::string& v = value();
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc{} || end != v.data() + v.size())
+                throw UsageError("--seed must be a whole number, not '" + v + "'");
+        } else if (a == "--for") {
+            const std::string& v = value();
+            const auto d = parseDuration(v);
+            if (!d || d->count() == 0)
+                throw UsageError("--for must be a length such as 90s, 30m or 8h, not '" + v + "'");
+            length = *d;
+        } else if (a == "--data-dir") {
+            dataDir = value();
+        } else if (a == "--pack") {
+            pack = value();
+        } else if (a == "--set") {
+            const std::string& v = value();
+            const auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0)
+                throw UsageError("--set needs CONTROL=VALUE, not '" + v + "'");
+            sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (a == "--show") {
+            shows.push_back(value());
+        } else if (a == "--events") {
+            const std::string& v = value();
+            if (v != "jsonl") throw UsageError("--events knows one format: jsonl");
+            json = true;
+        } else {
+            throw UsageError("unknown option " + a);
+        }
+    }
+
+    SimulatedCast::Options options;
+    options.pack = pack;
+    if (dataDir) options.dataDir = *dataDir;
+    options.scenario = sim::playScenario(seed, length);
+    std::unique_ptr<SimulatedCast> run;
+    try {
+        run = std::make_unique<SimulatedCast>(std::move(options));
+    } catch (const std::exception& e) {
+        throw UsageError(e.what());
+    }
+    for (const auto& name : shows)
+        if (!run->controlValue(name)) throw UsageError("--show: there is no control " + name);
+
+    auto clock = [](runtime::Duration t) {
+        const long long s = std::chrono::duration_cast<std::chrono::seconds>(t).count();
+        char text[32];
+        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
+        return std::string(text);
+    };
+    if (json) {
+        run->onJson = [&out](const std::string& line) { out << line << '\n'; };
+    } else {
+        run->onCatch = [&out, &clock](const CatchSeen& c) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s  catch  %2d stars  %-10s score %d\n",
+                          clock(c.t).c_str(), c.stars, c.fishClass.c_str(), c.score);
+            out << line;
+        };
+        run->onNote = [&out, &run, &clock](const std::string& note) {
+            out << clock(run->runtime().now().time_since_epoch()) << "  " << note << '\n';
+        };
+    }
+
+    run->startUp();
+    // The demo plays with the watchdog on, so that a frozen game is noticed, and clears the
+    // reward pop-ups the scenario throws in.
+    for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"}})
+        if (auto e = run->setControl(name, v)) throw UsageError(*e);
+    for (const auto& [name, v] : sets)
+        if (auto e = run->setControl(name, v)) throw UsageError("--set: " + *e);
+
+    if (!json)
+        out << "Brenvale plays the simulated Reelstorm (seed " << seed << ") for " << clock(length)
+            << " of virtual time.\n";
+    const CastRunSummary s = run->play(length);
+    if (!json) {
+        out << "\nSummary after " << clock(s.played) << " of virtual time ("
+            << (s.endedBy == "time" ? "time is up" : "Cast stopped by itself") << "):\n"
+            << "  catches recorded     " << s.catches << " (the game kept " << s.keptByGame << ")\n"
+            << "  casts                " << s.casts << '\n'
+            << "  pop-ups closed       " << s.popupsClosed << '\n'
+            << "  freezes              " << s.freezes << " (" << s.thawed
+            << " thawed by themselves, " << s.freezesCaught << " caught by the watchdog)\n"
+            << "  watchdog stops       " << s.watchdogStops;
+        if (s.restarts > 0)
+            out << " (restart recovery is not built yet: the runner restarted the game and "
+                   "Cast "
+                << s.restarts << " times)";
+        out << "\n  status line          " << s.statusLine << '\n';
+    }
+    for (const auto& name : shows)
+        out << name << '=' << run->controlValue(name).value_or("") << '\n';
+    return 0;
+}
+
 struct Command {
     std::string_view usage;
     std::function<int(const Args&, std::ostream&)> run;
@@ -371,6 +492,10 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"read-score", {"read-score --image I.png [--pack DIR]", cmdReadScore}},
         {"windows", {"windows [--backend sim|x11] [--pack DIR]", cmdWindows}},
         {"capture", {"capture [--backend sim|x11] [--pack DIR] --out F.png", cmdCapture}},
+        {"run",
+         {"run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
+          "[--show CONTROL ...] [--events jsonl] [--pack DIR]",
+          cmdRun}},
     };
     return table;
 }

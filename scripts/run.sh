@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and shows the engine at work on the bundled example screen.
+# Installs what is missing, builds, and shows Brenvale fishing in the simulated game: the program's
+# window on the simulated desktop where there is a display, else ten simulated minutes played by
+# the command-line runner in virtual time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
-exec build/default/apps/brenvale-cli demo "$@"
+if [[ -n "${DISPLAY:-}" ]]; then
+  exec build/default/apps/brenvale --simulate "$@"
+fi
+exec build/default/apps/brenvale-cli run cast --for 10m "$@"

@@ -1,0 +1,276 @@
+#include "app/engine.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
+#include "app/windows.h"
+#include "emulator/window_search.h"
+#include "processes/cast/cast_options.h"
+#include "service/features/online_windows.h"
+#include "vision/ocr/tesseract_ocr_engine.h"
+
+namespace brenvale::app {
+
+namespace mc = main_controls;
+
+std::shared_ptr<vision::OcrEngine> TesseractOcrFactory::create(
+    const std::string& language, const std::filesystem::path& dataFolder, int /*engineMode*/) {
+    // The engine always reads one line of digits, which is what the readers' mode 7 asks for.
+    vision::TesseractOcrEngineOptions options;
+    options.dataFolder = dataFolder;
+    options.language = language;
+    auto engine = vision::TesseractOcrEngine::create(options);
+    if (!engine) return nullptr;
+    return std::move(engine).value();
+}
+
+StartupServices offlineStartupServices() {
+    StartupServices s = StartupServices::notConfigured();
+    s.ocr = std::make_unique<TesseractOcrFactory>();
+    return s;
+}
+
+namespace {
+
+constexpr std::string_view kResimWindow = "TFmResim";
+constexpr std::string_view kChallengeWindow = "TFmKapisma";
+
+// The advice windows of discovery, shown modally through the program's dialogs; the stop is a
+// click on "STOP All Catching (F9)".
+class DialogsDiscoveryUi final : public emulator::DiscoveryUi {
+public:
+    explicit DialogsDiscoveryUi(Application& app) : app_(app) {}
+    void showEmulatorError(bool withAdministratorLine) override {
+        auto& f = app_.form("TFmHataIleti");
+        if (withAdministratorLine) {
+            f.get("administratorLabel").setVisible(true);
+            f.get("runAsAdministratorButton").setVisible(true);
+        }
+        app_.dialogs().showModal(f);
+    }
+    void showNoEmulator() override { app_.dialogs().showModal(app_.form("TFmHataIleti2")); }
+    void showBlueStacksAdvert() override {
+        app_.dialogs().showModal(app_.form("TFmBlueStacksReklamKapat"));
+    }
+    void showMessage(const std::string& text) override { app_.dialogs().message(text, "Brenvale"); }
+    void stopAllCatching() override { app_.button(mc::StopAll).click(); }
+
+private:
+    Application& app_;
+};
+
+// Installer downloads where no service says where to fetch from.
+class RefusingDownloader final : public features::Downloader {
+public:
+    void start(const std::string&, const std::filesystem::path&, Progress, Done done) override {
+        if (done) done("Downloads are off: no remote data service is configured.");
+    }
+    [[nodiscard]] bool running() const override { return false; }
+};
+
+std::string clockText(long long secondsOfDay) {
+    secondsOfDay %= 24 * 3600;
+    if (secondsOfDay < 0) secondsOfDay += 24 * 3600;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", secondsOfDay / 3600,
+                  secondsOfDay / 60 % 60, secondsOfDay % 60);
+    return text;
+}
+
+// The wall clock's time of day at a runtime instant: now, less how long ago the instant was.
+std::string wallTimeOfDayAt(const runtime::Runtime& runtime, runtime::Instant at) {
+    using namespace std::chrono;
+    const auto now = system_clock::to_time_t(system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long long secondsNow = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+    return clockText(secondsNow - duration_cast<seconds>(runtime.now() - at).count());
+}
+
+template <typename T>
+T& ensure(forms::Form& form, std::string_view name) {
+    if (T* c = form.find<T>(name)) return *c;
+    return form.add<T>(std::string(name));
+}
+
+}  // namespace
+
+// Cast's view of the real pieces.
+class Engine::Adapters {
+public:
+    struct Readers final : processes::CastReaders {
+        explicit Readers(vision::NumberReaders& r) : readers(r) {}
+        void CatchStarClassRead() override { readers.CatchStarClassRead(); }
+        std::string CatchScoreRead() override {
+            std::string score;
+            readers.CatchScoreRead(score);
+            return score;
+        }
+        void BalikRadarDegeriYeni() override { readers.BalikRadarDegeriYeni(); }
+        vision::NumberReaders& readers;
+    };
+
+    struct Emulator final : processes::EmulatorDiscovery {
+        Emulator(emulator::EmulatorDiscovery& d, platform::WindowSystem& w, forms::SharedState& s)
+            : discovery(d), windows(w), state(s) {}
+        void PencereKontrolu(bool Boyutlandir) override { discovery.PencereKontrolu(Boyutlandir); }
+        void ChromeKonumYakala() override { emulator::ChromeKonumYakala(windows, state); }
+        emulator::EmulatorDiscovery& discovery;
+        platform::WindowSystem& windows;
+        forms::SharedState& state;
+    };
+
+    struct Records final : processes::CatchRecords {
+        Records(features::CatchRecords& r, std::function<std::string(runtime::Instant)> t)
+            : records(r), timeOfDayAt(std::move(t)) {}
+        void appendCatch(const processes::CatchRow& row) override {
+            records.appendFishRecord({timeOfDayAt(row.Saat), row.Score,
+                                      static_cast<int>(row.OltaZaman), row.Yildiz,
+                                      row.BalikSinifi});
+        }
+        void countStar(int stars) override { records.increaseStarCounter(stars); }
+        [[nodiscard]] bool screenshotWanted(int stars) const override {
+            return records.screenshotOptionChecked(stars);
+        }
+        void BalikYildizResimKaydet(std::string_view kind, std::string_view fishClass,
+                                    int stars) override {
+            records.BalikYildizResimKaydet(std::string(kind), std::string(fishClass), stars);
+        }
+        features::CatchRecords& records;
+        std::function<std::string(runtime::Instant)> timeOfDayAt;
+    };
+
+    struct Service final : processes::ServiceHooks {
+        explicit Service(features::OnlineFeatures& o) : online(o) {}
+        void VersionCheck() override { online.update().VersionCheck(); }
+        void CatchCountIncrease(int count) override {
+            online.catchRecords().CatchCountIncrease(static_cast<features::CatchProcess>(count));
+        }
+        void KullaniciResimGonder(std::string_view process) override {
+            online.catchRecords().KullaniciResimGonder(process);
+        }
+        void UserRecordLoad() override { online.userRecord().UserRecordLoad(); }
+        void TemplateDownload() override { online.templates().TemplateDownload(); }
+        // The start's one attempt at the service, its errors ignored: when the service is out of
+        // reach the pack's own pictures serve, so Cast always goes on.
+        [[nodiscard]] bool TemplatesLoaded() const override {
+            online.serviceStepAtProcessStart();
+            return true;
+        }
+        features::OnlineFeatures& online;
+    };
+
+    Adapters(vision::NumberReaders& r, emulator::EmulatorDiscovery& d, platform::WindowSystem& w,
+             forms::SharedState& s, features::OnlineFeatures& o,
+             std::function<std::string(runtime::Instant)> t)
+        : readers(r), emulator(d, w, s), records(o.catchRecords(), std::move(t)), service(o) {}
+
+    Readers readers;
+    Emulator emulator;
+    Records records;
+    Service service;
+};
+
+Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
+    Application& app = p_.app;
+    platform::Platform& pf = p_.platform;
+    auto& main = app.mainForm();
+    auto& state = app.state();
+
+    const auto report = library_.loadPack(p_.templatePack);
+    if (!report.problems.empty())
+        throw std::runtime_error("template pack " + p_.templatePack.string() + ": " +
+                                 report.problems.front().message);
+    if (p_.servicePictures) p_.servicePictures(library_);
+    if (!p_.timeOfDayAt)
+        p_.timeOfDayAt = [&rt = p_.runtime](runtime::Instant at) {
+            return wallTimeOfDayAt(rt, at);
+        };
+
+    // Controls of the capture window and the similarity readout that only the engine uses.
+    auto& resim = app.form(kResimWindow);
+    auto& cxMaskEdit10 = ensure<forms::MaskEdit>(resim, "cxMaskEdit10");
+    auto& cxMaskEdit11 = ensure<forms::MaskEdit>(resim, "cxMaskEdit11");
+    auto& cxMaskEdit9 = ensure<forms::MaskEdit>(main, "cxMaskEdit9");
+    cxMaskEdit9.setVisible(false);
+    auto& hiddenStatus = main.get<forms::StatusBar>(mc::HiddenStatusLine);
+
+    capture_ = std::make_unique<emulator::CaptureWindow>(
+        emulator::CaptureParts{*pf.windows, *pf.capture, state, hiddenStatus,
+                               [&app] { app.button(mc::StopAll).click(); }});
+    comparer_ = std::make_unique<vision::ScreenComparer>(vision::ComparerParts{
+        capture_->ImageEnView1, capture_->ImageEnView3, library_, *capture_, p_.runtime,
+        main.get<forms::MaskEdit>(mc::LastMatch), hiddenStatus, cxMaskEdit9});
+    mouse_ = std::make_unique<input::MouseInput>(*pf.input, *pf.windows, app.waits(), state,
+                                                 [&app, &hiddenStatus](const std::string& status) {
+                                                     app.button(mc::StopAll).click();
+                                                     hiddenStatus.setText(status);
+                                                 });
+    keys_ = std::make_unique<input::KeySender>(*pf.input, app.dialogs(), p_.runtime,
+                                               [this] { mouse_->ensureEmulatorShown(); });
+    discoveryUi_ = std::make_unique<DialogsDiscoveryUi>(app);
+    discovery_ = std::make_unique<emulator::EmulatorDiscovery>(emulator::DiscoveryParts{
+        *pf.windows, *pf.input, *pf.system, state, *capture_, library_, *comparer_, app.waits(),
+        *discoveryUi_, main.get<forms::MaskEdit>(mc::CropX), main.get<forms::MaskEdit>(mc::CropY),
+        cxMaskEdit10, cxMaskEdit11});
+    readers_ = std::make_unique<vision::NumberReaders>(
+        vision::ReaderParts{*comparer_, library_, capture_->ImageEnView1, capture_->ImageEnView3,
+                            *capture_, app.waits(), state});
+    actions_ = std::make_unique<supervision::GameActions>(supervision::GameActions{
+        *comparer_, library_, capture_->ImageEnView1, *mouse_, *keys_, *pf.input, app.waits(),
+        state, main.get<forms::MaskEdit>(mc::StepTrace)});
+    watchdog_ = std::make_unique<supervision::Watchdog>(supervision::WatchdogParts{
+        app.timer("TmBalikTakip"), app.timer("TmBalikTakipCupDrop"), app.timer("TmRestart"),
+        app.timer("TmManuelRestartSay"), main.get<forms::CheckBox>("cxCheckBox6"),
+        main.get<forms::ComboBox>("cxComboBox31"), main.get<forms::MaskEdit>(mc::RestartSeconds),
+        main.get<forms::Button>(mc::StopAll), main.find<forms::ComboBox>("cxComboBox1")});
+
+    if (!p_.serviceClient) offlineClient_ = std::make_unique<features::NotConfiguredClient>();
+    if (!p_.downloader) refusingDownloader_ = std::make_unique<RefusingDownloader>();
+    online_ = std::make_unique<features::OnlineFeatures>(
+        app, features::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
+                                          *pf.system, *pf.shell, *pf.userStore, library_,
+                                          p_.downloader ? *p_.downloader : *refusingDownloader_,
+                                          verifier_, p_.dataFolder, features::programVersionText(),
+                                          [this] { return captureEmulator(); },
+                                          [this] { return p_.timeOfDayAt(p_.runtime.now()); },
+                                          features::newGuidText, std::move(p_.helpPictures)});
+
+    adapters_ = std::make_unique<Adapters>(*readers_, *discovery_, *pf.windows, state, *online_,
+                                           p_.timeOfDayAt);
+    cast_ = std::make_unique<processes::CastProcess>(processes::CastParts{
+        *actions_, *watchdog_, main, app.form(kChallengeWindow), *pf.system, app.dialogs(),
+        [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers, adapters_->emulator,
+        adapters_->records, adapters_->service, p_.castHooks});
+    app.setProcess(StartButton::Cast, [this] { cast_->cxButton1000Click(); });
+
+    // The resources window and its timer come with their own family; until then the option has
+    // nothing to restart.
+    processes::connectCastOptionHandlers(main, {});
+    castSettings_ = std::make_unique<settings::CastSettings>(main, app.dialogs(), p_.dataFolder);
+    settings::connectCastSettingsMenu(app.form("TDmKontrol"), *castSettings_);
+}
+
+Engine::~Engine() {
+    // The Application outlives the engine: nothing it runs may reach the parts going now.
+    p_.app.setProcess(StartButton::Cast, {});
+    for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {
+        p_.app.timer(t).stop();
+        p_.app.timer(t).setHandler({});
+    }
+}
+
+const forms::Table& Engine::fishRecords() const {
+    return p_.app.form(features::records_controls::Window)
+        .get<features::TableGrid>(features::records_controls::Grid)
+        .table();
+}
+
+vision::Image Engine::captureEmulator() {
+    capture_->ResimYakala();
+    return capture_->ImageEnView1;
+}
+
+}  // namespace brenvale::app

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/startup_services.h"
+#include "emulator/capture_window.h"
+#include "emulator/discovery.h"
+#include "input/mouse_input.h"
+#include "input/send_keys.h"
+#include "platform/platform.h"
+#include "processes/cast/cast_interfaces.h"
+#include "processes/cast/cast_process.h"
+#include "runtime/runtime.h"
+#include "service/features/online.h"
+#include "settings/cast_settings.h"
+#include "supervision/game_actions.h"
+#include "supervision/watchdog.h"
+#include "vision/comparisons.h"
+#include "vision/readers/number_readers.h"
+#include "vision/template_library.h"
+
+namespace brenvale::app {
+
+// Makes the Tesseract engine for the start-up step; nothing when its language data is missing.
+class TesseractOcrFactory final : public OcrEngineFactory {
+public:
+    std::shared_ptr<vision::OcrEngine> create(const std::string& language,
+                                              const std::filesystem::path& dataFolder,
+                                              int engineMode) override;
+};
+
+// The start-up services of a program without the remote service, but with its OCR engine.
+[[nodiscard]] StartupServices offlineStartupServices();
+
+// What the engine is built over. Nothing here is owned except what the engine is handed.
+struct EngineParts {
+    Application& app;
+    platform::Platform& platform;
+    runtime::Runtime& runtime;
+    std::filesystem::path dataFolder;
+    std::filesystem::path templatePack;
+
+    // The pictures the service would deliver, filled in after the pack is loaded; the simulated
+    // game's backend gives its own. Empty: the template download delivers them.
+    std::function<void(vision::TemplateLibrary&)> servicePictures;
+    // The service client; none: the not-configured stand-in (every call fails, the features that
+    // ignore service errors carry on offline).
+    service::ServiceClient* serviceClient = nullptr;
+    // Installer downloads; none: a downloader that refuses.
+    features::Downloader* downloader = nullptr;
+    std::vector<vision::Image> helpPictures;
+    // The time of day a runtime instant stands for ("HH:MM:SS"), for the Fish Records rows; empty:
+    // the wall clock, counted back from now.
+    std::function<std::string(runtime::Instant)> timeOfDayAt;
+    // Steps of other families that Cast calls; the empty ones do nothing.
+    processes::CastHooks castHooks;
+};
+
+// The program's automation graph, built once and owned here: the template library, the capture
+// window, the comparisons, mouse and keys, emulator discovery, the number readers, the game
+// actions, the watchdog, the online features and the Cast process with its option handlers and
+// settings menu. Cast runs from its start button ("CAST Start (F5)") through the Application.
+class Engine {
+public:
+    // Throws std::runtime_error when the template pack cannot be read.
+    explicit Engine(EngineParts parts);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    [[nodiscard]] vision::TemplateLibrary& templates() { return library_; }
+    [[nodiscard]] emulator::CaptureWindow& capture() { return *capture_; }
+    [[nodiscard]] supervision::Watchdog& watchdog() { return *watchdog_; }
+    [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
+    [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
+    [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
+    // The catch list of the Fish Records window.
+    [[nodiscard]] const forms::Table& fishRecords() const;
+
+    // The full picture of the emulator window, for screenshots and uploads (a fresh capture).
+    [[nodiscard]] vision::Image captureEmulator();
+
+private:
+    class Adapters;
+
+    EngineParts p_;
+    vision::TemplateLibrary library_;
+    std::unique_ptr<emulator::CaptureWindow> capture_;
+    std::unique_ptr<vision::ScreenComparer> comparer_;
+    std::unique_ptr<input::MouseInput> mouse_;
+    std::unique_ptr<input::KeySender> keys_;
+    std::unique_ptr<emulator::DiscoveryUi> discoveryUi_;
+    std::unique_ptr<emulator::EmulatorDiscovery> discovery_;
+    std::unique_ptr<vision::NumberReaders> readers_;
+    std::unique_ptr<supervision::GameActions> actions_;
+    std::unique_ptr<supervision::Watchdog> watchdog_;
+    std::unique_ptr<service::ServiceClient> offlineClient_;
+    std::unique_ptr<features::Downloader> refusingDownloader_;
+    features::NoInstallerVerifier verifier_;
+    std::unique_ptr<features::OnlineFeatures> online_;
+    std::unique_ptr<Adapters> adapters_;
+    std::unique_ptr<processes::CastProcess> cast_;
+    std::unique_ptr<settings::CastSettings> castSettings_;
+};
+
+}  // namespace brenvale::app

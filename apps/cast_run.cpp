@@ -1,0 +1,390 @@
+#include "apps/cast_run.h"
+
+#include <charconv>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+
+#include "app/windows.h"
+#include "forms/controls.h"
+#include "service/features/online_windows.h"
+
+namespace brenvale::cli {
+
+namespace mc = app::main_controls;
+using namespace std::chrono_literals;
+
+std::filesystem::path defaultTemplatePack() {
+    return BRENVALE_DEFAULT_PACK_DIR;
+}
+
+std::optional<runtime::Duration> parseDuration(std::string_view text) {
+    long long n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc{} || end == text.data() || n < 0) return std::nullopt;
+    const std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
+    if (unit == "ms") return runtime::Duration{n};
+    if (unit.empty() || unit == "s") return std::chrono::seconds{n};
+    if (unit == "m" || unit == "min") return std::chrono::minutes{n};
+    if (unit == "h") return std::chrono::hours{n};
+    return std::nullopt;
+}
+
+namespace {
+
+std::string jsonText(std::string_view s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char esc[8];
+                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                    out += esc;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string head(long long t, std::string_view event) {
+    return "{\"t\":" + std::to_string(t) + ",\"event\":" + jsonText(event);
+}
+
+std::filesystem::path freshDataDir() {
+    std::random_device rd;
+    for (int i = 0; i < 100; ++i) {
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("brenvale-run-" + std::to_string(rd() % 100000000u));
+        std::error_code ec;
+        if (std::filesystem::create_directory(dir, ec)) return dir;
+    }
+    throw std::runtime_error("could not make a data folder under the temporary folder");
+}
+
+forms::Control* findControl(const app::Application& app, std::string_view name) {
+    for (const auto& w : app.windows())
+        if (auto* c = w->find<forms::Control>(name)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+// The program's dialogs, headless, with each message and modal window told to the run.
+class SimulatedCast::WatchedDialogs final : public forms::Dialogs {
+public:
+    WatchedDialogs(SimulatedCast& run, forms::HeadlessDialogs& inner) : run_(run), inner_(inner) {}
+    forms::ModalResult messageBox(const forms::MessageBoxRequest& request) override {
+        run_.emit(head(run_.ms(), "message") + ",\"text\":" + jsonText(request.text) +
+                  ",\"caption\":" + jsonText(request.caption) + "}");
+        if (run_.onNote) run_.onNote("message: " + request.text);
+        return inner_.messageBox(request);
+    }
+    forms::ModalResult showModal(forms::Form& form) override {
+        run_.emit(head(run_.ms(), "window") + ",\"name\":" + jsonText(form.name()) +
+                  ",\"caption\":" + jsonText(form.caption()) + "}");
+        if (run_.onNote) run_.onNote("window shown: " + form.caption());
+        return inner_.showModal(form);
+    }
+    std::optional<std::filesystem::path> saveFile(const forms::SaveFileRequest& request) override {
+        return inner_.saveFile(request);
+    }
+
+private:
+    SimulatedCast& run_;
+    forms::HeadlessDialogs& inner_;
+};
+
+SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) {
+        dataDir_ = freshDataDir();
+        ownDataDir_ = true;
+    } else {
+        dataDir_ = options_.dataDir;
+        std::filesystem::create_directories(dataDir_);
+    }
+    dialogs_ = std::make_unique<WatchedDialogs>(*this, headless_);
+    world_ = std::make_unique<sim::SimulatedReelstorm>(runtime_, options_.pack,
+                                                       std::move(options_.scenario));
+    platform_ = world_->platform();
+    app_ = std::make_unique<app::Application>(
+        app::Application::Dependencies{runtime_, *dialogs_, *platform_.hotKeys, *platform_.system,
+                                       *platform_.shell, app::offlineStartupServices(), dataDir_});
+    engine_ = std::make_unique<app::Engine>(app::EngineParts{
+        *app_,
+        platform_,
+        runtime_,
+        dataDir_,
+        options_.pack,
+        &sim::SimulatedReelstorm::deliverServicePictures,
+        nullptr,
+        nullptr,
+        {},
+        // Virtual time reads as the time of day since midnight.
+        [](runtime::Instant at) {
+            const auto s =
+                std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch()).count() %
+                86400;
+            char text[16];
+            std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld",
+                          static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60),
+                          static_cast<long long>(s % 60));
+            return std::string(text);
+        },
+        options_.hooks});
+
+    auto& main = app_->mainForm();
+    main.get<forms::StatusBar>(mc::StatusLine).changed.connect([this] {
+        const auto& text = app_->mainForm().get<forms::StatusBar>(mc::StatusLine).text();
+        emit(head(ms(), "status") + ",\"text\":" + jsonText(text) + "}");
+    });
+    app_->form(features::records_controls::Window)
+        .get<features::TableGrid>(features::records_controls::Grid)
+        .changed.connect([this] { onRecordsChanged(); });
+}
+
+SimulatedCast::~SimulatedCast() {
+    engine_.reset();
+    app_.reset();
+    if (ownDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+long long SimulatedCast::ms() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(runtime_.now().time_since_epoch())
+        .count();
+}
+
+void SimulatedCast::startUp() {
+    app_->FormCreate();
+    // The start-up step runs a second after the window is made.
+    runtime_.pumpFor(2s);
+}
+
+std::optional<std::string> SimulatedCast::setControl(std::string_view name,
+                                                     std::string_view value) {
+    forms::Control* c = findControl(*app_, name);
+    if (c == nullptr) return "there is no control " + std::string(name);
+    const std::string v(value);
+    if (auto* box = dynamic_cast<forms::CheckBox*>(c)) {
+        if (v != "0" && v != "1") return std::string(name) + " is a check box: give 1 or 0";
+        box->setChecked(v == "1");
+        return std::nullopt;
+    }
+    if (auto* list = dynamic_cast<forms::ComboBox*>(c)) {
+        int index = 0;
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), index);
+        if (ec != std::errc{} || end != v.data() + v.size() || index < -1 ||
+            index >= static_cast<int>(list->items().size()))
+            return std::string(name) + " is a list of " + std::to_string(list->items().size()) +
+                   " items: give an item index, not '" + v + "'";
+        list->setItemIndex(index);
+        return std::nullopt;
+    }
+    if (auto* edit = dynamic_cast<forms::MaskEdit*>(c)) {
+        edit->setText(v);
+        return std::nullopt;
+    }
+    return std::string(name) + " is not a check box, list or edit";
+}
+
+std::optional<std::string> SimulatedCast::controlValue(std::string_view name) const {
+    const forms::Control* c = findControl(*app_, name);
+    if (c == nullptr) return std::nullopt;
+    if (auto* box = dynamic_cast<const forms::CheckBox*>(c)) return box->checked() ? "1" : "0";
+    if (auto* list = dynamic_cast<const forms::ComboBox*>(c))
+        return std::to_string(list->itemIndex());
+    if (auto* edit = dynamic_cast<const forms::MaskEdit*>(c)) return edit->text();
+    if (auto* bar = dynamic_cast<const forms::StatusBar*>(c)) return bar->text();
+    return c->caption();
+}
+
+void SimulatedCast::onRecordsChanged() {
+    const forms::Table& t = engine_->fishRecords();
+    if (t.recordCount() < recordsSeen_) recordsSeen_ = 0;  // the table was reset
+    for (; recordsSeen_ < t.recordCount(); ++recordsSeen_) {
+        const std::size_t r = recordsSeen_;
+        CatchSeen c;
+        c.t = runtime::Duration{ms()};
+        c.stars = static_cast<int>(t.integer(r, "Yildiz").value_or(0));
+        c.fishClass = t.text(r, "BalikSinifi").value_or("");
+        c.score = static_cast<int>(t.integer(r, "Score").value_or(0));
+        ++totals_.catches;
+        emit(head(ms(), "catch") + ",\"stars\":" + std::to_string(c.stars) +
+             ",\"class\":" + jsonText(c.fishClass) + ",\"score\":" + std::to_string(c.score) + "}");
+        if (onCatch) onCatch(c);
+    }
+}
+
+void SimulatedCast::drainInput() {
+    auto& desktop = world_->desktop();
+    const auto& log = desktop.inputLog();
+    if (!onJson) {
+        desktop.clearInputLog();
+        press_.reset();
+        return;
+    }
+    const platform::Point origin{app_->state().ChromeKonum.left, app_->state().ChromeKonum.top};
+    auto local = [&](platform::Point p) { return platform::Point{p.x - origin.x, p.y - origin.y}; };
+    for (const auto& r : log) {
+        const long long t =
+            std::chrono::duration_cast<std::chrono::milliseconds>(r.at.time_since_epoch()).count();
+        switch (r.kind) {
+            case platform::sim::InputKind::LeftDown:
+                press_ = Press{t, local(r.screen), local(r.screen), false};
+                break;
+            case platform::sim::InputKind::Move:
+                if (press_) {
+                    press_->to = local(r.screen);
+                    press_->moved = press_->moved || press_->to != press_->from;
+                }
+                break;
+            case platform::sim::InputKind::LeftUp:
+                if (press_) {
+                    const long long hold = t - press_->t;
+                    if (press_->moved)
+                        emit(head(press_->t, "drag") + ",\"x\":" + std::to_string(press_->from.x) +
+                             ",\"y\":" + std::to_string(press_->from.y) +
+                             ",\"x1\":" + std::to_string(press_->to.x) +
+                             ",\"y1\":" + std::to_string(press_->to.y) +
+                             ",\"hold\":" + std::to_string(hold) + "}");
+                    else
+                        emit(head(press_->t, "click") + ",\"x\":" + std::to_string(press_->from.x) +
+                             ",\"y\":" + std::to_string(press_->from.y) +
+                             ",\"hold\":" + std::to_string(hold) + "}");
+                    press_.reset();
+                }
+                break;
+            case platform::sim::InputKind::KeyDown:
+                emit(head(t, "key") + ",\"vk\":" + std::to_string(r.virtualKey) + "}");
+                break;
+            case platform::sim::InputKind::KeyUp:
+                break;
+        }
+    }
+    desktop.clearInputLog();
+}
+
+void SimulatedCast::drainGame() {
+    auto& log = world_->game().log();
+    for (const auto& e : log.events()) {
+        ++gameCounts_[static_cast<std::size_t>(e.kind)];
+        switch (e.kind) {
+            case sim::GameEventKind::CatchKept:
+                if (e.fish) kept_.push_back(*e.fish);
+                ++totals_.keptByGame;
+                break;
+            case sim::GameEventKind::Cast:
+                ++totals_.casts;
+                break;
+            case sim::GameEventKind::PopupClosed:
+            case sim::GameEventKind::GreenPackOpened:
+                ++totals_.popupsClosed;
+                break;
+            case sim::GameEventKind::Freeze:
+                ++totals_.freezes;
+                break;
+            case sim::GameEventKind::Unfreeze:
+                ++totals_.thawed;
+                break;
+            default:
+                break;
+        }
+    }
+    log.clear();
+}
+
+void SimulatedCast::drain() {
+    drainInput();
+    drainGame();
+    headless_.clearRecords();
+}
+
+CastRunSummary SimulatedCast::play(runtime::Duration length, bool restartAfterWatchdog) {
+    const runtime::Instant start = runtime_.now();
+    const runtime::Instant deadline = start + length;
+    bool timeUp = false;
+    auto alive = std::make_shared<bool>(true);
+    const auto stopAt = runtime_.schedule(deadline, [this, &timeUp] {
+        timeUp = true;
+        app_->button(mc::StopAll).click();
+    });
+    // Take in the logs every virtual second, so nothing grows over a long run.
+    std::function<void()> tick = [this, alive, &tick] {
+        if (!*alive) return;
+        drain();
+        runtime_.scheduleAfter(1s, tick);
+    };
+    runtime_.scheduleAfter(1s, tick);
+
+    auto& restartTimer = app_->timer("TmRestart");
+    std::string endedBy = "process";
+    while (true) {
+        app_->startButton(app::StartButton::Cast).click();
+        drain();
+        const bool watchdog = restartTimer.enabled();
+        emit(head(ms(), "end") + ",\"process\":\"cast\",\"status\":" +
+             jsonText(app_->mainForm().get<forms::StatusBar>(mc::StatusLine).text()) +
+             ",\"restartArmed\":" + (watchdog ? "true" : "false") + "}");
+        if (timeUp) {
+            endedBy = "time";
+            break;
+        }
+        if (!watchdog || !restartAfterWatchdog) break;
+        ++totals_.watchdogStops;
+        if (world_->game().frozen()) ++totals_.freezesCaught;
+        // Restart recovery is not built yet: the runner restarts the game and presses
+        // "CAST Start (F5)" again in its place.
+        restartTimer.stop();
+        world_->game().restartApp();
+        ++totals_.restarts;
+        emit(head(ms(), "restart") + ",\"by\":\"runner\"}");
+        if (onNote)
+            onNote(
+                "the watchdog stopped Cast and armed TmRestart; the runner restarted the game "
+                "and pressed \"CAST Start (F5)\" again");
+        // The game comes up after its loading screen with the first-open pop-up, which the
+        // recovery taps away before fishing again.
+        runtime_.pumpFor(10s);
+        auto& input = *platform_.input;
+        const auto& at = app_->state().ChromeKonum;
+        (void)input.setCursorPos({at.left + 1189, at.top + 115});
+        (void)input.leftButtonDown();
+        runtime_.pumpFor(100ms);
+        (void)input.leftButtonUp();
+        runtime_.pumpFor(5s);
+        drain();
+        if (runtime_.now() >= deadline || timeUp) {
+            endedBy = "time";
+            break;
+        }
+    }
+    *alive = false;
+    runtime_.cancel(stopAt);
+    drain();
+    totals_.played = std::chrono::duration_cast<runtime::Duration>(runtime_.now() - start);
+    totals_.statusLine = app_->mainForm().get<forms::StatusBar>(mc::StatusLine).text();
+    totals_.endedBy = endedBy;
+    return totals_;
+}
+
+}  // namespace brenvale::cli

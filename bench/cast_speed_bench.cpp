@@ -1,0 +1,93 @@
+// How fast Brenvale plays the simulated game: simulated time per wall-clock second for a Cast run
+// in virtual time, and, with --soak, the long run's figures (catches, freezes caught, resident
+// memory and the program's growing tables at 1 h and at the end).
+//
+//   cast_speed_bench [--for 1h] [--seed N] [--soak]
+
+#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "apps/cast_run.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using brenvale::cli::SimulatedCast;
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void memoryLine(const char* when, SimulatedCast& run) {
+    std::printf(
+        "  %-6s resident %ld KiB, Fish Records %zu rows, screenshots %zu, desktop input "
+        "log %zu, game log %zu\n",
+        when, residentKiB(), run.engine().fishRecords().recordCount(),
+        run.engine().online().catchRecords().screenshotPictures().size(),
+        run.world().desktop().inputLog().size(), run.game().log().events().size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    brenvale::runtime::Duration length = 1h;
+    std::uint64_t seed = 1;
+    bool soak = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--for" && i + 1 < argc) {
+            const auto d = brenvale::cli::parseDuration(argv[++i]);
+            if (!d) {
+                std::fprintf(stderr, "cast_speed_bench: --for needs a length such as 30m or 8h\n");
+                return 2;
+            }
+            length = *d;
+        } else if (a == "--seed" && i + 1 < argc) {
+            seed = std::stoull(argv[++i]);
+        } else if (a == "--soak") {
+            soak = true;
+        } else {
+            std::fprintf(stderr, "usage: cast_speed_bench [--for 1h] [--seed N] [--soak]\n");
+            return 2;
+        }
+    }
+
+    SimulatedCast::Options o;
+    o.scenario = brenvale::sim::playScenario(seed, length);
+    SimulatedCast run(std::move(o));
+    run.startUp();
+    (void)run.setControl("cxCheckBox6", "1");
+    (void)run.setControl("cxCheckBox46", "1");
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    brenvale::cli::CastRunSummary s;
+    if (soak && length > 1h) {
+        run.play(1h);
+        memoryLine("1 h", run);
+        s = run.play(length - 1h);
+    } else {
+        s = run.play(length);
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double simulated =
+        std::chrono::duration<double>(s.played).count() + (soak && length > 1h ? 3600.0 : 0.0);
+    if (soak) memoryLine("end", run);
+    std::printf(
+        "Cast in the simulated game: %.0f s simulated in %.2f s wall: %.1f simulated "
+        "seconds per wall second (%.3f simulated hours per wall second)\n",
+        simulated, wall, simulated / wall, simulated / 3600.0 / wall);
+    std::printf(
+        "  catches %d (kept by the game %d), casts %d, pop-ups closed %d, freezes %d "
+        "(%d thawed, %d caught by the watchdog), restarts by the runner %d\n",
+        s.catches, s.keptByGame, s.casts, s.popupsClosed, s.freezes, s.thawed, s.freezesCaught,
+        s.restarts);
+    return 0;
+}
