@@ -45,6 +45,9 @@ QLabel* resultLabel(const char* name, QWidget* parent) {
     l->setObjectName(QString::fromLatin1(name));
     l->setWordWrap(true);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for two lines from the start, so a longer message does not get cut off.
+    l->setMinimumHeight(2 * l->fontMetrics().lineSpacing());
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
@@ -77,9 +80,12 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     readout_ = resultLabel("pixelReadout", this);
     readout_->setFont(mono);
     readout_->setWordWrap(false);
+    readout_->setMinimumHeight(0);
     readout_->setText(tr("Point at the picture to read a pixel; drag to mark a region."));
     imageInfo_ = resultLabel("imageInfo", this);
     imageInfo_->setWordWrap(false);
+    imageInfo_->setMinimumHeight(0);
+    imageInfo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     liveBox_ = new QCheckBox(tr("Live"), this);
     liveBox_->setObjectName(QStringLiteral("liveBox"));
     liveBox_->setChecked(true);
@@ -102,6 +108,7 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     scratchCanvas_->setMinimumHeight(120);
     scratchCanvas_->setPlaceholder(tr("No comparison yet."));
     scratchInfo_ = resultLabel("cutOutInfo", cutGroup);
+    scratchInfo_->setMinimumHeight(0);
     auto* cutLayout = new QVBoxLayout(cutGroup);
     cutLayout->addWidget(scratchCanvas_, 1);
     cutLayout->addWidget(scratchInfo_);
@@ -152,9 +159,10 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     toolForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     toolForm->addRow(tr("Region"), regionEdit_);
     toolForm->addRow(tr("HSV box"), hsvRow);
-    toolForm->addRow(QString(), countResult_);
+    // Results take whole rows: a refusal explains itself in a sentence.
+    toolForm->addRow(countResult_);
     toolForm->addRow(tr("Slot"), slotRow);
-    toolForm->addRow(QString(), compareResult_);
+    toolForm->addRow(compareResult_);
 
     auto* saveGroup = new QGroupBox(tr("Save the working image"), this);
     saveName_ = new QComboBox(saveGroup);
@@ -175,7 +183,7 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     right->addWidget(saveGroup);
     auto* rightBox = new QWidget(this);
     rightBox->setLayout(right);
-    rightBox->setFixedWidth(320);
+    rightBox->setFixedWidth(380);
     right->setContentsMargins(0, 0, 0, 0);
 
     auto* layout = new QHBoxLayout(this);
@@ -200,7 +208,7 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     live_.setInterval(kLiveRefresh);
     connect(&live_, &QTimer::timeout, this, [this] { refresh(); });
 
-    resize(1100, 680);
+    resize(1180, 700);
     refresh();
 }
 
@@ -271,8 +279,8 @@ void CaptureWindowView::compareRegion() {
         tmpl = library_.slot(name);
         if (tmpl == nullptr) {
             report(compareResult_,
-                   tr("%1 is not bound yet; a process binds it at its start. Pick its picture "
-                      "instead.")
+                   tr("%1 is not bound yet (a process binds it at its start); compare with its "
+                      "picture instead.")
                        .arg(qs(name)),
                    false);
             return;

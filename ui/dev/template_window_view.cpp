@@ -51,10 +51,11 @@ TemplateWindowView::TemplateWindowView(forms::Form& form, Dispatch dispatch,
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
     list_->header()->setStretchLastSection(true);
-    list_->setColumnWidth(Name, 250);
+    list_->setColumnWidth(Name, 260);
+    list_->setIndentation(12);
     list_->setColumnWidth(Stored, 70);
     list_->setColumnWidth(Now, 70);
-    list_->setColumnWidth(State, 60);
+    list_->setColumnWidth(State, 64);
     for (const auto window : {vision::TemplateWindow::Capture, vision::TemplateWindow::Templates}) {
         auto* group = new QTreeWidgetItem(list_);
         int count = 0;
@@ -75,7 +76,7 @@ TemplateWindowView::TemplateWindowView(forms::Form& form, Dispatch dispatch,
 
     preview_ = new ImageCanvas(this);
     preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setMinimumSize(240, 240);
+    preview_->setMinimumSize(280, 240);
     preview_->setPlaceholder(tr("Select a picture."));
     previewInfo_ = new QLabel(this);
     previewInfo_->setObjectName(QStringLiteral("previewInfo"));
@@ -105,8 +106,9 @@ TemplateWindowView::TemplateWindowView(forms::Form& form, Dispatch dispatch,
     auto* split = new QSplitter(this);
     split->addWidget(leftBox);
     split->addWidget(rightBox);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setSizes({780, 320});
     split->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
