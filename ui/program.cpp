@@ -78,6 +78,10 @@ bool Program::start() {
             dialogs_.message(*serviceConfigError_, "Brenvale", forms::MessageIcon::Warning);
         });
 
+    // --- Developer windows: "Resim Sayfası" shows these views of TFmResim and TFmResimler. ---
+    developerWindows_ = std::make_unique<DeveloperWindows>(*app_, templates_, windows_, dispatch_,
+                                                           options_.dataFolder, nullptr);
+
     for (const auto& form : app_->windows()) {
         if (form.get() == &app_->mainForm() || form->name() == "TDmKontrol") continue;
         windows_.watch(*form);

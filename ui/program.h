@@ -12,6 +12,7 @@
 #include "service/features/online.h"
 #include "service/mariadb_service_client.h"
 #include "ui/binders.h"
+#include "ui/dev/developer_windows.h"
 #include "ui/form_windows.h"
 #include "ui/main_window.h"
 #include "ui/online/online_windows_qt.h"
@@ -46,6 +47,8 @@ public:
     [[nodiscard]] const Dispatch& dispatch() const { return dispatch_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
     [[nodiscard]] vision::TemplateLibrary& templates() { return templates_; }
+    // The views of the capture and template windows; connect the capture window here.
+    [[nodiscard]] DeveloperWindows& developerWindows() { return *developerWindows_; }
 
 private:
     QtRuntime& runtime_;
@@ -67,6 +70,7 @@ private:
     features::NoInstallerVerifier installerVerifier_;
     std::unique_ptr<features::OnlineFeatures> online_;
     std::unique_ptr<OnlineWindows> onlineWindows_;
+    std::unique_ptr<DeveloperWindows> developerWindows_;
 
     std::unique_ptr<app::Application> app_;
     std::unique_ptr<MainWindow> mainWindow_;

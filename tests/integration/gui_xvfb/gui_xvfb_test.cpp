@@ -1,0 +1,79 @@
+// One real-window run of the program: `brenvale` on a private Xvfb server opens its main window,
+// saves a picture of it and ends by itself.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/integration/gui_xvfb/xvfb_run.h"
+#include "vision/image_io.h"
+
+namespace brenvale::guitest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The main window's client area; a window manager may add a frame around it, none adds more
+// than this.
+constexpr int kClientWidth = 204;
+constexpr int kClientHeight = 716;
+constexpr int kFrameAllowance = 40;
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "brenvale-xvfb-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+TEST(GuiXvfb, ProgramOpensItsMainWindowAndSavesAPictureOfIt) {
+    if (!installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    std::string error;
+    const auto server = Xvfb::start(error);
+    ASSERT_NE(server, nullptr) << error;
+
+    TempFolder temp;
+    ASSERT_FALSE(temp.path().empty());
+    const auto data = temp.path() / "Lureline";
+    const auto picture = temp.path() / "main.png";
+    const auto log = temp.path() / "brenvale.log";
+    const auto run = runOnDisplay({BRENVALE_PROGRAM, "--backend", "null", "--data-dir",
+                                   data.string(), "--screenshot", picture.string()},
+                                  server->display(), log, 60s);
+    ASSERT_TRUE(run.started) << "could not start " << BRENVALE_PROGRAM;
+    ASSERT_FALSE(run.timedOut) << "still running after 60 s:\n" << readAll(log);
+    EXPECT_EQ(run.exitCode, 0) << readAll(log);
+
+    const auto image = vision::readPng(picture);
+    ASSERT_TRUE(image) << image.error() << "\n" << readAll(log);
+    EXPECT_GE(image.value().width(), kClientWidth);
+    EXPECT_LE(image.value().width(), kClientWidth + kFrameAllowance);
+    EXPECT_GE(image.value().height(), kClientHeight);
+    EXPECT_LE(image.value().height(), kClientHeight + kFrameAllowance);
+}
+
+}  // namespace
+}  // namespace brenvale::guitest

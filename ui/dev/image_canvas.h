@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "vision/image.h"
+#include "vision/region.h"
+
+namespace brenvale::ui {
+
+// A copy of a picture as a Qt image (RGB, no alpha).
+[[nodiscard]] QImage toQImage(const vision::Image& image);
+
+// Paints one picture, fitted to the widget with its proportions kept. Small pictures are enlarged
+// by whole steps without smoothing, so each pixel stays a sharp square; large ones are reduced
+// smoothly. Reports the picture pixel under the pointer and, when asked, lets the user drag out a
+// region, which it then outlines.
+class ImageCanvas final : public QWidget {
+public:
+    explicit ImageCanvas(QWidget* parent = nullptr);
+
+    void setImage(const vision::Image& image);
+    [[nodiscard]] const QImage& image() const { return image_; }
+    // The outlined region (picture pixels); nothing hides the outline.
+    void setRegion(std::optional<vision::Region> region);
+    // Called with the picture pixel under the pointer, or nothing when it leaves the picture.
+    void onHover(std::function<void(std::optional<QPoint>)> f) { hover_ = std::move(f); }
+    // Called when the user has dragged out a region; dragging is off until this is set.
+    void onRegionDragged(std::function<void(vision::Region)> f) { dragged_ = std::move(f); }
+    void setPlaceholder(const QString& text);
+
+    // Where the picture lands in the widget, and how much it is enlarged.
+    [[nodiscard]] QRectF target() const;
+    [[nodiscard]] std::optional<QPoint> pixelAt(QPointF widgetPoint) const;
+
+    [[nodiscard]] QSize sizeHint() const override { return {320, 200}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    [[nodiscard]] vision::Region dragRegion(QPoint to) const;
+
+    QImage image_;
+    QString placeholder_;
+    std::optional<vision::Region> region_;
+    std::optional<QPoint> dragFrom_;
+    std::function<void(std::optional<QPoint>)> hover_;
+    std::function<void(vision::Region)> dragged_;
+};
+
+}  // namespace brenvale::ui

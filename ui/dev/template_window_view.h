@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "ui/dev/dev_dialog.h"
+#include "vision/template_library.h"
+
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+
+namespace brenvale::ui {
+
+class ImageCanvas;
+
+// The developer window of the template window `TFmResimler`: every picture of both template
+// windows (name, stored size, size and state now, the slots it goes into, marked when bound) and
+// the selected picture enlarged, pixel for pixel.
+class TemplateWindowView final : public DevDialog {
+public:
+    TemplateWindowView(forms::Form& form, Dispatch dispatch, const vision::TemplateLibrary& library,
+                       QWidget* owner);
+
+    // Reads the library again (pictures arrive from the service or a pack after start-up).
+    void refresh();
+    // Selects a picture by name; false when the list has no such picture.
+    bool select(const std::string& picture);
+    [[nodiscard]] std::string selectedPicture() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void showSelected();
+    void applyFilter(const QString& text);
+
+    const vision::TemplateLibrary& library_;
+    QLineEdit* filter_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+    ImageCanvas* preview_ = nullptr;
+    QLabel* previewInfo_ = nullptr;
+};
+
+}  // namespace brenvale::ui
