@@ -4,16 +4,23 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/backends.h"
+#include "apps/program_backends.h"
+#include "sim/world/simulated_reelstorm.h"
 #include "ui/program.h"
 #include "ui/qt_runtime.h"
+#include "ui/sim_viewer.h"
 #include "ui/tray.h"
 
 namespace {
@@ -21,6 +28,8 @@ namespace {
 struct Options {
     std::string backend = "null";
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> pack;
+    std::uint64_t seed = 1;
     bool simulate = false;
     bool relaunched = false;
     std::optional<std::filesystem::path> screenshot;  // developer aid: grab the window and end
@@ -28,11 +37,14 @@ struct Options {
 
 void usage(std::FILE* to) {
     std::fputs(
-        "Usage: brenvale [--backend null|x11|sim|win32] [--data-dir DIR] [--simulate]\n"
-        "                [--screenshot FILE.png]\n"
+        "Usage: brenvale [--backend null|x11|sim] [--data-dir DIR] [--pack DIR] [--simulate]\n"
+        "                [--seed N] [--screenshot FILE.png]\n"
         "  --backend     desktop to play on (default: null, a desktop without an emulator)\n"
         "  --data-dir    data folder (default: $XDG_DATA_HOME/Lureline)\n"
-        "  --simulate    play the built-in simulated game on a simulated desktop\n"
+        "  --pack        template pictures (default: DATA/templates, else the built-in pack)\n"
+        "  --simulate    play the built-in simulated game on a simulated desktop, shown in a\n"
+        "                window of its own (same as --backend sim)\n"
+        "  --seed        what the simulated game will do (default 1)\n"
         "  --screenshot  save a picture of the main window once it is up, then end\n",
         to);
 }
@@ -62,6 +74,19 @@ std::optional<Options> parse(int argc, char** argv, int& exitCode) {
             auto v = value(a);
             if (!v) return std::nullopt;
             o.dataDir = *v;
+        } else if (a == "--pack") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            o.pack = *v;
+        } else if (a == "--seed") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            o.seed = std::strtoull(v->c_str(), &end, 10);
+            if (v->empty() || *end != '\0') {
+                std::fprintf(stderr, "brenvale: --seed needs a whole number, not %s\n", v->c_str());
+                return std::nullopt;
+            }
         } else if (a == "--screenshot") {
             auto v = value(a);
             if (!v) return std::nullopt;
@@ -81,6 +106,15 @@ std::optional<Options> parse(int argc, char** argv, int& exitCode) {
     return o;
 }
 
+// The template pack: --pack, else DATA/templates when the user captured one there, else the
+// synthetic pack this build made (it matches the simulated game).
+std::filesystem::path templatePack(const Options& o, const std::filesystem::path& dataDir) {
+    if (o.pack) return *o.pack;
+    std::error_code ec;
+    if (std::filesystem::is_directory(dataDir / "templates", ec)) return dataDir / "templates";
+    return BRENVALE_DEFAULT_PACK_DIR;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,32 +123,21 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
 
     brenvale::app::BackendRegistry backends;
-    // Further backends (x11, sim, win32) are registered here as they are built.
-    if (!backends.has(options->backend)) {
-        std::string known;
-        for (const auto& n : backends.names()) known += (known.empty() ? "" : ", ") + n;
+    brenvale::registerX11Backend(backends);
+    const bool simulated = options->backend == "sim";
+    if (!simulated && !backends.has(options->backend)) {
+        std::string known = "sim";
+        for (const auto& n : backends.names()) known += ", " + n;
         std::fprintf(stderr,
-                     "brenvale: the \"%s\" desktop backend is not built into this program yet "
-                     "(available: %s).\n",
+                     "brenvale: there is no \"%s\" desktop backend in this program (available: "
+                     "%s).\n",
                      options->backend.c_str(), known.c_str());
-        if (options->simulate)
-            std::fputs(
-                "brenvale: the simulated desktop is not built yet; run without --simulate "
-                "for the null desktop.\n",
-                stderr);
         return 2;
     }
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brenvale"));
     QApplication::setWindowIcon(brenvale::ui::programIcon());
-
-    brenvale::ui::QtRuntime runtime;
-    auto platform = backends.make(options->backend, runtime);
-    if (!platform) {
-        std::fprintf(stderr, "brenvale: %s\n", platform.error().message.c_str());
-        return 2;
-    }
 
     std::filesystem::path dataDir;
     if (options->dataDir) {
@@ -124,10 +147,50 @@ int main(int argc, char** argv) {
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
         dataDir /= "Lureline";
     }
+    const std::filesystem::path pack = templatePack(*options, dataDir);
 
-    brenvale::ui::Program program(runtime, platform.value(),
-                                  {dataDir, options->relaunched, !options->screenshot});
+    brenvale::ui::QtRuntime runtime;
+    std::unique_ptr<brenvale::sim::SimulatedReelstorm> world;
+    brenvale::platform::Platform platform;
+    std::function<void(brenvale::vision::TemplateLibrary&)> servicePictures;
+    if (simulated) {
+        try {
+            // The simulated game paints from the built-in pack, as the real game has its own
+            // pictures; the program recognises it with whatever pack it was given.
+            world = std::make_unique<brenvale::sim::SimulatedReelstorm>(
+                runtime, BRENVALE_DEFAULT_PACK_DIR,
+                brenvale::sim::playScenario(options->seed, std::chrono::hours(24)));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "brenvale: the simulated game cannot start: %s\n", e.what());
+            return 2;
+        }
+        platform = world->platform();
+        servicePictures = &brenvale::sim::SimulatedReelstorm::deliverServicePictures;
+    } else {
+        auto made = backends.make(options->backend, runtime);
+        if (!made) {
+            std::fprintf(stderr, "brenvale: %s\n", made.error().message.c_str());
+            return 2;
+        }
+        platform = std::move(made).value();
+    }
+
+    brenvale::ui::ProgramOptions programOptions;
+    programOptions.dataFolder = dataDir;
+    programOptions.templatePack = pack;
+    programOptions.servicePictures = servicePictures;
+    programOptions.relaunched = options->relaunched;
+    programOptions.tray = !options->screenshot;
+    brenvale::ui::Program program(runtime, platform, programOptions);
     if (!program.start()) return 0;
+
+    std::unique_ptr<brenvale::ui::SimViewer> viewer;
+    if (world && !options->screenshot) {
+        viewer = std::make_unique<brenvale::ui::SimViewer>(world->desktop(), world->window());
+        viewer->move(program.mainWindow().frameGeometry().topRight() + QPoint(12, 0));
+        viewer->show();
+        program.mainWindow().raise();
+    }
 
     if (options->screenshot) {
         const auto file = QString::fromStdString(options->screenshot->string());

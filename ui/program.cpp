@@ -50,37 +50,49 @@ bool Program::start() {
                                        *platform_.shell, makeOnlineService(), options_.dataFolder});
     reportError_ = [this](const std::string& m) { app_->showError(m); };
 
-    // --- Online features: their windows' controls first, then the Qt windows over them. ---
+    // --- The automation engine, with the online features; then the Qt windows over them. ---
     std::vector<vision::Image> helpPictures;
     for (const char* name : {"help1.png", "help2.png", "help3.png"})
         if (auto p = vision::readPng(options_.dataFolder / "help" / name))
             helpPictures.push_back(p.value());
-    online_ = std::make_unique<features::OnlineFeatures>(
-        *app_, features::OnlineDependencies{
-                   serviceClient_ ? static_cast<service::ServiceClient&>(*serviceClient_)
-                                  : static_cast<service::ServiceClient&>(offlineClient_),
-                   *platform_.system,
-                   *platform_.shell,
-                   *platform_.userStore,
-                   templates_,
-                   *downloader_,
-                   installerVerifier_,
-                   options_.dataFolder,
-                   features::programVersionText(),
-                   {},
-                   features::wallClockTimeOfDay,
-                   features::newGuidText,
-                   std::move(helpPictures)});
-    onlineWindows_ = std::make_unique<OnlineWindows>(*app_, *online_, windows_, dispatch_, nullptr);
-    online_->FormCreate();
+    try {
+        engine_ = std::make_unique<app::Engine>(app::EngineParts{*app_,
+                                                                 platform_,
+                                                                 runtime_,
+                                                                 options_.dataFolder,
+                                                                 options_.templatePack,
+                                                                 options_.servicePictures,
+                                                                 serviceClient_.get(),
+                                                                 downloader_.get(),
+                                                                 std::move(helpPictures),
+                                                                 {},
+                                                                 {}});
+    } catch (const std::exception& e) {
+        // Without its pictures the program cannot recognise the game; the windows stay usable.
+        const std::string why = std::string("Brenvale cannot play: ") + e.what();
+        runtime_.post(
+            [this, why] { dialogs_.message(why, "Brenvale", forms::MessageIcon::Error); });
+    }
+    if (engine_) {
+        onlineWindows_ =
+            std::make_unique<OnlineWindows>(*app_, engine_->online(), windows_, dispatch_, nullptr);
+        engine_->online().FormCreate();
+    }
     if (serviceConfigError_)
         runtime_.post([this] {
             dialogs_.message(*serviceConfigError_, "Brenvale", forms::MessageIcon::Warning);
         });
 
     // --- Developer windows: "Resim Sayfası" shows these views of TFmResim and TFmResimler. ---
-    developerWindows_ = std::make_unique<DeveloperWindows>(*app_, templates_, windows_, dispatch_,
-                                                           options_.dataFolder, nullptr);
+    developerWindows_ =
+        std::make_unique<DeveloperWindows>(*app_, engine_ ? engine_->templates() : noTemplates_,
+                                           windows_, dispatch_, options_.dataFolder, nullptr);
+    if (engine_) {
+        emulator::CaptureWindow& cw = engine_->capture();
+        developerWindows_->connectCaptureWindow([&cw] {
+            return CaptureWindowState{cw.ImageEnView1, cw.ImageEnView3, cw.crop()};
+        });
+    }
 
     for (const auto& form : app_->windows()) {
         if (form.get() == &app_->mainForm() || form->name() == "TDmKontrol") continue;
@@ -90,7 +102,8 @@ bool Program::start() {
     mainWindow_->setWindowIcon(programIcon());
     dialogs_.setOwner(mainWindow_.get());
     if (options_.tray) tray_ = std::make_unique<Tray>(*app_, dispatch_);
-    onlineWindows_->followLiveChatButton(mainWindow_->widgetOf("liveChatButton"));
+    if (onlineWindows_)
+        onlineWindows_->followLiveChatButton(mainWindow_->widgetOf("liveChatButton"));
 
     app_->FormCreate();
     mainWindow_->show();
@@ -102,12 +115,15 @@ app::StartupServices Program::makeOnlineService() {
     const auto config = service::loadServiceConfig(options_.dataFolder);
     if (config.state == service::ServiceConfigLoad::State::Invalid)
         serviceConfigError_ = "The remote data service is off: " + config.error;
-    if (!config.configured()) return app::StartupServices::notConfigured();
+    if (!config.configured()) return app::offlineStartupServices();
     const service::EnvironmentSecretStore secrets;
     serviceClient_ = std::make_unique<service::MariaDbServiceClient>(
         config.config, secrets.servicePassword().value_or(""), std::chrono::seconds(10));
-    return features::onlineStartup(std::make_unique<features::ServiceLink>(serviceClient_.get()),
-                                   [this] { return online_.get(); });
+    auto services =
+        features::onlineStartup(std::make_unique<features::ServiceLink>(serviceClient_.get()),
+                                [this] { return engine_ ? &engine_->online() : nullptr; });
+    services.ocr = std::make_unique<app::TesseractOcrFactory>();
+    return services;
 }
 
 }  // namespace brenvale::ui

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/engine.h"
 #include "platform/platform.h"
 #include "service/features/curl_downloader.h"
 #include "service/features/online.h"
@@ -24,6 +25,9 @@ namespace brenvale::ui {
 
 struct ProgramOptions {
     std::filesystem::path dataFolder;
+    std::filesystem::path templatePack;  // the folder of template pictures to play with
+    // The pictures a simulated game's service delivers; empty for a real emulator.
+    std::function<void(vision::TemplateLibrary&)> servicePictures;
     bool relaunched = false;  // started by the administrator relaunch ("/restart")
     bool tray = true;
 };
@@ -45,8 +49,11 @@ public:
     [[nodiscard]] MainWindow& mainWindow() { return *mainWindow_; }
     [[nodiscard]] FormWindows& formWindows() { return windows_; }
     [[nodiscard]] const Dispatch& dispatch() const { return dispatch_; }
-    [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
-    [[nodiscard]] vision::TemplateLibrary& templates() { return templates_; }
+    // The automation engine; null when it could not be built (the user has been told why).
+    [[nodiscard]] app::Engine* engine() { return engine_.get(); }
+    [[nodiscard]] vision::TemplateLibrary& templates() {
+        return engine_ ? engine_->templates() : noTemplates_;
+    }
     // The views of the capture and template windows; connect the capture window here.
     [[nodiscard]] DeveloperWindows& developerWindows() { return *developerWindows_; }
 
@@ -63,16 +70,16 @@ private:
     // The online service and its features (made in start(), before the application uses them).
     [[nodiscard]] app::StartupServices makeOnlineService();
     std::unique_ptr<service::MariaDbServiceClient> serviceClient_;
-    features::NotConfiguredClient offlineClient_;
     std::optional<std::string> serviceConfigError_;
-    vision::TemplateLibrary templates_;
     std::unique_ptr<features::CurlDownloader> downloader_;
-    features::NoInstallerVerifier installerVerifier_;
-    std::unique_ptr<features::OnlineFeatures> online_;
+    vision::TemplateLibrary noTemplates_;  // what the developer windows show without an engine
+
+    // Destroyed in the reverse order: the windows over the engine first, the engine before the
+    // Application whose forms and timers it uses.
+    std::unique_ptr<app::Application> app_;
+    std::unique_ptr<app::Engine> engine_;
     std::unique_ptr<OnlineWindows> onlineWindows_;
     std::unique_ptr<DeveloperWindows> developerWindows_;
-
-    std::unique_ptr<app::Application> app_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<Tray> tray_;
 };

@@ -103,8 +103,11 @@ protected:
         data_ = pattern;
         platform_ = app::makeNullPlatform();
         runtime_ = std::make_unique<QtRuntime>();
-        program_ =
-            std::make_unique<Program>(*runtime_, platform_, ProgramOptions{data_, false, false});
+        ProgramOptions options;
+        options.dataFolder = data_;
+        options.templatePack = BRENVALE_TEMPLATE_PACK_DIR;
+        options.tray = false;
+        program_ = std::make_unique<Program>(*runtime_, platform_, options);
         ASSERT_TRUE(program_->start());
         const auto report = program_->templates().loadPack(BRENVALE_TEMPLATE_PACK_DIR);
         ASSERT_TRUE(report.complete()) << report.problems.front().message;
@@ -273,10 +276,13 @@ TEST_F(DevWindowsFixture, CaptureViewMeasuresTheWorkingImageItShows) {
     EXPECT_EQ(saved.value(), working);
 }
 
-TEST_F(DevWindowsFixture, CaptureViewWithoutACaptureWindowSaysSo) {
+TEST_F(DevWindowsFixture, CaptureViewBeforeAnyCaptureHasNothingToSave) {
+    // The program connects the view to its engine's capture window, which holds nothing until a
+    // process captures.
     openCapturePage();
     auto& view = captureView();
-    EXPECT_TRUE(child<QLabel>(view, "imageInfo").text().contains("Not connected"));
+    EXPECT_TRUE(child<QLabel>(view, "imageInfo").text().contains("Working image"))
+        << child<QLabel>(view, "imageInfo").text().toStdString();
     child<QPushButton>(view, "saveButton").click();
     EXPECT_EQ(child<QLabel>(view, "saveResult").text(), "There is no working image to save.");
     EXPECT_FALSE(fs::exists(data_ / "anaekran.png"));
