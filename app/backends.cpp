@@ -42,6 +42,10 @@ public:
     Result<vision::Image> captureDesktop(platform::Rect) override {
         return Error{"The null desktop has no pixels to capture."};
     }
+    Result<std::optional<std::uint64_t>> captureDesktopInto(platform::Rect, vision::Image&,
+                                                            std::optional<std::uint64_t>) override {
+        return Error{"The null desktop has no pixels to capture."};
+    }
     Result<vision::Image> captureWindowRect(platform::WindowHandle, platform::Rect) override {
         return kNoWindow;
     }

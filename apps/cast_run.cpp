@@ -336,6 +336,24 @@ CastRunSummary SimulatedCast::play(runtime::Duration length, bool restartAfterWa
     };
     runtime_.scheduleAfter(1s, tick);
 
+    // A user starts Cast from the fishing screen. An earlier play() may have stopped Cast in the
+    // middle of a catch; discovery then finds no screen it knows and ends Cast at once. So the
+    // runner takes the fish off its card or closes the broken-line message, as the user would,
+    // and lets a fish on the line get away by itself.
+    auto tap = [this](platform::Point at) {
+        auto& input = *platform_.input;
+        const auto& chrome = app_->state().ChromeKonum;
+        (void)input.setCursorPos({chrome.left + at.x, chrome.top + at.y});
+        (void)input.leftButtonDown();
+        runtime_.pumpFor(100ms);
+        (void)input.leftButtonUp();
+    };
+    for (int i = 0; i < 120 && world_->game().screen() != sim::Screen::Fishing; ++i) {
+        if (world_->game().screen() == sim::Screen::CatchCard) tap({328, 690});
+        if (world_->game().screen() == sim::Screen::BrokenLine) tap({1249, 76});
+        runtime_.pumpFor(1s);
+    }
+
     auto& restartTimer = app_->timer("TmRestart");
     std::string endedBy = "process";
     while (true) {

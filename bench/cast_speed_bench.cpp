@@ -68,17 +68,12 @@ int main(int argc, char** argv) {
 
     const auto wallStart = std::chrono::steady_clock::now();
     brenvale::cli::CastRunSummary s;
-    if (soak && length > 1h) {
-        run.play(1h);
-        memoryLine("1 h", run);
-        s = run.play(length - 1h);
-    } else {
-        s = run.play(length);
-    }
+    // One continuous run; the soak's 1-hour figures are taken in passing.
+    if (soak && length > 1h) run.runtime().scheduleAfter(1h, [&run] { memoryLine("1 h", run); });
+    s = run.play(length);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double simulated =
-        std::chrono::duration<double>(s.played).count() + (soak && length > 1h ? 3600.0 : 0.0);
+    const double simulated = std::chrono::duration<double>(s.played).count();
     if (soak) memoryLine("end", run);
     std::printf(
         "Cast in the simulated game: %.0f s simulated in %.2f s wall: %.1f simulated "
@@ -89,5 +84,6 @@ int main(int argc, char** argv) {
         "(%d thawed, %d caught by the watchdog), restarts by the runner %d\n",
         s.catches, s.keptByGame, s.casts, s.popupsClosed, s.freezes, s.thawed, s.freezesCaught,
         s.restarts);
+    std::printf("  ended by %s; status \"%s\"\n", s.endedBy.c_str(), s.statusLine.c_str());
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "forms/controls.h"
@@ -46,7 +48,10 @@ public:
     // desktop's pixels of that rectangle land at (CropX, CropY); what falls outside is lost, what
     // the copy does not reach stays black. Throws SilentAbort after the stop on any error.
     void ResimCapture(vision::Image& Bild, GrabType gt, const std::string& PencereIsmi);
-    // The fresh capture of every screen test: the working image, cleared and captured again.
+    // The fresh capture of every screen test: the working image, captured again. The capture
+    // writes into the working image's own storage, and does nothing at all when the desktop says
+    // nothing changed since the last one and the working image was not written meanwhile (a quick
+    // grab replaces it, a reader clears it: both count as writes).
     void ResimYakala() override;
     // The quick grab: a rectangle in window coordinates from the window's own surface.
     [[nodiscard]] vision::Image grabWindowRect(vision::Region windowRect) override;
@@ -60,7 +65,16 @@ public:
 private:
     [[noreturn]] void closed();
 
+    // What the last capture left in the working image.
+    struct Delivered {
+        platform::Rect source;  // the screen rectangle captured
+        vision::CropOffsets crop;
+        std::uint64_t desktopState = 0;
+        std::uint64_t revision = 0;  // the working image's revision right after it
+    };
+
     CaptureParts p_;
+    std::optional<Delivered> delivered_;
 };
 
 }  // namespace brenvale::emulator

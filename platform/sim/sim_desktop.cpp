@@ -29,34 +29,7 @@ bool contains(Rect r, Point p) {
 
 void fill(vision::Image& img, Rect r, vision::Rgb c) {
     r = intersect(r, Rect{0, 0, img.width(), img.height()});
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) img.setPixel(x, y, c);
-}
-
-// src's (0, 0) at dst's (dx, dy); what falls outside dst is dropped.
-void paint(vision::Image& dst, const vision::Image& src, int dx, int dy) {
-    const int x0 = std::max(0, -dx);
-    const int y0 = std::max(0, -dy);
-    const int x1 = std::min(src.width(), dst.width() - dx);
-    const int y1 = std::min(src.height(), dst.height() - dy);
-    if (x1 <= x0) return;
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(dst.row(y + dy) + x0 + dx, src.row(y) + x0,
-                    static_cast<std::size_t>(x1 - x0) * sizeof(vision::Rgb));
-}
-
-// The game scaled into `dest` (window pixels), nearest neighbour sampled at pixel centres.
-void paintScaled(vision::Image& dst, const vision::Image& game, Rect dest) {
-    const Rect visible = intersect(dest, Rect{0, 0, dst.width(), dst.height()});
-    const long gw = dest.width();
-    const long gh = dest.height();
-    for (int y = visible.top; y < visible.bottom; ++y) {
-        const long sy = ((2L * (y - dest.top) + 1) * game.height()) / (2 * gh);
-        for (int x = visible.left; x < visible.right; ++x) {
-            const long sx = ((2L * (x - dest.left) + 1) * game.width()) / (2 * gw);
-            dst.setPixel(x, y, game.pixel(static_cast<int>(sx), static_cast<int>(sy)));
-        }
-    }
+    for (int y = r.top; y < r.bottom; ++y) std::fill(img.row(y) + r.left, img.row(y) + r.right, c);
 }
 
 // Standard set-1 scan codes of the keys the program sends.
@@ -123,6 +96,7 @@ WindowHandle SimDesktop::addWindow(PlainWindowSpec spec) {
     w.colour = spec.colour;
     w.picture = std::move(spec.picture);
     windows_.insert(windows_.begin(), std::move(w));
+    touched();
     return windows_.front().handle;
 }
 
@@ -147,25 +121,30 @@ WindowHandle SimDesktop::addEmulator(EmulatorWindowSpec spec) {
     w.layoutHeight = height;
     versions_.emplace(std::string(p.executable), std::string(p.fileVersion));
     windows_.insert(windows_.begin(), std::move(w));
+    touched();
     return windows_.front().handle;
 }
 
 void SimDesktop::close(WindowHandle w) {
     std::erase_if(windows_, [w](const Window& x) { return x.handle == w; });
+    touched();
     if (dragging_ == w) dragging_ = kNoWindow;
     if (gameCapture_ == w) gameCapture_ = kNoWindow;
 }
 
 void SimDesktop::setMinimised(WindowHandle w, bool minimised) {
     if (Window* x = find(w)) x->minimised = minimised;
+    touched();
 }
 
 void SimDesktop::setTitle(WindowHandle w, std::string title) {
     if (Window* x = find(w)) x->title = std::move(title);
+    touched();
 }
 
 void SimDesktop::setAdvertPanel(WindowHandle w, bool shown) {
     if (Window* x = find(w)) x->advert = shown;
+    touched();
 }
 
 void SimDesktop::sendToBottom(WindowHandle w) {
@@ -175,6 +154,7 @@ void SimDesktop::sendToBottom(WindowHandle w) {
     Window moved = std::move(*it);
     windows_.erase(it);
     windows_.push_back(std::move(moved));
+    touched();
 }
 
 bool SimDesktop::pressHotKey(int virtualKey) {
@@ -247,6 +227,7 @@ Status SimDesktop::resize(WindowHandle w, int width, int height) {
         x->layoutWidth = width;
         x->layoutHeight = height;
     }
+    touched();
     return Status::success();
 }
 
@@ -256,6 +237,7 @@ void SimDesktop::moveWindow(Window& w, int left, int top) {
     w.restored = Rect{left, top, left + width, top + height};
     w.layoutWidth = width;
     w.layoutHeight = height;
+    touched();
 }
 
 Status SimDesktop::move(WindowHandle w, int left, int top) {
@@ -269,7 +251,9 @@ Status SimDesktop::bringToTop(WindowHandle w) {
     const auto it = std::find_if(windows_.begin(), windows_.end(),
                                  [w](const Window& x) { return x.handle == w; });
     if (it == windows_.end()) return noWindow();
+    if (it == windows_.begin()) return Status::success();
     std::rotate(windows_.begin(), it, it + 1);
+    touched();
     return Status::success();
 }
 
@@ -334,61 +318,242 @@ std::optional<Point> SimDesktop::gamePointAt(const Window& w, Point window, bool
                  scale(window.y - g.top, g.height(), kGameHeight)};
 }
 
+namespace {
+
+// A window's drawing operations in window pixels, landing in an image through a placement.
+class WindowPainter {
+public:
+    WindowPainter(vision::Image& img, int dx, int dy, Rect clip)
+        : img_(img),
+          dx_(dx),
+          dy_(dy),
+          clip_(intersect(clip, Rect{0, 0, img.width(), img.height()})) {}
+
+    // The part of a window rectangle that lands in the image.
+    [[nodiscard]] Rect target(Rect window) const {
+        return intersect(
+            Rect{window.left + dx_, window.top + dy_, window.right + dx_, window.bottom + dy_},
+            clip_);
+    }
+
+    void fill(Rect window, vision::Rgb c) {
+        const Rect r = target(window);
+        for (int y = r.top; y < r.bottom; ++y)
+            std::fill(img_.row(y) + r.left, img_.row(y) + r.right, c);
+    }
+
+    // `window` filled except for `hole`.
+    void fillAround(Rect window, Rect hole, vision::Rgb c) {
+        hole = intersect(hole, window);
+        if (hole.empty()) return fill(window, c);
+        fill(Rect{window.left, window.top, window.right, hole.top}, c);
+        fill(Rect{window.left, hole.bottom, window.right, window.bottom}, c);
+        fill(Rect{window.left, hole.top, hole.left, hole.bottom}, c);
+        fill(Rect{hole.right, hole.top, window.right, hole.bottom}, c);
+    }
+
+    // src's (0, 0) at window pixel (x, y).
+    void paint(const vision::Image& src, int x, int y) {
+        const Rect r = target(Rect{x, y, x + src.width(), y + src.height()});
+        for (int ty = r.top; ty < r.bottom; ++ty)
+            std::memcpy(img_.row(ty) + r.left, src.row(ty - dy_ - y) + (r.left - dx_ - x),
+                        static_cast<std::size_t>(r.width()) * sizeof(vision::Rgb));
+    }
+
+    // The game scaled into `dest` (window pixels), nearest neighbour sampled at pixel centres.
+    void paintScaled(const vision::Image& game, Rect dest) {
+        const Rect r = target(dest);
+        const long gw = dest.width();
+        const long gh = dest.height();
+        for (int ty = r.top; ty < r.bottom; ++ty) {
+            const int y = ty - dy_;
+            const long sy = ((2L * (y - dest.top) + 1) * game.height()) / (2 * gh);
+            const vision::Rgb* src = game.row(static_cast<int>(sy));
+            vision::Rgb* row = img_.row(ty);
+            for (int tx = r.left; tx < r.right; ++tx) {
+                const int x = tx - dx_;
+                const long sx = ((2L * (x - dest.left) + 1) * game.width()) / (2 * gw);
+                row[tx] = src[sx];
+            }
+        }
+    }
+
+private:
+    vision::Image& img_;
+    int dx_;
+    int dy_;
+    Rect clip_;
+};
+
+}  // namespace
+
 vision::Image SimDesktop::surfaceOf(const Window& w) const {
+    vision::Image surf(w.restored.width(), w.restored.height());
+    drawWindow(surf, w, Placement{0, 0, Rect{0, 0, surf.width(), surf.height()}});
+    return surf;
+}
+
+void SimDesktop::drawWindow(vision::Image& out, const Window& w, Placement at) const {
     const int W = w.restored.width();
     const int H = w.restored.height();
-    vision::Image surf(W, H, w.colour);
+    WindowPainter pen(out, at.dx, at.dy,
+                      intersect(at.clip, Rect{at.dx, at.dy, at.dx + W, at.dy + H}));
     if (!w.model) {
-        fill(surf, Rect{0, 0, W, kPlainTitleBar}, darker(w.colour));
-        paint(surf, w.picture, 0, 0);
-        return surf;
+        pen.fill(Rect{0, 0, W, kPlainTitleBar}, darker(w.colour));
+        pen.fillAround(Rect{0, kPlainTitleBar, W, H},
+                       Rect{0, 0, w.picture.width(), w.picture.height()}, w.colour);
+        pen.paint(w.picture, 0, 0);
+        return;
     }
     const EmulatorProfile& p = profile(*w.model);
-    fill(surf, Rect{0, 0, W, p.gameOrigin.y}, p.titleBar);
-    if (p.blueStacks5Chrome) {
-        paint(surf, chrome_.blueStacks5Logo, 13, 15);
-        paint(surf, chrome_.blueStacks5Shortcut, 1257, 9);
-    }
-    if (p.blueStacks4Edge) fill(surf, Rect{2, p.gameOrigin.y, 3, H}, kBlueStacks4EdgeColour);
     Rect client{p.gameOrigin.x, p.gameOrigin.y, W - p.rightMargin(), H - p.bottomMargin()};
+    // Every pixel is written once where the parts do not overlap: the frame around the client
+    // area, the client area around the game, the game.
+    pen.fill(Rect{0, 0, W, p.gameOrigin.y}, p.titleBar);
+    pen.fillAround(Rect{0, p.gameOrigin.y, W, H}, client, w.colour);
+    if (p.blueStacks5Chrome) {
+        pen.paint(chrome_.blueStacks5Logo, 13, 15);
+        pen.paint(chrome_.blueStacks5Shortcut, 1257, 9);
+    }
+    if (p.blueStacks4Edge) pen.fill(Rect{2, p.gameOrigin.y, 3, H}, kBlueStacks4EdgeColour);
     if (w.advert) {
-        fill(surf, Rect{client.left, client.top, client.left + kAdvertColumnWidth, client.bottom},
-             kAdColumnColour);
+        pen.fill(Rect{client.left, client.top, client.left + kAdvertColumnWidth, client.bottom},
+                 kAdColumnColour);
         client.left += kAdvertColumnWidth;
     }
-    fill(surf, client, vision::Rgb{});
-    const Rect g = gameRect(w);
-    if (w.game && !g.empty()) {
-        const vision::Image picture = w.game->render();
+    const Rect g = w.game ? gameRect(w) : Rect{};
+    pen.fillAround(client, g, vision::Rgb{});
+    if (!g.empty()) {
+        const vision::Image& picture = w.game->picture();
         if (g.width() == picture.width() && g.height() == picture.height())
-            paint(surf, picture, g.left, g.top);
+            pen.paint(picture, g.left, g.top);
         else
-            paintScaled(surf, picture, g);
+            pen.paintScaled(picture, g);
     }
-    if (w.advert) fill(surf, kAdvertPanel, kAdvertColour);
-    return surf;
+    if (w.advert) pen.fill(kAdvertPanel, kAdvertColour);
+}
+
+void SimDesktop::compose(Rect screen, vision::Image& out) const {
+    out.resize(screen.width(), screen.height());
+    const Rect onScreen = intersect(screen, Rect{0, 0, screenW_, screenH_});
+    const Rect shown{onScreen.left - screen.left, onScreen.top - screen.top,
+                     onScreen.right - screen.left, onScreen.bottom - screen.top};
+    if (shown != Rect{0, 0, out.width(), out.height()})
+        fill(out, Rect{0, 0, out.width(), out.height()}, vision::Rgb{});
+    if (onScreen.empty()) return;
+    // Windows below one that covers the whole rectangle cannot show.
+    auto bottom = windows_.end();
+    for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+        if (it->minimised) continue;
+        if (intersect(it->restored, onScreen) == onScreen) {
+            bottom = it + 1;
+            break;
+        }
+    }
+    if (bottom == windows_.end()) fill(out, shown, kDesktopColour);
+    for (auto it = std::make_reverse_iterator(bottom); it != windows_.rend(); ++it) {
+        if (it->minimised) continue;
+        // Only the part of the window that lies on the screen is painted.
+        drawWindow(
+            out, *it,
+            Placement{it->restored.left - screen.left, it->restored.top - screen.top, shown});
+    }
+}
+
+std::optional<std::uint64_t> SimDesktop::pollState() {
+    std::vector<std::uint64_t> versions;
+    for (const auto& w : windows_) {
+        if (!w.game) continue;
+        const auto v = w.game->version();
+        if (!v) return std::nullopt;
+        versions.push_back(*v);
+    }
+    const std::uint64_t next = state_ + 1;
+    bool changed = false;
+    auto v = versions.begin();
+    for (auto& w : windows_) {
+        if (!w.game) continue;
+        const std::uint64_t version = *v++;
+        if (!w.gameVersions.empty() && w.gameVersions.back().second == version) continue;
+        // A game seen for the first time came with its window, which counted as a change.
+        changed = changed || !w.gameVersions.empty();
+        w.gameVersions.emplace_back(w.gameVersions.empty() ? state_ : next, version);
+        constexpr std::size_t kKept = 16;
+        if (w.gameVersions.size() > kKept) w.gameVersions.erase(w.gameVersions.begin());
+    }
+    if (changed) state_ = next;
+    return state_;
+}
+
+bool SimDesktop::refreshGames(Rect screen, vision::Image& out, std::uint64_t held) const {
+    if (held < layoutState_ || held > state_) return false;
+    if (out.width() != screen.width() || out.height() != screen.height()) return false;
+    const Rect onScreen = intersect(screen, Rect{0, 0, screenW_, screenH_});
+    for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+        const Window& w = *it;
+        if (!w.game || w.gameVersions.empty() || w.gameVersions.back().first <= held) continue;
+        if (w.minimised) continue;
+        // The game's version at `held`: the last one taken in by then.
+        std::optional<std::uint64_t> then;
+        for (const auto& [at, version] : w.gameVersions)
+            if (at <= held) then = version;
+        if (!then) return false;
+        const Rect g = gameRect(w);
+        if (g.empty() || w.advert) return false;
+        const vision::Image& picture = w.game->picture();
+        if (g.width() != picture.width() || g.height() != picture.height()) return false;
+        const auto changed = w.game->changedSince(*then);
+        const std::vector<vision::Region> whole{{0, 0, picture.width(), picture.height()}};
+        const int dx = w.restored.left + g.left - screen.left;
+        const int dy = w.restored.top + g.top - screen.top;
+        const Rect visible{onScreen.left - screen.left, onScreen.top - screen.top,
+                           onScreen.right - screen.left, onScreen.bottom - screen.top};
+        const Rect windowInOut{w.restored.left - screen.left, w.restored.top - screen.top,
+                               w.restored.right - screen.left, w.restored.bottom - screen.top};
+        const Rect clip = intersect(visible, windowInOut);
+        for (const vision::Region& r : changed ? *changed : whole) {
+            const Rect target = intersect(Rect{r.x + dx, r.y + dy, r.x1 + dx, r.y1 + dy}, clip);
+            if (target.empty()) continue;
+            // A window above may cover it: then the whole rectangle is composed again.
+            for (auto above = windows_.begin(); above != it; ++above) {
+                if (above->minimised) continue;
+                const Rect a{above->restored.left - screen.left, above->restored.top - screen.top,
+                             above->restored.right - screen.left,
+                             above->restored.bottom - screen.top};
+                if (!intersect(a, target).empty()) return false;
+            }
+        }
+        WindowPainter pen(out, dx, dy, clip);
+        for (const vision::Region& r : changed ? *changed : whole) {
+            const vision::Region c = vision::clipRegion(r, picture.width(), picture.height());
+            const Rect t = pen.target(Rect{c.x, c.y, c.x1, c.y1});
+            for (int ty = t.top; ty < t.bottom; ++ty)
+                std::memcpy(out.row(ty) + t.left, picture.row(ty - dy) + (t.left - dx),
+                            static_cast<std::size_t>(t.width()) * sizeof(vision::Rgb));
+        }
+    }
+    return true;
 }
 
 Result<vision::Image> SimDesktop::captureDesktop(Rect screen) {
     if (screen.empty()) return vision::Image{};
-    vision::Image out(screen.width(), screen.height());
-    const Rect onScreen = intersect(screen, Rect{0, 0, screenW_, screenH_});
-    fill(out,
-         Rect{onScreen.left - screen.left, onScreen.top - screen.top, onScreen.right - screen.left,
-              onScreen.bottom - screen.top},
-         kDesktopColour);
-    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-        if (it->minimised) continue;
-        const Rect shown = intersect(intersect(it->restored, onScreen), screen);
-        if (shown.empty()) continue;
-        const vision::Image surf = surfaceOf(*it);
-        // Only the part of the window that lies on the screen is painted.
-        for (int y = shown.top; y < shown.bottom; ++y)
-            std::memcpy(out.row(y - screen.top) + (shown.left - screen.left),
-                        surf.row(y - it->restored.top) + (shown.left - it->restored.left),
-                        static_cast<std::size_t>(shown.width()) * sizeof(vision::Rgb));
-    }
+    vision::Image out;
+    compose(screen, out);
     return out;
+}
+
+Result<std::optional<std::uint64_t>> SimDesktop::captureDesktopInto(
+    Rect screen, vision::Image& out, std::optional<std::uint64_t> held) {
+    if (screen.empty()) {
+        out = vision::Image{};
+        return std::optional<std::uint64_t>{};
+    }
+    const std::optional<std::uint64_t> now = pollState();
+    if (now && held && *held == *now && out.width() == screen.width() &&
+        out.height() == screen.height())
+        return now;
+    if (!now || !held || !refreshGames(screen, out, *held)) compose(screen, out);
+    return now;
 }
 
 Result<vision::Image> SimDesktop::captureWindowRect(WindowHandle w, Rect windowRect) {
@@ -396,7 +561,8 @@ Result<vision::Image> SimDesktop::captureWindowRect(WindowHandle w, Rect windowR
     if (x == nullptr) return noWindow();
     if (x->minimised) return Error{"The window is minimised."};
     vision::Image out(windowRect.width(), windowRect.height());
-    paint(out, surfaceOf(*x), -windowRect.left, -windowRect.top);
+    drawWindow(out, *x,
+               Placement{-windowRect.left, -windowRect.top, Rect{0, 0, out.width(), out.height()}});
     return out;
 }
 

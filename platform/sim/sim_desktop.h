@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -93,7 +94,10 @@ public:
     void setTitle(WindowHandle w, std::string title);
     void setAdvertPanel(WindowHandle w, bool shown);
     void sendToBottom(WindowHandle w);
-    void setChromePictures(ChromePictures pictures) { chrome_ = std::move(pictures); }
+    void setChromePictures(ChromePictures pictures) {
+        chrome_ = std::move(pictures);
+        touched();
+    }
     void setFileVersion(const std::string& path, std::string version) {
         versions_[path] = std::move(version);
     }
@@ -132,6 +136,12 @@ public:
 
     // ---- ScreenCapture ---------------------------------------------------------------------
     Result<vision::Image> captureDesktop(Rect screen) override;
+    // The state moves on whenever anything shown changes (a window opened, closed, moved, sized,
+    // raised, minimised; a game's picture); the pointer is not drawn and does not count. When
+    // only games changed since `held`, and nothing lies over what changed, only the changed
+    // parts of their pictures are copied.
+    Result<std::optional<std::uint64_t>> captureDesktopInto(
+        Rect screen, vision::Image& out, std::optional<std::uint64_t> held) override;
     Result<vision::Image> captureWindowRect(WindowHandle w, Rect windowRect) override;
 
     // ---- InputDevice -----------------------------------------------------------------------
@@ -184,12 +194,31 @@ private:
         bool relayoutOnlyAfterMove = false;
         int layoutWidth = 0;  // the size the game was last laid out for
         int layoutHeight = 0;
+        // The game's version at each desktop state it changed at, newest last (a few only).
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> gameVersions;
+    };
+    // Where a window is drawn into an image: window pixel (x, y) lands at (x + dx, y + dy), and
+    // only inside `clip` (image pixels).
+    struct Placement {
+        int dx = 0;
+        int dy = 0;
+        Rect clip;
     };
 
     [[nodiscard]] const Window* find(WindowHandle w) const;
     Window* find(WindowHandle w);
     [[nodiscard]] static WindowInfo infoOf(const Window& w);
     [[nodiscard]] vision::Image surfaceOf(const Window& w) const;
+    void drawWindow(vision::Image& out, const Window& w, Placement at) const;
+    // The whole rectangle composed afresh into `out`.
+    void compose(Rect screen, vision::Image& out) const;
+    // Copies into `out` (which holds `screen` as of state `held`) what the games changed since;
+    // false when that cannot be done and the rectangle must be composed afresh.
+    bool refreshGames(Rect screen, vision::Image& out, std::uint64_t held) const;
+    // Something shown other than a game's picture changed.
+    void touched() { layoutState_ = ++state_; }
+    // Takes in the games' versions; the desktop state now, or nothing when a game cannot tell.
+    std::optional<std::uint64_t> pollState();
     // Where the game is drawn in the window (window pixels); empty when it is not drawn.
     [[nodiscard]] static Rect gameRect(const Window& w);
     [[nodiscard]] static std::optional<Point> gamePointAt(const Window& w, Point window,
@@ -204,6 +233,8 @@ private:
     WindowHandle nextHandle_ = 0x10010;
     ChromePictures chrome_;
     std::map<std::string, std::string> versions_;
+    std::uint64_t state_ = 1;
+    std::uint64_t layoutState_ = 1;  // the state at the last change other than a game's
 
     Point cursor_{0, 0};
     bool leftDown_ = false;

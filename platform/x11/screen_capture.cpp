@@ -142,6 +142,14 @@ Result<vision::Image> X11ScreenCapture::captureDesktop(Rect screen) {
     return out;
 }
 
+Result<std::optional<std::uint64_t>> X11ScreenCapture::captureDesktopInto(
+    Rect screen, vision::Image& out, std::optional<std::uint64_t> /*held*/) {
+    auto pixels = captureDesktop(screen);
+    if (!pixels) return pixels.error();
+    out = std::move(pixels).value();
+    return std::optional<std::uint64_t>{};
+}
+
 Result<vision::Image> X11ScreenCapture::captureWindowRect(WindowHandle w, Rect windowRect) {
     if (Status s = c_->alive(); !s) return s.error();
     if (windowRect.empty()) return vision::Image{};

@@ -21,6 +21,9 @@ public:
     X11ScreenCapture& operator=(const X11ScreenCapture&) = delete;
 
     Result<vision::Image> captureDesktop(Rect screen) override;
+    // X tells nothing about what changed: every call copies the rectangle.
+    Result<std::optional<std::uint64_t>> captureDesktopInto(
+        Rect screen, vision::Image& out, std::optional<std::uint64_t> held) override;
     // Reads the window's own drawable (its frame when a window manager reparented it), so
     // windows above it do not show; the window must be mapped.
     Result<vision::Image> captureWindowRect(WindowHandle w, Rect windowRect) override;

@@ -727,22 +727,64 @@ void ReelstormGame::restartApp() {
 
 // --- painting --------------------------------------------------------------------------------
 
-Image ReelstormGame::render() const {
+void ReelstormGame::restore(Image& img, Region r) const {
+    const Image& base = sea_;
+    r = vision::clipRegion(r, img.width(), img.height());
+    for (int y = r.y; y < r.y1; ++y)
+        std::copy(base.row(y) + r.x, base.row(y) + r.x1, img.row(y) + r.x);
+}
+
+void ReelstormGame::blit(Image& img, const Image& picture, int workingX, int workingY) const {
+    const Point g = platform::sim::gameFromWorking({workingX, workingY});
+    painted_.back().patches.push_back(
+        Region{g.x, g.y, g.x + picture.width(), g.y + picture.height()});
+    blitWorking(img, picture, workingX, workingY);
+}
+
+void ReelstormGame::fillArea(Image& img, Region working, Rgb colour) const {
+    const Point g = platform::sim::gameFromWorking({working.x, working.y});
+    painted_.back().patches.push_back(
+        Region{g.x, g.y, g.x + working.width(), g.y + working.height()});
+    fillWorking(img, working, colour);
+}
+
+std::optional<std::vector<Region>> ReelstormGame::changedSince(std::uint64_t since) const {
+    (void)picture();
+    // The picture at `since` is the last one painted by then.
+    const Painted* then = nullptr;
+    for (const Painted& p : painted_)
+        if (p.version <= since) then = &p;
+    if (then == nullptr) return std::nullopt;
+    const Painted& now = painted_.back();
+    if (then == &now) return std::vector<Region>{};
+    if (then->base != now.base || !then->complete || !now.complete) return std::nullopt;
+    std::vector<Region> out = then->patches;
+    out.insert(out.end(), now.patches.begin(), now.patches.end());
+    return out;
+}
+
+const Image& ReelstormGame::picture() const {
     if (dirty_ && !frozen_) paint();
     return canvas_;
 }
 
 void ReelstormGame::paint() const {
     dirty_ = false;
-    if (screen_ == Screen::Home) {
-        canvas_ = home_;
-        return;
+    const Base base = screen_ == Screen::Home      ? Base::Home
+                      : screen_ == Screen::Loading ? Base::Loading
+                                                   : Base::Sea;
+    // The picture is its screen's base with patches on top: going back to the base where the
+    // last patches were and painting the new ones gives the same pixels as painting afresh.
+    const Painted* last = painted_.empty() ? nullptr : &painted_.back();
+    if (last != nullptr && last->base == base && last->complete && !canvas_.empty()) {
+        for (const Region& r : last->patches) restore(canvas_, r);
+    } else {
+        canvas_ = base == Base::Home ? home_ : base == Base::Loading ? loading_ : sea_;
     }
-    if (screen_ == Screen::Loading) {
-        canvas_ = loading_;
-        return;
-    }
-    canvas_ = sea_;
+    constexpr std::size_t kKept = 32;
+    if (painted_.size() == kKept) painted_.pop_front();
+    painted_.push_back(Painted{version_, base, {}, true});
+    if (base != Base::Sea) return;
     Image& img = canvas_;
     switch (screen_) {
         case Screen::Fishing:
@@ -763,19 +805,19 @@ void ReelstormGame::paint() const {
             paintCard(img);
             break;
         case Screen::BrokenLine:
-            blitWorking(img, pic("cxImageC_IpKoptu"), 747, 636);
+            blit(img, pic("cxImageC_IpKoptu"), 747, 636);
             break;
         case Screen::LooseLine:
-            blitWorking(img, pic("cxImageC1_SerbestBirak"), 40, 687);
+            blit(img, pic("cxImageC1_SerbestBirak"), 40, 687);
             break;
         case Screen::RewardScreen:
-            blitWorking(img, pic("cxImageC_OdulAlmaEkraniBeklet"), 15, 150);
+            blit(img, pic("cxImageC_OdulAlmaEkraniBeklet"), 15, 150);
             break;
         case Screen::BuildDialog:
-            fillWorking(img, {560, 603, 600, 613}, colours_->production);
+            fillArea(img, {560, 603, 600, 613}, colours_->production);
             break;
         case Screen::Hunt:
-            blitWorking(img, pic("cxImageC_BH_AnaEkran"), 1015, 60);
+            blit(img, pic("cxImageC_BH_AnaEkran"), 1015, 60);
             break;
         default:
             break;
@@ -787,53 +829,52 @@ void ReelstormGame::paintFishing(Image& img) const {
     const bool clear = popups_.empty();
     // The corner stays while the line is out; the cast button only while ready to cast. A
     // pop-up covers both.
-    if (clear) blitWorking(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
+    if (clear) blit(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
     if (screen_ != Screen::Fishing) return;
-    if (clear) blitWorking(img, pic("cxImage_Cast"), 1068, 711);
+    if (clear) blit(img, pic("cxImage_Cast"), 1068, 711);
 
     const int layout = eventLayout_ ? 1 : 0;
     const auto& xs = eventLayout_ ? kEventSlotX : kNormalSlotX;
     const int slotY = eventLayout_ ? kEventSlotY : kNormalSlotY;
-    if (eventLayout_) blitWorking(img, pic("cxImageP_CastPowerEtkinlik"), 870, 401);
+    if (eventLayout_) blit(img, pic("cxImageP_CastPowerEtkinlik"), 870, 401);
     for (int s = 0; s < 6; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const Image& on = pic((eventLayout_ ? "cxImageP_CastEPower" : "cxImageC_PowerCast") +
                               std::to_string(s + 1));
-        blitWorking(img, powers_[i] ? on : colours_->powerOff[layout][i], xs[i], slotY);
+        blit(img, powers_[i] ? on : colours_->powerOff[layout][i], xs[i], slotY);
     }
 
-    blitWorking(img, pic("cxImageT_TuzakSiyahCizgi"), 1014, 495);
+    blit(img, pic("cxImageT_TuzakSiyahCizgi"), 1014, 495);
     if (baitOn_)
-        fillWorking(
-            img, {1050, 501, 1068, 511},
-            scenario_.baitLook == BaitLook::White ? colours_->baitWhite : colours_->baitGrey);
+        fillArea(img, {1050, 501, 1068, 511},
+                 scenario_.baitLook == BaitLook::White ? colours_->baitWhite : colours_->baitGrey);
     if (baitListOpen_) {
         for (std::size_t i = 0; i < kBaitEntryRegions.size(); ++i) {
             const Region r = kBaitEntryRegions[i];
             const bool lit = baitOn_ && static_cast<int>(i) == scenario_.baitEntry;
-            fillWorking(img, r, lit ? colours_->baitYellow : colours_->panel);
+            fillArea(img, r, lit ? colours_->baitYellow : colours_->panel);
         }
     }
-    if (greenPack_) blitWorking(img, pic("cxImageC_YesilPaket"), 791, 675);
+    if (greenPack_) blit(img, pic("cxImageC_YesilPaket"), 791, 675);
     if (resourcesReady_) {
         if (scenario_.resourceSign != ResourceSign::RedCount)
-            blitWorking(img, pic("cxImageF_KaynakGeldi"), 945, 645);
+            blit(img, pic("cxImageF_KaynakGeldi"), 945, 645);
         if (scenario_.resourceSign != ResourceSign::Picture)
-            fillWorking(img, {950, 664, 966, 673}, colours_->resourceRed);
+            fillArea(img, {950, 664, 966, 673}, colours_->resourceRed);
     }
 }
 
 void ReelstormGame::paintRadar(Image& img) const {
-    blitWorking(img, pic("cxImageC_RadarBirak"), 354, 690);
+    blit(img, pic("cxImageC_RadarBirak"), 354, 690);
     for (std::size_t i = 0; i < radarRows_.size() && i < 3; ++i) {
         const int top = radar::kRowTop[i];
         const std::size_t digits = std::to_string(radarRows_[i].value).size();
         // The length mark: 18 white pixels in the probe column of the value's length.
         const int column = digits <= 3 ? 109 : digits == 4 ? 127 : 145;
-        fillWorking(img, {column + 3, top + 8, column + 6, top + 14}, colours_->radarWhite);
-        if (radarRows_[i].variant)
-            fillWorking(img, {404, top + 4, 412, top + 8}, colours_->variant);
+        fillArea(img, {column + 3, top + 8, column + 6, top + 14}, colours_->radarWhite);
+        if (radarRows_[i].variant) fillArea(img, {404, top + 4, 412, top + 8}, colours_->variant);
     }
+    painted_.back().complete = false;  // the painter does not say where it paints
     painter_->paintRadarValues(img, radarRows_);
 }
 
@@ -842,43 +883,43 @@ void ReelstormGame::paintBite(Image& img) const {
         // Exactly the scenario's number of strike pixels, row by row.
         const int n = std::clamp(scenario_.strikeButtonPixels, 0, 80 * 80);
         const int rows = n / 80;
-        fillWorking(img, {1085, 590, 1165, 590 + rows}, colours_->strike);
-        fillWorking(img, {1085, 590 + rows, 1085 + n % 80, 591 + rows}, colours_->strike);
+        fillArea(img, {1085, 590, 1165, 590 + rows}, colours_->strike);
+        fillArea(img, {1085, 590 + rows, 1085 + n % 80, 591 + rows}, colours_->strike);
     } else {
-        fillWorking(img, {1171, 258, 1177, 290}, colours_->biteSign);
+        fillArea(img, {1171, 258, 1177, 290}, colours_->biteSign);
     }
     if (plan_.fight == FightKind::InstantOffer) {
         if (plan_.reel == FightKind::HoldReel)
-            blitWorking(img, pic("cxImageC_AnindaYakalaTiklamali"), 882, 640);
+            blit(img, pic("cxImageC_AnindaYakalaTiklamali"), 882, 640);
         else
-            blitWorking(img, pic("cxImageC_AnindaYakalaKaydirmali"), 885, 640);
+            blit(img, pic("cxImageC_AnindaYakalaKaydirmali"), 885, 640);
     }
 }
 
 void ReelstormGame::paintFight(Image& img) const {
-    blitWorking(img, pic("cxImageC1_BalikIbresi2"), 620, 99);
-    fillWorking(img, {380, 97, 390, 110}, colours_->gaugeLight);
+    blit(img, pic("cxImageC1_BalikIbresi2"), 620, 99);
+    fillArea(img, {380, 97, 390, 110}, colours_->gaugeLight);
     if (screen_ == Screen::HoldFight) {
         if (inZone_)
-            blitWorking(img, pic("cxImageC1_CastIbre" + std::to_string(needleFrame_ + 1)), 648,
-                        123);
+            blit(img, pic("cxImageC1_CastIbre" + std::to_string(needleFrame_ + 1)), 648, 123);
         // The reel button warns while it is held against a strained line.
         if (held_ && tension_ * 2 >= scenario_.lineTensionLimit.count())
-            blitWorking(img, pic("cxImageC_BH_CastTusuBasmaKontrolu"), 1102, 538);
+            blit(img, pic("cxImageC_BH_CastTusuBasmaKontrolu"), 1102, 538);
         return;
     }
     for (int z = 0; z < 4; ++z) {
         const bool lit = z + 1 >= 5 - swipeLevel_;
-        blitWorking(img, lit ? pic("cxImageC_KaydirmaliBalikIbre") : colours_->zoneOff,
-                    kZoneX[static_cast<std::size_t>(z)], 120);
+        blit(img, lit ? pic("cxImageC_KaydirmaliBalikIbre") : colours_->zoneOff,
+             kZoneX[static_cast<std::size_t>(z)], 120);
     }
 }
 
 void ReelstormGame::paintCard(Image& img) const {
-    fillWorking(img, {210, 680, 340, 720}, colours_->keep);
-    blitWorking(img, pic("cxImageC_CastAlYeni5"), 360, 465);
+    fillArea(img, {210, 680, 340, 720}, colours_->keep);
+    blit(img, pic("cxImageC_CastAlYeni5"), 360, 465);
+    painted_.back().complete = false;
     painter_->paintCatchCard(img, plan_.stars, plan_.fishClass, plan_.score);
-    if (multiHookShowing_) blitWorking(img, pic("cxImageC1_MultiHookSagOkGri"), 450, 692);
+    if (multiHookShowing_) blit(img, pic("cxImageC1_MultiHookSagOkGri"), 450, 692);
 }
 
 void ReelstormGame::paintPopup(Image& img, PopupKind kind) const {
@@ -886,9 +927,9 @@ void ReelstormGame::paintPopup(Image& img, PopupKind kind) const {
     const auto index = static_cast<std::size_t>(kind);
     for (std::size_t a = 0; a < spec.areas.size(); ++a)
         if (spec.areas[a].box)
-            fillWorking(img, spec.areas[a].region, colours_->popupAreas[index * 2 + a]);
+            fillArea(img, spec.areas[a].region, colours_->popupAreas[index * 2 + a]);
     for (const PicturePlace& place : spec.pictures)
-        if (!place.name.empty()) blitWorking(img, pic(place.name), place.x, place.y);
+        if (!place.name.empty()) blit(img, pic(place.name), place.x, place.y);
 }
 
 }  // namespace brenvale::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -57,7 +58,10 @@ public:
     ReelstormGame(const ReelstormGame&) = delete;
     ReelstormGame& operator=(const ReelstormGame&) = delete;
 
-    [[nodiscard]] vision::Image render() const override;
+    [[nodiscard]] const vision::Image& picture() const override;
+    [[nodiscard]] std::optional<std::uint64_t> version() const override { return version_; }
+    [[nodiscard]] std::optional<std::vector<vision::Region>> changedSince(
+        std::uint64_t since) const override;
     void pointerDown(platform::Point game) override;
     void pointerMove(platform::Point game) override;
     void pointerUp(platform::Point game) override;
@@ -96,7 +100,10 @@ private:
     struct Colours;
 
     void after(Millis delay, std::function<void()> action);
-    void changed() { dirty_ = true; }
+    void changed() {
+        dirty_ = true;
+        ++version_;
+    }
     void note(GameEventKind kind, std::string detail = {}, std::optional<LandedFish> fish = {});
     [[nodiscard]] Millis now() const;
 
@@ -124,6 +131,10 @@ private:
     void unfreeze(unsigned freezeSerial);
 
     void paint() const;
+    // Painting that notes where it painted (game pixels), for changedSince.
+    void blit(vision::Image& img, const vision::Image& picture, int workingX, int workingY) const;
+    void fillArea(vision::Image& img, vision::Region working, vision::Rgb colour) const;
+    void restore(vision::Image& img, vision::Region r) const;
     void paintFishing(vision::Image& img) const;
     void paintRadar(vision::Image& img) const;
     void paintBite(vision::Image& img) const;
@@ -176,7 +187,18 @@ private:
     vision::Image home_;
     vision::Image loading_;
     mutable vision::Image canvas_;
+    // What the recent paints drew: the base and the patches on top, in painting order; complete
+    // is false when something painted where the game cannot say.
+    enum class Base { Sea, Home, Loading };
+    struct Painted {
+        std::uint64_t version = 0;
+        Base base = Base::Sea;
+        std::vector<vision::Region> patches;
+        bool complete = true;
+    };
+    mutable std::deque<Painted> painted_;
     mutable bool dirty_ = true;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace brenvale::sim

@@ -201,26 +201,42 @@ TEST_F(CastE2e, TheHuntScreenAtTheStartCallsTheBossHuntHook) {
     EXPECT_EQ(bossHunts, 1);
 }
 
-// A shortened soak (the full eight hours is `cast_speed_bench --soak 8h`): pop-ups, every fight
-// kind and freezes; nothing hangs, every freeze that does not thaw is caught, every landed fish is
-// recorded, and the logs the run keeps do not grow.
+// The eight-hour soak (`cast_speed_bench --for 8h --soak` gives its figures): pop-ups, every
+// fight kind and freezes; nothing hangs, every freeze that does not thaw is caught, every landed
+// fish is recorded, and the logs the run keeps do not grow.
 TEST_F(CastE2e, SoakEveryFreezeCaughtEveryFishRecorded) {
-    auto g = sim::playScenario(11, 20min);
-    g.freezes = {{4min, std::nullopt}, {11min, 40s}, {14min, std::nullopt}};
+    auto g = sim::playScenario(11, 8h);
+    g.freezes = {{4min, std::nullopt},  {11min, 40s},  {14min, std::nullopt},
+                 {61min, std::nullopt}, {95min, 2min}, {210min, std::nullopt},
+                 {7h, std::nullopt}};
     make(g);
     set("cxCheckBox6", "1");
     set("cxCheckBox46", "1");
-    const auto s = run->play(20min);
+    const auto s = run->play(8h);
     EXPECT_EQ(s.endedBy, "time");
-    EXPECT_EQ(s.freezes, 3);
+    EXPECT_EQ(s.played, 8h);
+    EXPECT_EQ(s.freezes, 7);
     EXPECT_EQ(s.freezesCaught, s.freezes - s.thawed);
-    EXPECT_GT(s.catches, 20);
+    EXPECT_GT(s.catches, 600);
     // Every kept fish has its row. A fish on its card when the game froze is recorded but never
     // kept; one on its way to the card when time is up may be kept without its row.
     EXPECT_LE(s.keptByGame - s.catches, 1);
     EXPECT_LE(s.catches - s.keptByGame, s.freezesCaught);
     EXPECT_TRUE(run->world().desktop().inputLog().empty());
     EXPECT_TRUE(run->game().log().events().empty());
+}
+
+// Cast stopped by the clock in the middle of a catch starts again on the next play and plays
+// its whole length, as one long run does.
+TEST_F(CastE2e, ASecondPlayAfterTheClockStoppedCastPlaysToItsEnd) {
+    make(calmGame(5));
+    for (int round = 0; round < 4; ++round) {
+        const int before = run->totals().catches;
+        const auto s = run->play(7min);
+        EXPECT_EQ(s.endedBy, "time") << "round " << round;
+        EXPECT_GE(s.played, 7min) << "round " << round;
+        EXPECT_GT(s.catches, before) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "tests/unit/emulator/rig.h"
+#include "vision/capture_source.h"
 
 namespace brenvale::emulator {
 namespace {
@@ -121,6 +127,143 @@ TEST(Capture, QuickComparisonReadsTheWindowThroughTheCrop) {
     f.rig.library.setSlot("ImageEnView2", vision::copyWindowRect(f.window, {7, 16, 12, 21}));
     // Working (5, 10) is window (7, 16).
     EXPECT_TRUE(f.rig.comparer.ResimKiyaslaHizli(5, 10, 10, 15, "ImageEnView2", false));
+}
+
+// ---- the capture copies only when something shown changed ---------------------------------------
+
+// A game whose pictures are patches of colour on black; it says exactly where it painted since
+// any version.
+class PatchGame final : public platform::sim::GameSurface {
+public:
+    PatchGame() : picture_(platform::sim::kGameWidth, platform::sim::kGameHeight) {}
+    const vision::Image& picture() const override { return picture_; }
+    std::optional<std::uint64_t> version() const override { return version_; }
+    std::optional<std::vector<vision::Region>> changedSince(std::uint64_t since) const override {
+        std::vector<vision::Region> out;
+        for (const auto& [v, r] : painted_)
+            if (v > since) out.push_back(r);
+        return out;
+    }
+    void pointerDown(platform::Point) override {}
+    void pointerMove(platform::Point) override {}
+    void pointerUp(platform::Point) override {}
+    void keyDown(int) override {}
+    void keyUp(int) override {}
+
+    void paint(vision::Region r, vision::Rgb c) {
+        ++version_;
+        painted_.emplace_back(version_, r);
+        for (int y = r.y; y < r.y1; ++y)
+            for (int x = r.x; x < r.x1; ++x) picture_.setPixel(x, y, c);
+    }
+
+private:
+    vision::Image picture_;
+    std::uint64_t version_ = 0;
+    std::vector<std::pair<std::uint64_t, vision::Region>> painted_;
+};
+
+struct RefreshFixture {
+    RefreshFixture() {
+        game = std::make_shared<PatchGame>();
+        emulator = rig.desktop.addEmulator({platform::sim::EmulatorModel::BlueStacks5,
+                                            std::nullopt,
+                                            {40, 20},
+                                            0,
+                                            0,
+                                            false,
+                                            false,
+                                            false,
+                                            false,
+                                            game});
+        rig.state.PencereIsmi = rig.desktop.info(emulator)->title;
+        rig.capture.CropX = 1;
+        rig.capture.CropY = 2;
+    }
+    // What a capture from scratch gives: the desktop's rectangle placed at the crop.
+    [[nodiscard]] vision::Image expected() {
+        const auto outer = rig.desktop.info(emulator)->outer;
+        return vision::placeCapture(*rig.desktop.captureDesktop(outer), rig.capture.crop());
+    }
+    Rig rig;
+    std::shared_ptr<PatchGame> game;
+    platform::WindowHandle emulator = platform::kNoWindow;
+};
+
+struct VisibleChange {
+    const char* what;
+    std::function<void(RefreshFixture&)> make;
+};
+
+class CaptureRefresh : public ::testing::TestWithParam<VisibleChange> {};
+
+// After any visible change the working image is what a capture from scratch gives, however the
+// capture got there (patches only, or everything again).
+TEST_P(CaptureRefresh, TheWorkingImageShowsEveryVisibleChange) {
+    RefreshFixture f;
+    f.game->paint({100, 100, 200, 150}, {200, 10, 10});
+    f.rig.capture.ResimYakala();
+    ASSERT_EQ(f.rig.capture.ImageEnView1, f.expected());
+    GetParam().make(f);
+    f.rig.capture.ResimYakala();
+    EXPECT_EQ(f.rig.capture.ImageEnView1, f.expected()) << GetParam().what;
+    // And once more after a game patch on top of the change.
+    f.game->paint({150, 120, 400, 130}, {10, 200, 10});
+    f.rig.capture.ResimYakala();
+    EXPECT_EQ(f.rig.capture.ImageEnView1, f.expected()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capture, CaptureRefresh,
+    ::testing::Values(
+        VisibleChange{"a game patch",
+                      [](RefreshFixture& f) {
+                          f.game->paint({0, 0, 1280, 3}, {1, 2, 3});
+                          f.game->paint({1270, 700, 1280, 720}, {4, 5, 6});
+                      }},
+        VisibleChange{"the window moved",
+                      [](RefreshFixture& f) { (void)f.rig.desktop.move(f.emulator, 47, 23); }},
+        VisibleChange{"moved and a patch",
+                      [](RefreshFixture& f) {
+                          (void)f.rig.desktop.move(f.emulator, 0, 0);
+                          f.game->paint({10, 10, 20, 20}, {9, 9, 9});
+                      }},
+        VisibleChange{"a window over the patch",
+                      [](RefreshFixture& f) {
+                          f.rig.desktop.addWindow({"Editor", platform::Rect{300, 200, 700, 400}});
+                          f.game->paint({250, 150, 700, 400}, {50, 60, 70});
+                      }},
+        VisibleChange{"the crop changed", [](RefreshFixture& f) { f.rig.capture.CropY = -6; }},
+        VisibleChange{
+            "a quick grab replaced the working image",
+            [](RefreshFixture& f) {
+                f.rig.capture.ImageEnView1 = f.rig.capture.grabWindowRect({100, 100, 110, 110});
+            }},
+        VisibleChange{
+            "a quick grab and a patch",
+            [](RefreshFixture& f) {
+                f.rig.capture.ImageEnView1 = f.rig.capture.grabWindowRect({100, 100, 110, 110});
+                f.game->paint({500, 500, 510, 510}, {1, 1, 1});
+            }},
+        VisibleChange{"a pixel of the working image overwritten", [](RefreshFixture& f) {
+                          f.rig.capture.ImageEnView1.setPixel(200, 200, {255, 0, 255});
+                      }}));
+
+// Nothing shown changed (the pointer is not drawn): the working image is not written at all.
+TEST(CaptureRefresh, NothingChangedNothingCopied) {
+    RefreshFixture f;
+    f.game->paint({100, 100, 200, 150}, {200, 10, 10});
+    f.rig.capture.ResimYakala();
+    const std::uint64_t revision = f.rig.capture.ImageEnView1.revision();
+    f.rig.capture.ResimYakala();
+    (void)f.rig.desktop.setCursorPos({300, 300});
+    f.rig.capture.ResimYakala();
+    EXPECT_EQ(f.rig.capture.ImageEnView1.revision(), revision);
+    // A read of the pixels is no write.
+    const vision::Image& working = f.rig.capture.ImageEnView1;
+    EXPECT_EQ(working.pixel(0, 0), f.expected().pixel(0, 0));
+    f.rig.capture.ResimYakala();
+    EXPECT_EQ(f.rig.capture.ImageEnView1.revision(), revision);
 }
 
 }  // namespace
