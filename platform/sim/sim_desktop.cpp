@@ -85,38 +85,38 @@ SimDesktop::SimDesktop(runtime::Runtime& runtime, int screenWidth, int screenHei
 
 // ---- scripting ----------------------------------------------------------------------------
 
-WindowHandle SimDesktop::addWindow(PlainWindowSpec spec) {
+WindowHandle SimDesktop::addWindow(PlainWindowSpec desc) {
     Window w;
     w.handle = nextHandle_++;
-    w.title = std::move(spec.title);
-    w.restored = spec.outer;
-    w.minimised = spec.minimised;
-    w.executable = std::move(spec.executable);
-    w.elevated = spec.elevated;
-    w.colour = spec.colour;
-    w.picture = std::move(spec.picture);
+    w.title = std::move(desc.title);
+    w.restored = desc.outer;
+    w.minimised = desc.minimised;
+    w.executable = std::move(desc.executable);
+    w.elevated = desc.elevated;
+    w.colour = desc.colour;
+    w.picture = std::move(desc.picture);
     windows_.insert(windows_.begin(), std::move(w));
     touched();
     return windows_.front().handle;
 }
 
-WindowHandle SimDesktop::addEmulator(EmulatorWindowSpec spec) {
-    const EmulatorProfile& p = profile(spec.model);
+WindowHandle SimDesktop::addEmulator(EmulatorWindowSpec desc) {
+    const EmulatorProfile& p = profile(desc.model);
     Window w;
     w.handle = nextHandle_++;
-    w.title = spec.title.value_or(std::string(p.defaultTitle));
-    const int width = spec.width > 0 ? spec.width : p.nativeWidth;
-    const int height = spec.height > 0 ? spec.height : p.nativeHeight;
+    w.title = desc.title.value_or(std::string(p.defaultTitle));
+    const int width = desc.width > 0 ? desc.width : p.nativeWidth;
+    const int height = desc.height > 0 ? desc.height : p.nativeHeight;
     w.restored =
-        Rect{spec.topLeft.x, spec.topLeft.y, spec.topLeft.x + width, spec.topLeft.y + height};
-    w.minimised = spec.minimised;
+        Rect{desc.topLeft.x, desc.topLeft.y, desc.topLeft.x + width, desc.topLeft.y + height};
+    w.minimised = desc.minimised;
     w.executable = std::string(p.executable);
-    w.elevated = spec.elevated;
+    w.elevated = desc.elevated;
     w.colour = p.frame;
-    w.model = spec.model;
-    w.game = std::move(spec.game);
-    w.advert = spec.advertPanel;
-    w.relayoutOnlyAfterMove = spec.relayoutOnlyAfterMove;
+    w.model = desc.model;
+    w.game = std::move(desc.game);
+    w.advert = desc.advertPanel;
+    w.relayoutOnlyAfterMove = desc.relayoutOnlyAfterMove;
     w.layoutWidth = width;
     w.layoutHeight = height;
     versions_.emplace(std::string(p.executable), std::string(p.fileVersion));

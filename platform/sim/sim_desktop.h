@@ -87,8 +87,8 @@ public:
 
     // ---- scripting -------------------------------------------------------------------------
     // New windows open at the top of the Z order.
-    WindowHandle addWindow(PlainWindowSpec spec);
-    WindowHandle addEmulator(EmulatorWindowSpec spec);
+    WindowHandle addWindow(PlainWindowSpec desc);
+    WindowHandle addEmulator(EmulatorWindowSpec desc);
     void close(WindowHandle w);
     void setMinimised(WindowHandle w, bool minimised);
     void setTitle(WindowHandle w, std::string title);

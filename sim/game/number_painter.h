@@ -10,38 +10,23 @@
 #include "sim/game/palette.h"
 #include "sim/game/scenario.h"
 #include "vision/image.h"
+#include "vision/readers/reader_layout.h"
 #include "vision/region.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim {
 
-// Catch card places, in working-image pixels.
+// Catch card places, in working-image pixels: the readers' own layout, so the card the game paints
+// and the card the program reads cannot drift apart.
 namespace card {
-// Star places 1 … 15 (index 0 is star 1).
-inline constexpr std::array<vision::Region, 15> kStarPlaces{{
-    {66, 405, 76, 415},
-    {113, 405, 123, 415},
-    {159, 405, 169, 415},
-    {205, 405, 215, 415},
-    {251, 405, 261, 415},
-    {297, 405, 307, 415},
-    {343, 405, 353, 415},
-    {389, 405, 399, 415},
-    {435, 405, 445, 415},
-    {481, 405, 491, 415},
-    {182, 369, 192, 379},
-    {228, 369, 238, 379},
-    {274, 369, 284, 379},
-    {320, 369, 330, 379},
-    {366, 369, 376, 379},
-}};
-inline constexpr vision::Region kClassStrip{60, 347, 100, 357};
-inline constexpr int kDigitRow = 492;
-inline constexpr int kDigitPitch = 22;
+inline constexpr const auto& kStarPlaces = vision::kStarPlaces;  // places 1 … 15
+inline constexpr vision::Region kClassStrip = vision::kCatchClassRegion;
+inline constexpr int kDigitRow = vision::kScoreCellTop;
+inline constexpr int kDigitPitch = vision::kScoreCellPitch;
 // First cell of the placements the score reader tries: four digits, five digits, three or fewer.
-inline constexpr int kFourDigitX = 236;
-inline constexpr int kFiveDigitX = 225;
-inline constexpr int kShortX = 247;
+inline constexpr int kFourDigitX = vision::kScorePlacements[0].firstCellX;
+inline constexpr int kFiveDigitX = vision::kScorePlacements[1].firstCellX;
+inline constexpr int kShortX = vision::kScorePlacements[2].firstCellX;
 }  // namespace card
 
 // Radar list places, in working-image pixels.

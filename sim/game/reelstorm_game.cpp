@@ -923,12 +923,12 @@ void ReelstormGame::paintCard(Image& img) const {
 }
 
 void ReelstormGame::paintPopup(Image& img, PopupKind kind) const {
-    const PopupSpec& spec = specOf(kind);
+    const PopupSpec& desc = specOf(kind);
     const auto index = static_cast<std::size_t>(kind);
-    for (std::size_t a = 0; a < spec.areas.size(); ++a)
-        if (spec.areas[a].box)
-            fillArea(img, spec.areas[a].region, colours_->popupAreas[index * 2 + a]);
-    for (const PicturePlace& place : spec.pictures)
+    for (std::size_t a = 0; a < desc.areas.size(); ++a)
+        if (desc.areas[a].box)
+            fillArea(img, desc.areas[a].region, colours_->popupAreas[index * 2 + a]);
+    for (const PicturePlace& place : desc.pictures)
         if (!place.name.empty()) blit(img, pic(place.name), place.x, place.y);
 }
 

@@ -34,14 +34,14 @@ class EveryEmulator : public ::testing::TestWithParam<KindCase> {};
 TEST_P(EveryEmulator, SizesTheWindowAndChoosesTheCropThatPutsTheGameInPlace) {
     const KindCase& c = GetParam();
     Rig rig;
-    EmulatorWindowSpec spec;
-    spec.model = c.model;
-    spec.topLeft = {30, 15};
-    spec.width = c.startWidth;
-    spec.height = c.startHeight;
+    EmulatorWindowSpec desc;
+    desc.model = c.model;
+    desc.topLeft = {30, 15};
+    desc.width = c.startWidth;
+    desc.height = c.startHeight;
     auto game = rig.game(StillScreen::Fishing);
-    spec.game = game;
-    const auto w = rig.desktop.addEmulator(spec);
+    desc.game = game;
+    const auto w = rig.desktop.addEmulator(desc);
     rig.desktop.addWindow({"Notes", platform::Rect{0, 0, 400, 300}});  // over it, for now
 
     ASSERT_TRUE(rig.discover()) << ::testing::PrintToString(rig.ui.shown);
@@ -123,14 +123,14 @@ TEST(Discovery, EachKnownScreenConfirmsTheSize) {
 
 TEST(Discovery, BlueStacks5LaysOutAgainOnlyAfterTheTitleBarDrags) {
     Rig rig;
-    EmulatorWindowSpec spec;
-    spec.model = EmulatorModel::BlueStacks5Pie64;
-    spec.topLeft = {700, 40};
-    spec.width = 1200;
-    spec.height = 700;
-    spec.relayoutOnlyAfterMove = true;
-    spec.game = rig.game();
-    const auto w = rig.desktop.addEmulator(spec);
+    EmulatorWindowSpec desc;
+    desc.model = EmulatorModel::BlueStacks5Pie64;
+    desc.topLeft = {700, 40};
+    desc.width = 1200;
+    desc.height = 700;
+    desc.relayoutOnlyAfterMove = true;
+    desc.game = rig.game();
+    const auto w = rig.desktop.addEmulator(desc);
     const auto t0 = rig.rt.now();
 
     ASSERT_TRUE(rig.discover()) << ::testing::PrintToString(rig.ui.shown);
@@ -173,12 +173,12 @@ TEST_P(Reports, AnUnrecognisedGameExplainsAndStops) {
     const ReportCase& c = GetParam();
     Rig rig;
     rig.state.ProgramYoneticiOlarakCalisti = c.programElevated;
-    EmulatorWindowSpec spec;
-    spec.model = c.model;
-    spec.topLeft = {700, 20};  // room for BlueStacks 5's title-bar drags to the left
-    spec.advertPanel = c.advert;
-    spec.game = rig.game(c.screen);
-    rig.desktop.addEmulator(spec);
+    EmulatorWindowSpec desc;
+    desc.model = c.model;
+    desc.topLeft = {700, 20};  // room for BlueStacks 5's title-bar drags to the left
+    desc.advertPanel = c.advert;
+    desc.game = rig.game(c.screen);
+    rig.desktop.addEmulator(desc);
     EXPECT_FALSE(rig.discover());
     EXPECT_EQ(rig.ui.shown, c.shown);
 }
@@ -245,12 +245,12 @@ TEST_P(NoUsableWindow, EndsInTheNoEmulatorWindowOrTheMEmuNamingMessage) {
     const NoWindowCase& c = GetParam();
     Rig rig;
     for (std::size_t i = 0; i < c.titles.size(); ++i) {
-        EmulatorWindowSpec spec;
-        spec.model = EmulatorModel::BlueStacks5;
-        spec.title = c.titles[i];
-        spec.minimised = i < c.minimised.size() && c.minimised[i];
-        spec.game = rig.game();
-        rig.desktop.addEmulator(spec);
+        EmulatorWindowSpec desc;
+        desc.model = EmulatorModel::BlueStacks5;
+        desc.title = c.titles[i];
+        desc.minimised = i < c.minimised.size() && c.minimised[i];
+        desc.game = rig.game();
+        rig.desktop.addEmulator(desc);
     }
     rig.state.Durdur = true;
     EXPECT_FALSE(rig.discover());
@@ -346,10 +346,10 @@ TEST_P(CropOverride, VisibleEditsReplaceTheCrop) {
     rig.cxMaskEdit6.setText(c.y);
     rig.cxMaskEdit5.setVisible(c.visible);
     rig.cxMaskEdit6.setVisible(c.visible);
-    EmulatorWindowSpec spec;
-    spec.model = c.model;
-    spec.game = rig.game();
-    rig.desktop.addEmulator(spec);
+    EmulatorWindowSpec desc;
+    desc.model = c.model;
+    desc.game = rig.game();
+    rig.desktop.addEmulator(desc);
     EXPECT_EQ(rig.discover(), c.found) << ::testing::PrintToString(rig.ui.shown);
     if (c.found) {
         EXPECT_EQ(rig.capture.CropX, c.cropX);
@@ -372,29 +372,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Discovery, AnElevatedLdPlayerNeedsTheProgramElevatedToo) {
     Rig rig;
-    EmulatorWindowSpec spec;
-    spec.model = EmulatorModel::LDPlayer9;
-    spec.elevated = true;
-    spec.game = rig.game();
-    rig.desktop.addEmulator(spec);
+    EmulatorWindowSpec desc;
+    desc.model = EmulatorModel::LDPlayer9;
+    desc.elevated = true;
+    desc.game = rig.game();
+    rig.desktop.addEmulator(desc);
     EXPECT_FALSE(rig.discover());
     EXPECT_EQ(rig.ui.shown, (Lines{"emulator error +admin", "stop"}));
 
     Rig elevated;
     elevated.desktop.setProgramElevated(true);
     elevated.state.ProgramYoneticiOlarakCalisti = true;
-    spec.game = elevated.game();
-    elevated.desktop.addEmulator(spec);
+    desc.game = elevated.game();
+    elevated.desktop.addEmulator(desc);
     ASSERT_TRUE(elevated.discover());
     EXPECT_EQ(elevated.capture.CropY, 1);
 }
 
 TEST(Discovery, UnknownLdPlayerVersionIsGenerationThree) {
     Rig rig;
-    EmulatorWindowSpec spec;
-    spec.model = EmulatorModel::LDPlayer3;
-    spec.game = rig.game();
-    rig.desktop.addEmulator(spec);
+    EmulatorWindowSpec desc;
+    desc.model = EmulatorModel::LDPlayer3;
+    desc.game = rig.game();
+    rig.desktop.addEmulator(desc);
     rig.desktop.removeFileVersion(
         std::string(platform::sim::profile(EmulatorModel::LDPlayer3).executable));
     ASSERT_TRUE(rig.discover());
@@ -406,11 +406,11 @@ TEST(Discovery, BeforeWindows7TheBlueStacksBranchEndsAtOnce) {
     rig.desktop.setOsVersion({"Windows Vista Business", 6, 0, 6002});
     rig.capture.CropX = 11;
     rig.capture.CropY = 12;
-    EmulatorWindowSpec spec;
-    spec.model = EmulatorModel::BlueStacks5;
-    spec.width = 1000;
-    spec.height = 600;
-    const auto w = rig.desktop.addEmulator(spec);
+    EmulatorWindowSpec desc;
+    desc.model = EmulatorModel::BlueStacks5;
+    desc.width = 1000;
+    desc.height = 600;
+    const auto w = rig.desktop.addEmulator(desc);
     ASSERT_TRUE(rig.discover());
     EXPECT_EQ(rig.capture.CropX, 11);  // kept, as nothing was chosen
     EXPECT_EQ(rig.capture.CropY, 12);
@@ -420,12 +420,12 @@ TEST(Discovery, BeforeWindows7TheBlueStacksBranchEndsAtOnce) {
 
 TEST(Discovery, AStopDuringTheWaitsEndsDiscovery) {
     Rig rig;
-    EmulatorWindowSpec spec;
-    spec.model = EmulatorModel::BlueStacks5;
-    spec.width = 1000;
-    spec.height = 600;
-    spec.game = rig.game();
-    rig.desktop.addEmulator(spec);
+    EmulatorWindowSpec desc;
+    desc.model = EmulatorModel::BlueStacks5;
+    desc.width = 1000;
+    desc.height = 600;
+    desc.game = rig.game();
+    rig.desktop.addEmulator(desc);
     rig.rt.scheduleAfter(std::chrono::milliseconds(1500), [&] { rig.state.Durdur = false; });
     EXPECT_FALSE(rig.discover());
     EXPECT_EQ(rig.rt.now().time_since_epoch(), std::chrono::milliseconds(1500));
@@ -433,11 +433,11 @@ TEST(Discovery, AStopDuringTheWaitsEndsDiscovery) {
 
 TEST(Discovery, LightDiscoveryOnlyTakesTheTitleAndRaisesTheWindow) {
     Rig rig;
-    EmulatorWindowSpec spec;
-    spec.model = EmulatorModel::NoxPlayer;
-    spec.width = 1000;
-    spec.height = 600;
-    const auto w = rig.desktop.addEmulator(spec);
+    EmulatorWindowSpec desc;
+    desc.model = EmulatorModel::NoxPlayer;
+    desc.width = 1000;
+    desc.height = 600;
+    const auto w = rig.desktop.addEmulator(desc);
     rig.desktop.addWindow({"Browser", platform::Rect{0, 0, 500, 500}});
     rig.discovery.PencereKontrolu2(true);
     EXPECT_EQ(rig.state.PencereIsmi, "NoxPlayer");
