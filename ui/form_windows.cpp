@@ -1,22 +1,22 @@
 #include "ui/form_windows.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/form_dialog.h"
 #include "ui/qt_runtime.h"
 
 namespace brenvale::ui {
 
 namespace {
 
-class FormDialog final : public QDialog {
+// The generic window of a form: its controls top to bottom, buttons in rows to the right.
+class ControlListDialog final : public FormDialog {
 public:
-    FormDialog(forms::Form& form, const Dispatch& dispatch, QWidget* owner)
-        : QDialog(owner), form_(form), dispatch_(dispatch) {
-        setObjectName(qs(form.name()));
+    ControlListDialog(forms::Form& form, const Dispatch& dispatch, QWidget* owner)
+        : FormDialog(form, dispatch, owner) {
         setWindowTitle(qs(form.caption()));
         setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
@@ -49,29 +49,6 @@ public:
         if (!any) layout->addWidget(new QLabel(tr("Nothing to show yet."), this));
         setFixedWidth(440);
     }
-
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        if (form_.visible()) {
-            e->ignore();
-            auto& f = form_;
-            dispatch_([&f] { f.hide(); });
-            return;
-        }
-        QDialog::closeEvent(e);
-    }
-    void reject() override {
-        if (form_.visible()) {
-            auto& f = form_;
-            dispatch_([&f] { f.hide(); });
-            return;
-        }
-        QDialog::reject();
-    }
-
-private:
-    forms::Form& form_;
-    Dispatch dispatch_;
 };
 
 }  // namespace
@@ -79,7 +56,7 @@ private:
 QDialog* FormWindows::windowOf(forms::Form& form) {
     auto& w = windows_[&form];
     if (!w) {
-        w = new FormDialog(form, dispatch_, owner_);
+        w = new ControlListDialog(form, dispatch_, owner_);
         w->adjustSize();
     }
     return w;

@@ -1,6 +1,5 @@
 #include "ui/online/online_windows_qt.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -20,6 +19,7 @@
 
 #include "service/features/online_controls.h"
 #include "service/features/online_windows.h"
+#include "ui/form_dialog.h"
 
 namespace brenvale::ui {
 
@@ -27,36 +27,12 @@ namespace {
 
 using namespace brenvale::features;
 
-// A window that belongs to a form: closing it hides the form, as the other windows do.
-class OnlineDialog : public QDialog {
+// An online window: a form's dialog under the form's caption.
+class OnlineDialog final : public FormDialog {
 public:
     OnlineDialog(forms::Form& form, Dispatch dispatch, QWidget* owner)
-        : QDialog(owner), form_(form), dispatch_(std::move(dispatch)) {
-        setObjectName(qs(form.name()));
+        : FormDialog(form, std::move(dispatch), owner) {
         setWindowTitle(qs(form.caption()));
-    }
-
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        if (form_.visible()) {
-            e->ignore();
-            hideForm();
-            return;
-        }
-        QDialog::closeEvent(e);
-    }
-    void reject() override {
-        if (form_.visible()) return hideForm();
-        QDialog::reject();
-    }
-
-    forms::Form& form_;
-    Dispatch dispatch_;
-
-private:
-    void hideForm() {
-        auto& f = form_;
-        dispatch_([&f] { f.hide(); });
     }
 };
 

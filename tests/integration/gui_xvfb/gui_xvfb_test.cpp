@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/integration/gui_xvfb/xvfb_run.h"
+#include "tests/support/xvfb.h"
 #include "vision/image_io.h"
 
 namespace brenvale::guitest {
@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testsupport::installed;
+using testsupport::runOnDisplay;
+using testsupport::Xvfb;
 
 // The main window's client area; a window manager may add a frame around it, none adds more
 // than this.

@@ -9,7 +9,7 @@
 #include "platform/x11/key_map.h"
 #include "platform/x11/pixel_format.h"
 #include "platform/x11/xlib.h"
-#include "tests/integration/x11/xvfb_server.h"
+#include "tests/integration/x11/test_windows.h"
 
 namespace brenvale::platform::x11 {
 namespace {

@@ -18,14 +18,14 @@
 #include "platform/x11/window_system.h"
 #include "platform/x11/x11_platform.h"
 #include "tests/integration/x11/test_pattern.h"
-#include "tests/integration/x11/xvfb_server.h"
+#include "tests/integration/x11/test_windows.h"
 
 namespace brenvale::platform::x11 {
 namespace {
 
+using testsupport::waitUntil;
+using testsupport::Xvfb;
 using x11test::TestWindow;
-using x11test::waitUntil;
-using x11test::XvfbServer;
 
 constexpr int kVkEscape = 27;
 constexpr int kVkF9 = 120;
@@ -65,7 +65,7 @@ class X11Backend : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        server_ = XvfbServer::start(why);
+        server_ = Xvfb::start(why);
         if (!server_) {
             if (why == "Xvfb is not installed") GTEST_SKIP() << why;
             FAIL() << why;
@@ -98,7 +98,7 @@ protected:
         return titles;
     }
 
-    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<Xvfb> server_;
     std::shared_ptr<Connection> connection_;
     std::unique_ptr<X11WindowSystem> windows_;
     std::unique_ptr<X11ScreenCapture> capture_;

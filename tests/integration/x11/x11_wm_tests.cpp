@@ -8,22 +8,22 @@
 #include "platform/x11/window_system.h"
 #include "platform/x11/xlib.h"
 #include "tests/integration/x11/test_pattern.h"
-#include "tests/integration/x11/xvfb_server.h"
+#include "tests/integration/x11/test_windows.h"
 
 namespace brenvale::platform::x11 {
 namespace {
 
-using x11test::DisplayClient;
+using testsupport::DisplayClient;
+using testsupport::waitUntil;
+using testsupport::Xvfb;
 using x11test::TestWindow;
-using x11test::waitUntil;
-using x11test::XvfbServer;
 
 class X11UnderWindowManager : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!x11test::installed("openbox")) GTEST_SKIP() << "Openbox is not installed";
+        if (!testsupport::installed("openbox")) GTEST_SKIP() << "Openbox is not installed";
         std::string why;
-        server_ = XvfbServer::start(why);
+        server_ = Xvfb::start(why);
         if (!server_) {
             if (why == "Xvfb is not installed") GTEST_SKIP() << why;
             FAIL() << why;
@@ -91,7 +91,7 @@ protected:
         return {x - w.outer.left, y - w.outer.top};
     }
 
-    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<Xvfb> server_;
     std::shared_ptr<Connection> connection_;
     std::unique_ptr<X11WindowSystem> windows_;
     std::unique_ptr<X11ScreenCapture> capture_;
