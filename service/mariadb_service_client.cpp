@@ -292,8 +292,7 @@ private:
             failStatement(procedure, stmt.get());
         }
 
-        std::vector<MYSQL_BIND> binds(params.size());
-        std::memset(binds.data(), 0, binds.size() * sizeof(MYSQL_BIND));
+        std::vector<MYSQL_BIND> binds(params.size());  // value-initialised: all zero
         bool hasOut = false;
         for (std::size_t i = 0; i < params.size(); ++i) {
             MYSQL_BIND& b = binds[i];
@@ -353,8 +352,7 @@ private:
         const unsigned int count = mysql_num_fields(meta.get());
         const MYSQL_FIELD* fields = mysql_fetch_fields(meta.get());
 
-        std::vector<MYSQL_BIND> binds(count);
-        std::memset(binds.data(), 0, binds.size() * sizeof(MYSQL_BIND));
+        std::vector<MYSQL_BIND> binds(count);  // value-initialised: all zero
         std::vector<long long> numbers(count);
         std::vector<unsigned long> lengths(count);
         std::vector<my_bool> nulls(count), errors(count);
