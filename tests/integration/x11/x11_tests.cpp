@@ -17,6 +17,7 @@
 #include "platform/x11/screen_capture.h"
 #include "platform/x11/window_system.h"
 #include "platform/x11/x11_platform.h"
+#include "tests/integration/x11/backend_fixture.h"
 #include "tests/integration/x11/test_pattern.h"
 #include "tests/integration/x11/test_windows.h"
 
@@ -24,7 +25,6 @@ namespace brenvale::platform::x11 {
 namespace {
 
 using testsupport::waitUntil;
-using testsupport::Xvfb;
 using x11test::TestWindow;
 
 constexpr int kVkEscape = 27;
@@ -61,20 +61,11 @@ private:
     std::deque<std::function<void()>> queue_;
 };
 
-class X11Backend : public ::testing::Test {
+class X11Backend : public x11test::BackendOnXvfb {
 protected:
     void SetUp() override {
-        std::string why;
-        server_ = Xvfb::start(why);
-        if (!server_) {
-            if (why == "Xvfb is not installed") GTEST_SKIP() << why;
-            FAIL() << why;
-        }
-        auto c = Connection::open(server_->display());
-        ASSERT_TRUE(c.ok()) << c.error().message;
-        connection_ = std::move(c).value();
-        windows_ = std::make_unique<X11WindowSystem>(connection_);
-        capture_ = std::make_unique<X11ScreenCapture>(connection_);
+        startServerAndConnect();
+        if (IsSkipped() || HasFatalFailure()) return;
         auto input = X11InputDevice::create(connection_);
         ASSERT_TRUE(input.ok()) << input.error().message;
         input_ = std::move(input).value();
@@ -98,10 +89,6 @@ protected:
         return titles;
     }
 
-    std::unique_ptr<Xvfb> server_;
-    std::shared_ptr<Connection> connection_;
-    std::unique_ptr<X11WindowSystem> windows_;
-    std::unique_ptr<X11ScreenCapture> capture_;
     std::unique_ptr<X11InputDevice> input_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/x11/screen_capture.h"
 #include "platform/x11/window_system.h"
 #include "platform/x11/xlib.h"
+#include "tests/integration/x11/backend_fixture.h"
 #include "tests/integration/x11/test_pattern.h"
 #include "tests/integration/x11/test_windows.h"
 
@@ -15,24 +16,14 @@ namespace {
 
 using testsupport::DisplayClient;
 using testsupport::waitUntil;
-using testsupport::Xvfb;
 using x11test::TestWindow;
 
-class X11UnderWindowManager : public ::testing::Test {
+class X11UnderWindowManager : public x11test::BackendOnXvfb {
 protected:
     void SetUp() override {
         if (!testsupport::installed("openbox")) GTEST_SKIP() << "Openbox is not installed";
-        std::string why;
-        server_ = Xvfb::start(why);
-        if (!server_) {
-            if (why == "Xvfb is not installed") GTEST_SKIP() << why;
-            FAIL() << why;
-        }
-        auto c = Connection::open(server_->display());
-        ASSERT_TRUE(c.ok()) << c.error().message;
-        connection_ = std::move(c).value();
-        windows_ = std::make_unique<X11WindowSystem>(connection_);
-        capture_ = std::make_unique<X11ScreenCapture>(connection_);
+        startServerAndConnect();
+        if (IsSkipped() || HasFatalFailure()) return;
         // The packaged defaults, whatever the user's own files say.
         wm_ = std::make_unique<DisplayClient>(
             server_->display(), std::vector<std::string>{"openbox", "--sm-disable", "--config-file",
@@ -91,10 +82,6 @@ protected:
         return {x - w.outer.left, y - w.outer.top};
     }
 
-    std::unique_ptr<Xvfb> server_;
-    std::shared_ptr<Connection> connection_;
-    std::unique_ptr<X11WindowSystem> windows_;
-    std::unique_ptr<X11ScreenCapture> capture_;
     std::unique_ptr<DisplayClient> wm_;
 };
 

@@ -5,22 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_ocr_engine.h"
+
 namespace brenvale::vision {
 namespace {
 
-// Answers with a fixed text and keeps what it was shown.
-class ScriptedEngine final : public OcrEngine {
-public:
-    explicit ScriptedEngine(std::string answer) : answer_(std::move(answer)) {}
-    std::string recognise(const Image& image) override {
-        seen.push_back(image);
-        return answer_;
-    }
-    std::vector<Image> seen;
-
-private:
-    std::string answer_;
-};
+using ScriptedEngine = testsupport::ScriptedOcrEngine;
 
 Image working() {
     Image image(10, 6, {0, 0, 200});

@@ -9,6 +9,7 @@
 #include "runtime/virtual_runtime.h"
 #include "runtime/waits.h"
 #include "sim/render/number_screens.h"
+#include "tests/support/scripted_ocr_engine.h"
 #include "tests/unit/vision/fakes.h"
 #include "vision/comparisons.h"
 #include "vision/ocr/ocr_engine.h"
@@ -19,19 +20,7 @@
 
 namespace brenvale::vision::testing {
 
-// An engine that answers with a scripted text and keeps every picture it was handed.
-class ScriptedOcrEngine final : public OcrEngine {
-public:
-    explicit ScriptedOcrEngine(std::string answer) : answer_(std::move(answer)) {}
-    std::string recognise(const Image& image) override {
-        seen.push_back(image);
-        return answer_;
-    }
-    std::vector<Image> seen;
-
-private:
-    std::string answer_;
-};
+using testsupport::ScriptedOcrEngine;
 
 // The synthetic pack's pictures, made once: the digit pictures and the catch-card sign the
 // simulated game paints are the very ones the readers compare with.
