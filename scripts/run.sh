@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+# Only the two programs (and the template pack they use): the tests are the test command's job.
+cmake --build --preset default -j "$(nproc)" --target brenvale brenvale-cli
 if [[ -n "${DISPLAY:-}" ]]; then
   exec build/default/apps/brenvale --simulate "$@"
 fi
