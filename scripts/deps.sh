@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libjpeg62-turbo-dev libcurl4-openssl-dev
   libopencv-core-dev libopencv-imgproc-dev
