@@ -8,9 +8,9 @@ namespace brenvale::app {
 
 namespace {
 
-using platform::Error;
-using platform::Result;
-using platform::Status;
+using base::Error;
+using base::Result;
+using base::Status;
 
 const Error kNoWindow{"There is no such window on the null desktop."};
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/result.h"
+#include "base/result.h"
 #include "runtime/runtime.h"
 
 namespace brenvale::app {
@@ -16,14 +16,14 @@ namespace brenvale::app {
 // entry registers the backends it was built with; "null" is always there.
 class BackendRegistry {
 public:
-    using Maker = std::function<platform::Result<platform::Platform>(runtime::Runtime&)>;
+    using Maker = std::function<base::Result<platform::Platform>(runtime::Runtime&)>;
 
     BackendRegistry();
     void add(std::string name, Maker maker);
     [[nodiscard]] bool has(const std::string& name) const { return makers_.count(name) != 0; }
     [[nodiscard]] std::vector<std::string> names() const;
     // The platform of that backend, or an Error naming the backends there are.
-    [[nodiscard]] platform::Result<platform::Platform> make(const std::string& name,
+    [[nodiscard]] base::Result<platform::Platform> make(const std::string& name,
                                                             runtime::Runtime& runtime) const;
 
 private:

@@ -7,7 +7,7 @@
 
 #include "app/windows.h"
 #include "forms/controls.h"
-#include "service/features/online_windows.h"
+#include "online/online_windows.h"
 
 namespace brenvale::cli {
 

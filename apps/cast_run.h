@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/engine.h"
+#include "engine/engine.h"
 #include "forms/headless_dialogs.h"
 #include "runtime/virtual_runtime.h"
 #include "sim/game/scenario.h"

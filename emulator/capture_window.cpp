@@ -76,7 +76,7 @@ void CaptureWindow::ResimYakala() {
         delivered_.reset();
 }
 
-platform::Result<vision::Image> CaptureWindow::CaptureWindowRect(platform::WindowHandle hwnd,
+base::Result<vision::Image> CaptureWindow::CaptureWindowRect(platform::WindowHandle hwnd,
                                                                  vision::Region Rect) {
     return p_.screen.captureWindowRect(hwnd, platform::Rect{Rect.x, Rect.y, Rect.x1, Rect.y1});
 }

@@ -59,7 +59,7 @@ public:
 
     // The pixels of a rectangle of the window's own surface (window coordinates, title bar
     // included), or what failed.
-    [[nodiscard]] platform::Result<vision::Image> CaptureWindowRect(platform::WindowHandle hwnd,
+    [[nodiscard]] base::Result<vision::Image> CaptureWindowRect(platform::WindowHandle hwnd,
                                                                     vision::Region Rect);
 
 private:

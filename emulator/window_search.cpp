@@ -104,10 +104,10 @@ void ChromeKonumYakala(const platform::WindowSystem& windows, forms::SharedState
     if (const auto w = windows.findByTitle(state.PencereIsmi)) state.ChromeKonum = w->outer;
 }
 
-platform::Result<std::string> GetCurrentActiveProcessPath(const platform::WindowSystem& windows,
+base::Result<std::string> GetCurrentActiveProcessPath(const platform::WindowSystem& windows,
                                                           const forms::SharedState& state) {
     const auto w = windows.findByTitle(state.PencereIsmi);
-    if (!w) return platform::Error{"There is no window titled \"" + state.PencereIsmi + "\"."};
+    if (!w) return base::Error{"There is no window titled \"" + state.PencereIsmi + "\"."};
     return windows.processExecutablePath(w->handle);
 }
 

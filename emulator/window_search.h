@@ -50,7 +50,7 @@ void ChromeKonumYakala(const platform::WindowSystem& windows, forms::SharedState
 
 // The executable of the process that owns the window titled PencereIsmi. An Error when there is
 // no such window or the process cannot be read (it runs with higher rights than the program).
-[[nodiscard]] platform::Result<std::string> GetCurrentActiveProcessPath(
+[[nodiscard]] base::Result<std::string> GetCurrentActiveProcessPath(
     const platform::WindowSystem& windows, const forms::SharedState& state);
 
 }  // namespace brenvale::emulator

@@ -47,7 +47,7 @@ void MouseInput::stopAll() {
     throw runtime::SilentAbort{};
 }
 
-void MouseInput::check(const platform::Status& s) {
+void MouseInput::check(const base::Status& s) {
     if (!s.ok()) stopAll();
 }
 

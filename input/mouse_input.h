@@ -53,7 +53,7 @@ public:
 
 private:
     [[noreturn]] void stopAll();
-    void check(const platform::Status& s);
+    void check(const base::Status& s);
     void moveTo(platform::Point screen);
     [[nodiscard]] platform::Point windowPoint(int x, int y) const;
 

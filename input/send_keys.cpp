@@ -8,9 +8,9 @@
 
 namespace brenvale::input {
 
-using platform::Error;
+using base::Error;
 using platform::KeyStroke;
-using platform::Status;
+using base::Status;
 
 static_assert(std::is_sorted(kKeyNames.begin(), kKeyNames.end(),
                              [](const KeyName& a, const KeyName& b) { return a.name < b.name; }),

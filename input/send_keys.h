@@ -50,7 +50,7 @@ public:
     // Sends the keys `text` describes. With `wait` set, pending events run after each key event.
     // Shift, Ctrl and Alt held by the text are always released before returning. The error says
     // what was wrong: the message shown for a bad text, or the system's refusal of a key event.
-    platform::Status SendKeys(std::string_view text, bool wait);
+    base::Status SendKeys(std::string_view text, bool wait);
 
 private:
     platform::InputDevice& device_;

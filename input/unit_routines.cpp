@@ -47,15 +47,15 @@ bool isFourPartVersion(std::string_view text) {
 
 }  // namespace
 
-platform::Result<std::string> FileVersionText(const platform::WindowSystem& windows,
+base::Result<std::string> FileVersionText(const platform::WindowSystem& windows,
                                               const std::string& FileName) {
     auto version = windows.fileVersion(FileName);
     if (!version) {
-        return platform::Error{"Cannot read the version of \"" + FileName +
+        return base::Error{"Cannot read the version of \"" + FileName +
                                "\": " + version.error().message};
     }
     if (!isFourPartVersion(*version)) {
-        return platform::Error{"The version of \"" + FileName + "\" is not four numbers: \"" +
+        return base::Error{"The version of \"" + FileName + "\" is not four numbers: \"" +
                                *version + "\""};
     }
     return std::move(version).value();

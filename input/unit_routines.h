@@ -25,7 +25,7 @@ namespace brenvale::input {
 // The file's fixed version as four decimal numbers joined by "." (major.minor.release.build).
 // An Error naming the file when it has no readable version or the system's text is not of that
 // form; the caller decides what a missing version means.
-[[nodiscard]] platform::Result<std::string> FileVersionText(const platform::WindowSystem& windows,
+[[nodiscard]] base::Result<std::string> FileVersionText(const platform::WindowSystem& windows,
                                                             const std::string& FileName);
 
 }  // namespace brenvale::input

@@ -12,10 +12,15 @@
 #include <vector>
 
 #include "platform/geometry.h"
-#include "platform/result.h"
+#include "base/result.h"
 #include "vision/image.h"  // a dependency-free value type: the pixels a capture returns
 
 namespace brenvale::platform {
+
+// Platform calls answer with the base layer's result types.
+using base::Error;
+using base::Result;
+using base::Status;
 
 using WindowHandle = std::uint64_t;  // 0 is no window
 inline constexpr WindowHandle kNoWindow = 0;

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/engine.h"
+#include "engine/engine.h"
 #include "platform/platform.h"
-#include "service/features/curl_downloader.h"
-#include "service/features/online.h"
+#include "online/curl_downloader.h"
+#include "online/online.h"
 #include "service/mariadb_service_client.h"
 #include "ui/binders.h"
 #include "ui/dev/developer_windows.h"

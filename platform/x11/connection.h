@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "platform/platform.h"
 
 namespace brenvale::platform::x11 {
 

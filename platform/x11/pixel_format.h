@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/result.h"
+#include "platform/platform.h"
 #include "vision/image.h"
 
 namespace brenvale::platform::x11 {

@@ -8,7 +8,7 @@
 
 namespace brenvale::sim {
 
-platform::Result<std::shared_ptr<const FontNumberPainter>> FontNumberPainter::create(
+base::Result<std::shared_ptr<const FontNumberPainter>> FontNumberPainter::create(
     const vision::TemplateLibrary& library) {
     auto fonts = Fonts::open();
     if (!fonts) return fonts.error();

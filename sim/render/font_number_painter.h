@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "platform/result.h"
+#include "base/result.h"
 #include "sim/game/number_painter.h"
 #include "sim/render/number_screens.h"
 
@@ -14,7 +14,7 @@ namespace brenvale::sim {
 class FontNumberPainter final : public NumberPainter {
 public:
     // The painter, or what is missing (the DejaVu fonts).
-    [[nodiscard]] static platform::Result<std::shared_ptr<const FontNumberPainter>> create(
+    [[nodiscard]] static base::Result<std::shared_ptr<const FontNumberPainter>> create(
         const vision::TemplateLibrary& library);
 
     FontNumberPainter(const vision::TemplateLibrary& library, Fonts fonts);

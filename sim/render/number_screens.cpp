@@ -12,7 +12,7 @@ using vision::Image;
 using vision::Region;
 using vision::Rgb;
 
-platform::Result<Fonts> Fonts::open() {
+base::Result<Fonts> Fonts::open() {
     auto sans = vision::TextRenderer::open(vision::FontFace::Sans);
     if (!sans) return sans.error();
     auto bold = vision::TextRenderer::open(vision::FontFace::SansBold);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "base/result.h"
 #include "vision/image.h"
 #include "vision/ocr/text_render.h"
 #include "vision/template_library.h"
@@ -22,7 +22,7 @@ struct Fonts {
     vision::TextRenderer sans;
     vision::TextRenderer bold;
     // Both faces, or what is missing (fonts-dejavu-core not installed).
-    [[nodiscard]] static platform::Result<Fonts> open();
+    [[nodiscard]] static base::Result<Fonts> open();
 };
 
 // Colours inside the boxes the readers count; each is checked against its box by the tests.

@@ -17,8 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "service/features/online_controls.h"
-#include "service/features/online_windows.h"
+#include "online/online_controls.h"
+#include "online/online_windows.h"
 #include "ui/form_dialog.h"
 
 namespace brenvale::ui {

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "app/application.h"
-#include "service/features/online.h"
+#include "online/online.h"
 #include "ui/binders.h"
 #include "ui/form_windows.h"
 

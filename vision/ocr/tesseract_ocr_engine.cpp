@@ -67,11 +67,11 @@ TesseractOcrEngine::~TesseractOcrEngine() {
     if (state_) state_->api.End();
 }
 
-platform::Result<std::shared_ptr<OcrEngine>> TesseractOcrEngine::create(
+base::Result<std::shared_ptr<OcrEngine>> TesseractOcrEngine::create(
     const TesseractOcrEngineOptions& options) {
     const auto folder = findTesseractLanguageData(options.dataFolder, options.language);
     if (!folder) {
-        return platform::Error{
+        return base::Error{
             "The OCR language data \"" + options.language + ".traineddata\" was found neither in " +
             options.dataFolder.string() + " nor in the system's Tesseract data."};
     }
@@ -89,13 +89,13 @@ platform::Result<std::shared_ptr<OcrEngine>> TesseractOcrEngine::create(
     const std::string dataPath = (*folder / "").string();
     if (state->api.Init(dataPath.c_str(), options.language.c_str(), tesseract::OEM_LSTM_ONLY,
                         nullptr, 0, &names, &values, false) != 0) {
-        return platform::Error{"The OCR engine could not start with the language data in " +
+        return base::Error{"The OCR engine could not start with the language data in " +
                                folder->string() + "."};
     }
     state->api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
     if (options.preparation.digitWhitelist &&
         !state->api.SetVariable("tessedit_char_whitelist", "0123456789")) {
-        return platform::Error{"The OCR engine refused its digit list."};
+        return base::Error{"The OCR engine refused its digit list."};
     }
     return std::shared_ptr<OcrEngine>(std::make_shared<TesseractOcrEngine>(std::move(state)));
 }

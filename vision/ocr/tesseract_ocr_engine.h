@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "base/result.h"
 #include "vision/ocr/ocr_engine.h"
 #include "vision/ocr/ocr_preparation.h"
 
@@ -31,7 +31,7 @@ struct TesseractOcrEngineOptions {
 class TesseractOcrEngine final : public OcrEngine {
 public:
     // The engine, or what stopped it from starting (no language data, a damaged data file).
-    [[nodiscard]] static platform::Result<std::shared_ptr<OcrEngine>> create(
+    [[nodiscard]] static base::Result<std::shared_ptr<OcrEngine>> create(
         const TesseractOcrEngineOptions& options);
 
     ~TesseractOcrEngine() override;

@@ -37,19 +37,19 @@ TextRenderer::TextRenderer(TextRenderer&&) noexcept = default;
 TextRenderer& TextRenderer::operator=(TextRenderer&&) noexcept = default;
 TextRenderer::~TextRenderer() = default;
 
-platform::Result<TextRenderer> TextRenderer::open(FontFace face) {
+base::Result<TextRenderer> TextRenderer::open(FontFace face) {
     const auto file = findDejaVuFont(face);
-    if (!file) return platform::Error{"The DejaVu fonts (fonts-dejavu-core) are not installed."};
+    if (!file) return base::Error{"The DejaVu fonts (fonts-dejavu-core) are not installed."};
     return open(*file);
 }
 
-platform::Result<TextRenderer> TextRenderer::open(const fs::path& fontFile) {
+base::Result<TextRenderer> TextRenderer::open(const fs::path& fontFile) {
     auto font = std::make_unique<Font>();
     if (FT_Init_FreeType(&font->library) != 0) {
-        return platform::Error{"FreeType could not start."};
+        return base::Error{"FreeType could not start."};
     }
     if (FT_New_Face(font->library, fontFile.c_str(), 0, &font->face) != 0) {
-        return platform::Error{"The font " + fontFile.string() + " could not be opened."};
+        return base::Error{"The font " + fontFile.string() + " could not be opened."};
     }
     return TextRenderer(std::move(font));
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "base/result.h"
 #include "vision/image.h"
 
 namespace brenvale::vision {
@@ -29,8 +29,8 @@ struct Coverage {
 
 class TextRenderer {
 public:
-    [[nodiscard]] static platform::Result<TextRenderer> open(FontFace face);
-    [[nodiscard]] static platform::Result<TextRenderer> open(const std::filesystem::path& fontFile);
+    [[nodiscard]] static base::Result<TextRenderer> open(FontFace face);
+    [[nodiscard]] static base::Result<TextRenderer> open(const std::filesystem::path& fontFile);
 
     TextRenderer(TextRenderer&&) noexcept;
     TextRenderer& operator=(TextRenderer&&) noexcept;

@@ -9,7 +9,7 @@
 
 #include "apps/cast_run.h"
 #include "forms/controls.h"
-#include "service/features/online_windows.h"
+#include "online/online_windows.h"
 
 namespace brenvale {
 namespace {

@@ -11,9 +11,9 @@
 #include "app/application.h"
 #include "forms/headless_dialogs.h"
 #include "runtime/virtual_runtime.h"
-#include "service/features/online.h"
-#include "service/features/online_controls.h"
-#include "service/features/online_windows.h"
+#include "online/online.h"
+#include "online/online_controls.h"
+#include "online/online_windows.h"
 #include "service/mariadb_service_client.h"
 #include "tests/unit/app/fakes.h"
 #include "tests/unit/online/online_fixture.h"
@@ -34,8 +34,8 @@ class TestMachine final : public platform::SystemInfo {
 public:
     [[nodiscard]] int screenPixelsPerInch() const override { return 96; }
     [[nodiscard]] platform::OsVersion osVersion() const override { return {"test", 1, 0, 0}; }
-    [[nodiscard]] platform::Result<bool> isProcessElevated() const override { return false; }
-    [[nodiscard]] platform::Result<std::string> machineIdentity() const override {
+    [[nodiscard]] base::Result<bool> isProcessElevated() const override { return false; }
+    [[nodiscard]] base::Result<std::string> machineIdentity() const override {
         return "online-integration:" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }

@@ -21,21 +21,21 @@ class FakeHotKeys final : public platform::HotKeys {
 public:
     explicit FakeHotKeys(runtime::Runtime& rt) : rt_(rt) {}
 
-    platform::Result<int> addAtom(const std::string& name) override {
+    base::Result<int> addAtom(const std::string& name) override {
         const int atom = nextAtom_++;
         atoms[atom] = name;
         return atom;
     }
-    platform::Status deleteAtom(int atom) override {
+    base::Status deleteAtom(int atom) override {
         deletedAtoms.push_back(atom);
         return {};
     }
-    platform::Status registerHotKey(int id, int virtualKey) override {
-        if (takenKeys.count(virtualKey)) return platform::Error{"taken"};
+    base::Status registerHotKey(int id, int virtualKey) override {
+        if (takenKeys.count(virtualKey)) return base::Error{"taken"};
         registered[virtualKey] = id;
         return {};
     }
-    platform::Status unregisterHotKey(int id) override {
+    base::Status unregisterHotKey(int id) override {
         unregistered.push_back(id);
         return {};
     }
@@ -65,8 +65,8 @@ class FakeSystem final : public platform::SystemInfo {
 public:
     [[nodiscard]] int screenPixelsPerInch() const override { return 96; }
     [[nodiscard]] platform::OsVersion osVersion() const override { return {"fake", 10, 0, 0}; }
-    [[nodiscard]] platform::Result<bool> isProcessElevated() const override { return elevated; }
-    [[nodiscard]] platform::Result<std::string> machineIdentity() const override {
+    [[nodiscard]] base::Result<bool> isProcessElevated() const override { return elevated; }
+    [[nodiscard]] base::Result<std::string> machineIdentity() const override {
         return std::string("machine-42");
     }
     bool elevated = false;
@@ -74,11 +74,11 @@ public:
 
 class FakeShell final : public platform::Shell {
 public:
-    platform::Status openUrl(const std::string&) override { return {}; }
-    platform::Status launchFile(const std::string&, const std::string&) override { return {}; }
-    platform::Status relaunchElevated(const std::string& arguments) override {
+    base::Status openUrl(const std::string&) override { return {}; }
+    base::Status launchFile(const std::string&, const std::string&) override { return {}; }
+    base::Status relaunchElevated(const std::string& arguments) override {
         relaunches.push_back(arguments);
-        if (refuse) return platform::Error{"The operation was cancelled by the user."};
+        if (refuse) return base::Error{"The operation was cancelled by the user."};
         return {};
     }
     bool refuse = false;
@@ -89,7 +89,7 @@ public:
 class FakeSingleInstance final : public platform::SingleInstance {
 public:
     explicit FakeSingleInstance(runtime::Runtime& rt) : rt_(rt) {}
-    platform::Result<std::unique_ptr<platform::InstanceLock>> acquire(
+    base::Result<std::unique_ptr<platform::InstanceLock>> acquire(
         const std::string& name) override {
         names.push_back(name);
         if (heldUntil && rt_.now() < *heldUntil) return std::unique_ptr<platform::InstanceLock>{};

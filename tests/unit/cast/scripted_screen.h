@@ -115,12 +115,12 @@ public:
     [[nodiscard]] vision::CropOffsets crop() const override { return {}; }
 
     // ---- InputDevice (the window sits at the screen's origin) ---------------------------------
-    [[nodiscard]] platform::Result<platform::Point> cursorPos() const override { return cursor; }
-    platform::Status setCursorPos(platform::Point p) override {
+    [[nodiscard]] base::Result<platform::Point> cursorPos() const override { return cursor; }
+    base::Status setCursorPos(platform::Point p) override {
         cursor = p;
         return {};
     }
-    platform::Status leftButtonDown() override {
+    base::Status leftButtonDown() override {
         pressed_ = true;
         pressAt_ = cursor;
         pressTime_ = rt_.now();
@@ -128,7 +128,7 @@ public:
         if (onPress) onPress(cursor);
         return {};
     }
-    platform::Status leftButtonUp() override {
+    base::Status leftButtonUp() override {
         if (!pressed_) return {};
         pressed_ = false;
         buttonLog.push_back("up");
@@ -142,17 +142,17 @@ public:
         if (onGesture) onGesture(g);
         return {};
     }
-    [[nodiscard]] platform::Result<bool> leftButtonPressed() const override { return pressed_; }
-    platform::Status keyDown(platform::KeyStroke k) override {
+    [[nodiscard]] base::Result<bool> leftButtonPressed() const override { return pressed_; }
+    base::Status keyDown(platform::KeyStroke k) override {
         keysPressed.push_back(k.virtualKey);
         if (onKey) onKey(k.virtualKey);
         return {};
     }
-    platform::Status keyUp(platform::KeyStroke) override { return {}; }
+    base::Status keyUp(platform::KeyStroke) override { return {}; }
     [[nodiscard]] int scanCodeFor(int virtualKey) const override { return virtualKey; }
-    [[nodiscard]] platform::Result<platform::CharacterKey> keyForCharacter(
+    [[nodiscard]] base::Result<platform::CharacterKey> keyForCharacter(
         char32_t) const override {
-        return platform::Error{"no keyboard layout here"};
+        return base::Error{"no keyboard layout here"};
     }
 
     // The system lets go of the button behind the program's back (for the reel's re-press rule).

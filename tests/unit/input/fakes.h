@@ -30,37 +30,37 @@ public:
     bool refuseMoves = false;
     std::optional<int> refuseKey;  // a virtual key whose key-down the system refuses
 
-    [[nodiscard]] platform::Result<platform::Point> cursorPos() const override { return cursor; }
-    platform::Status setCursorPos(platform::Point p) override {
-        if (refuseMoves) return platform::Error{"pointer refused"};
+    [[nodiscard]] base::Result<platform::Point> cursorPos() const override { return cursor; }
+    base::Status setCursorPos(platform::Point p) override {
+        if (refuseMoves) return base::Error{"pointer refused"};
         cursor = p;
         record("move " + std::to_string(p.x) + "," + std::to_string(p.y));
         return {};
     }
-    platform::Status leftButtonDown() override {
+    base::Status leftButtonDown() override {
         pressed_ = true;
         record("press");
         return {};
     }
-    platform::Status leftButtonUp() override {
+    base::Status leftButtonUp() override {
         pressed_ = false;
         record("release");
         return {};
     }
-    [[nodiscard]] platform::Result<bool> leftButtonPressed() const override { return pressed_; }
-    platform::Status keyDown(platform::KeyStroke k) override {
-        if (refuseKey == k.virtualKey) return platform::Error{"key refused"};
+    [[nodiscard]] base::Result<bool> leftButtonPressed() const override { return pressed_; }
+    base::Status keyDown(platform::KeyStroke k) override {
+        if (refuseKey == k.virtualKey) return base::Error{"key refused"};
         keys.push_back({true, k});
         return {};
     }
-    platform::Status keyUp(platform::KeyStroke k) override {
+    base::Status keyUp(platform::KeyStroke k) override {
         keys.push_back({false, k});
         return {};
     }
     // A made-up scan code that tells keys apart.
     [[nodiscard]] int scanCodeFor(int virtualKey) const override { return 1000 + virtualKey; }
     // A small US-like layout: letters, digits, blank, braces and "+"; nothing else has a key.
-    [[nodiscard]] platform::Result<platform::CharacterKey> keyForCharacter(
+    [[nodiscard]] base::Result<platform::CharacterKey> keyForCharacter(
         char32_t c) const override {
         if (c >= U'a' && c <= U'z') return platform::CharacterKey{static_cast<int>(c - U'a' + 'A')};
         if (c >= U'A' && c <= U'Z') return platform::CharacterKey{static_cast<int>(c), true};
@@ -69,7 +69,7 @@ public:
         if (c == U'{') return platform::CharacterKey{219, true};
         if (c == U'}') return platform::CharacterKey{221, true};
         if (c == U'+') return platform::CharacterKey{187, true};
-        return platform::Error{"no key types this character"};
+        return base::Error{"no key types this character"};
     }
 
 private:
@@ -85,7 +85,7 @@ private:
 class FakeWindowSystem final : public platform::WindowSystem {
 public:
     std::vector<platform::WindowInfo> windows;
-    std::map<std::string, platform::Result<std::string>, std::less<>> versions;
+    std::map<std::string, base::Result<std::string>, std::less<>> versions;
 
     [[nodiscard]] std::vector<platform::WindowInfo> topLevelWindows() const override {
         return windows;
@@ -104,9 +104,9 @@ public:
         }
         return std::nullopt;
     }
-    platform::Status resize(platform::WindowHandle, int, int) override { return {}; }
-    platform::Status move(platform::WindowHandle, int, int) override { return {}; }
-    platform::Status bringToTop(platform::WindowHandle) override { return {}; }
+    base::Status resize(platform::WindowHandle, int, int) override { return {}; }
+    base::Status move(platform::WindowHandle, int, int) override { return {}; }
+    base::Status bringToTop(platform::WindowHandle) override { return {}; }
     [[nodiscard]] platform::WindowHandle windowAt(platform::Point p) const override {
         for (const auto& w : windows) {
             if (w.minimised) continue;
@@ -116,14 +116,14 @@ public:
         }
         return platform::kNoWindow;
     }
-    [[nodiscard]] platform::Result<std::string> processExecutablePath(
+    [[nodiscard]] base::Result<std::string> processExecutablePath(
         platform::WindowHandle) const override {
-        return platform::Error{"not used"};
+        return base::Error{"not used"};
     }
-    [[nodiscard]] platform::Result<std::string> fileVersion(
+    [[nodiscard]] base::Result<std::string> fileVersion(
         const std::string& path) const override {
         const auto it = versions.find(path);
-        if (it == versions.end()) return platform::Error{"no version information"};
+        if (it == versions.end()) return base::Error{"no version information"};
         return it->second;
     }
 };
@@ -131,12 +131,12 @@ public:
 class FakeSystemInfo final : public platform::SystemInfo {
 public:
     int pixelsPerInch = 96;
-    platform::Result<bool> elevated = false;
+    base::Result<bool> elevated = false;
 
     [[nodiscard]] int screenPixelsPerInch() const override { return pixelsPerInch; }
     [[nodiscard]] platform::OsVersion osVersion() const override { return {"Test", 10, 0, 0}; }
-    [[nodiscard]] platform::Result<bool> isProcessElevated() const override { return elevated; }
-    [[nodiscard]] platform::Result<std::string> machineIdentity() const override {
+    [[nodiscard]] base::Result<bool> isProcessElevated() const override { return elevated; }
+    [[nodiscard]] base::Result<std::string> machineIdentity() const override {
         return std::string("test-machine");
     }
 };

@@ -31,7 +31,7 @@ TEST(SystemQuestions, ElevationIsFalseWhenTheSystemCannotSay) {
     EXPECT_TRUE(IsProcessElevated(system));
     system.elevated = false;
     EXPECT_FALSE(IsProcessElevated(system));
-    system.elevated = platform::Error{"token not readable"};
+    system.elevated = base::Error{"token not readable"};
     EXPECT_FALSE(IsProcessElevated(system));
 
     system.pixelsPerInch = 120;

@@ -1,7 +1,7 @@
 #include "tests/unit/online/online_fixture.h"
 
-#include "service/features/online_controls.h"
-#include "service/features/online_windows.h"
+#include "online/online_controls.h"
+#include "online/online_windows.h"
 
 namespace brenvale::features::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "forms/headless_dialogs.h"
 #include "runtime/virtual_runtime.h"
 #include "service/fake_service_client.h"
-#include "service/features/online.h"
+#include "online/online.h"
 #include "service/machine_id.h"
 #include "tests/unit/app/fakes.h"
 #include "vision/template_library.h"
@@ -25,28 +25,28 @@ namespace brenvale::features::testing {
 
 class RecordingShell final : public platform::Shell {
 public:
-    platform::Status openUrl(const std::string& url) override {
+    base::Status openUrl(const std::string& url) override {
         opened.push_back(url);
         return {};
     }
-    platform::Status launchFile(const std::string& path, const std::string&) override {
+    base::Status launchFile(const std::string& path, const std::string&) override {
         launched.push_back(path);
         return {};
     }
-    platform::Status relaunchElevated(const std::string&) override { return {}; }
+    base::Status relaunchElevated(const std::string&) override { return {}; }
     std::vector<std::string> opened;
     std::vector<std::string> launched;
 };
 
 class MemoryUserStore final : public platform::UserStore {
 public:
-    [[nodiscard]] platform::Result<std::optional<std::string>> read(
+    [[nodiscard]] base::Result<std::optional<std::string>> read(
         const std::string& key) const override {
         const auto it = values.find(key);
         if (it == values.end()) return std::optional<std::string>{};
         return std::optional<std::string>{it->second};
     }
-    platform::Status write(const std::string& key, const std::string& value) override {
+    base::Status write(const std::string& key, const std::string& value) override {
         values[key] = value;
         return {};
     }
@@ -85,10 +85,10 @@ private:
 // Trusts only the files it is told to.
 class FakeVerifier final : public InstallerVerifier {
 public:
-    platform::Status verify(const std::filesystem::path& file) override {
+    base::Status verify(const std::filesystem::path& file) override {
         checked.push_back(file);
         if (trusted) return {};
-        return platform::Error{"The installer has no valid signature."};
+        return base::Error{"The installer has no valid signature."};
     }
     bool trusted = false;
     std::vector<std::filesystem::path> checked;

@@ -1,9 +1,9 @@
 #include "tests/unit/online/online_fixture.h"
 
-#include "service/features/curl_downloader.h"
-#include "service/features/online_controls.h"
-#include "service/features/online_windows.h"
-#include "service/features/url_rules.h"
+#include "online/curl_downloader.h"
+#include "online/online_controls.h"
+#include "online/online_windows.h"
+#include "online/url_rules.h"
 
 namespace brenvale::features::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/application.h"
 #include "platform/platform.h"
-#include "service/features/user_record.h"
+#include "online/user_record.h"
 #include "service/service_client.h"
 #include "vision/image.h"
 

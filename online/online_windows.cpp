@@ -1,9 +1,9 @@
-#include "service/features/online_windows.h"
+#include "online/online_windows.h"
 
 #include <string>
 #include <utility>
 
-#include "service/features/online_controls.h"
+#include "online/online_controls.h"
 
 namespace brenvale::features {
 

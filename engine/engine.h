@@ -16,7 +16,7 @@
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
 #include "runtime/runtime.h"
-#include "service/features/online.h"
+#include "online/online.h"
 #include "settings/cast_settings.h"
 #include "supervision/game_actions.h"
 #include "supervision/watchdog.h"

@@ -1,4 +1,4 @@
-#include "service/features/online_controls.h"
+#include "online/online_controls.h"
 
 namespace brenvale::features {
 

@@ -1,4 +1,4 @@
-#include "service/features/machine_ids.h"
+#include "online/machine_ids.h"
 
 #include "service/service_error.h"
 

@@ -1,11 +1,11 @@
-#include "service/features/user_record.h"
+#include "online/user_record.h"
 
 #include <array>
 #include <cstdio>
 #include <random>
 
-#include "service/features/machine_ids.h"
-#include "service/features/online_windows.h"
+#include "online/machine_ids.h"
+#include "online/online_windows.h"
 #include "service/service_error.h"
 
 namespace brenvale::features {

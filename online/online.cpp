@@ -1,9 +1,9 @@
-#include "service/features/online.h"
+#include "online/online.h"
 
 #include <exception>
 #include <stdexcept>
 
-#include "service/features/online_windows.h"
+#include "online/online_windows.h"
 #include "service/service_error.h"
 
 #ifndef BRENVALE_PROGRAM_VERSION

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "runtime/runtime.h"
-#include "service/features/version_check.h"
+#include "online/version_check.h"
 
 namespace brenvale::features {
 

@@ -41,13 +41,13 @@ class InstallerVerifier {
 public:
     virtual ~InstallerVerifier() = default;
     // Ok when the file may be started; otherwise why not, in words for the user.
-    virtual platform::Status verify(const std::filesystem::path& installer) = 0;
+    virtual base::Status verify(const std::filesystem::path& installer) = 0;
 };
 
 // Where the installer's signature cannot be checked: every installer is refused.
 class NoInstallerVerifier final : public InstallerVerifier {
 public:
-    platform::Status verify(const std::filesystem::path& installer) override;
+    base::Status verify(const std::filesystem::path& installer) override;
 };
 
 // The file the update is downloaded to, in the data folder.

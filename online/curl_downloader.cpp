@@ -1,4 +1,4 @@
-#include "service/features/curl_downloader.h"
+#include "online/curl_downloader.h"
 
 #include <curl/curl.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "service/features/url_rules.h"
+#include "online/url_rules.h"
 
 namespace brenvale::features {
 

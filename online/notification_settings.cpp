@@ -1,10 +1,10 @@
-#include "service/features/notification_settings.h"
+#include "online/notification_settings.h"
 
 #include <stdexcept>
 #include <system_error>
 
 #include "forms/table_file.h"
-#include "service/features/online_controls.h"
+#include "online/online_controls.h"
 
 namespace brenvale::features {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-namespace brenvale::platform {
+namespace brenvale::base {
 
 // What went wrong, in words a user can be shown.
 struct Error {
@@ -48,4 +48,4 @@ private:
     std::optional<Error> error_;
 };
 
-}  // namespace brenvale::platform
+}  // namespace brenvale::base

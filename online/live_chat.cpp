@@ -1,10 +1,10 @@
-#include "service/features/live_chat.h"
+#include "online/live_chat.h"
 
 #include <chrono>
 #include <exception>
 
-#include "service/features/machine_ids.h"
-#include "service/features/online_windows.h"
+#include "online/machine_ids.h"
+#include "online/online_windows.h"
 
 namespace brenvale::features {
 

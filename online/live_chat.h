@@ -7,7 +7,7 @@
 #include "app/application.h"
 #include "forms/signal.h"
 #include "platform/platform.h"
-#include "service/features/online_controls.h"
+#include "online/online_controls.h"
 #include "service/service_client.h"
 
 namespace brenvale::features {

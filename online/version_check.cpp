@@ -1,11 +1,11 @@
-#include "service/features/version_check.h"
+#include "online/version_check.h"
 
 #include <algorithm>
 
-#include "service/features/machine_ids.h"
-#include "service/features/online_controls.h"
-#include "service/features/online_windows.h"
-#include "service/features/url_rules.h"
+#include "online/machine_ids.h"
+#include "online/online_controls.h"
+#include "online/online_windows.h"
+#include "online/url_rules.h"
 
 namespace brenvale::features {
 
@@ -49,8 +49,8 @@ std::vector<std::string> updateMemoLines(std::string_view versiyon,
     return lines;
 }
 
-platform::Status NoInstallerVerifier::verify(const std::filesystem::path&) {
-    return platform::Error{
+base::Status NoInstallerVerifier::verify(const std::filesystem::path&) {
+    return base::Error{
         "This system cannot check the installer's signature, so the update was not started. "
         "Install it by hand once you trust it."};
 }

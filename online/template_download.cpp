@@ -1,6 +1,6 @@
-#include "service/features/template_download.h"
+#include "online/template_download.h"
 
-#include "service/features/machine_ids.h"
+#include "online/machine_ids.h"
 #include "vision/image_io.h"
 #include "vision/templates/catalogue.h"
 

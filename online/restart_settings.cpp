@@ -1,8 +1,8 @@
-#include "service/features/restart_settings.h"
+#include "online/restart_settings.h"
 
 #include <array>
 
-#include "service/features/machine_ids.h"
+#include "online/machine_ids.h"
 
 namespace brenvale::features {
 

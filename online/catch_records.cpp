@@ -1,13 +1,13 @@
-#include "service/features/catch_records.h"
+#include "online/catch_records.h"
 
 #include <chrono>
 #include <ctime>
 #include <exception>
 
 #include "forms/atomic_file.h"
-#include "service/features/machine_ids.h"
-#include "service/features/online_controls.h"
-#include "service/features/online_windows.h"
+#include "online/machine_ids.h"
+#include "online/online_controls.h"
+#include "online/online_windows.h"
 #include "vision/bmp_io.h"
 #include "vision/image_io.h"
 #include "vision/similarity.h"

@@ -1,4 +1,4 @@
-#include "service/features/url_rules.h"
+#include "online/url_rules.h"
 
 #include <cctype>
 

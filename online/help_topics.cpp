@@ -1,8 +1,8 @@
-#include "service/features/help_topics.h"
+#include "online/help_topics.h"
 
-#include "service/features/online_controls.h"
-#include "service/features/online_windows.h"
-#include "service/features/url_rules.h"
+#include "online/online_controls.h"
+#include "online/online_windows.h"
+#include "online/url_rules.h"
 
 namespace brenvale::features {
 

@@ -1,4 +1,4 @@
-#include "app/engine.h"
+#include "engine/engine.h"
 
 #include <chrono>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "app/windows.h"
 #include "emulator/window_search.h"
 #include "processes/cast/cast_options.h"
-#include "service/features/online_windows.h"
+#include "online/online_windows.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
 namespace brenvale::app {
