@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/page_control.h"
+#include "app/shell_tables.h"
 #include "forms/controls.h"
 
 namespace brenvale::app {
@@ -118,13 +119,14 @@ std::vector<std::string> buildCastPage(forms::Form& f) {
             "castResourcesButton"};
 }
 
-// The Cast entries of the settings data module's menus.
-void buildCastSettingsMenu(forms::Form& f) {
-    button(f, "castSettingsSave", "Save Cast settings");
-    button(f, "castSettingsLoad", "Load Cast settings");
-    button(f, "castSettingsReset", "Reset Settings");
-}
 // ---- end of Cast page ------------------------------------------------------------------------
+
+// The buttons behind the settings data module's menu entries; the option sets connect them.
+void buildSettingsMenus(forms::Form& f) {
+    for (const auto& row : kSettingsMenus)
+        for (const auto& entry : row.entries)
+            if (!entry.button.empty()) button(f, entry.button, std::string(entry.caption));
+}
 
 // The "Settings" inner page: the options the user record stores and the notification group.
 std::vector<std::string> buildSettingsPage(forms::Form& f) {
@@ -349,7 +351,7 @@ std::vector<std::unique_ptr<forms::Form>> createWindows() {
             // The challenge window's counter; the challenge scheduler owns the rest.
             edit(*form, "cxMaskEdit3", "", "0");
         } else if (name == "TDmKontrol") {
-            buildCastSettingsMenu(*form);
+            buildSettingsMenus(*form);
         } else if (name == "TFmYoneticiCalistir") {
             buildAdminWindow(*form);
         } else if (name == "TFmHataIleti") {

@@ -281,6 +281,31 @@ WindowHandle X11WindowSystem::windowAt(Point p) const {
     return kNoWindow;
 }
 
+WindowHandle X11WindowSystem::activeWindow() const {
+    if (!c_->alive()) return kNoWindow;
+    Display* d = c_->display();
+    if (hasWindowManager()) {
+        // The manager names the client it activated; handles are client ids too.
+        if (auto active = readProperty(d, c_->root(), c_->atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+            active && !active->longs.empty())
+            return active->longs.front();
+    }
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    if (focus == None) return kNoWindow;
+    if (focus == PointerRoot) {
+        // Keys go to whatever window is under the pointer.
+        Window root = 0, child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        if (!XQueryPointer(d, c_->root(), &root, &child, &x, &y, &wx, &wy, &mask)) return kNoWindow;
+        return windowAt({x, y});
+    }
+    const auto top = frameOf(*c_, focus);
+    return top ? clientOf(*c_, *top) : kNoWindow;
+}
+
 Result<std::string> X11WindowSystem::processExecutablePath(WindowHandle w) const {
     if (Status s = c_->alive(); !s) return s.error();
     Display* d = c_->display();
