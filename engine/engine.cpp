@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <utility>
 
@@ -83,9 +84,10 @@ std::string clockText(long long secondsOfDay) {
 std::string wallTimeOfDayAt(const runtime::Runtime& runtime, runtime::Instant at) {
     using namespace std::chrono;
     const auto now = system_clock::to_time_t(system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    const long long secondsNow = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+    // std::localtime is the portable call; its shared result is safe on the program's one thread.
+    const std::tm* local = std::localtime(&now);
+    if (local == nullptr) return clockText(0);
+    const long long secondsNow = local->tm_hour * 3600LL + local->tm_min * 60LL + local->tm_sec;
     return clockText(secondsNow - duration_cast<seconds>(runtime.now() - at).count());
 }
 
