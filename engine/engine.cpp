@@ -8,6 +8,7 @@
 
 #include "app/windows.h"
 #include "emulator/window_search.h"
+#include "input/background_play.h"
 #include "processes/cast/cast_options.h"
 #include "online/online_windows.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
@@ -251,6 +252,8 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     // The resources window and its timer come with their own family; until then the option has
     // nothing to restart.
     processes::connectCastOptionHandlers(main, {});
+    input::connectBackgroundPlay(main.get<forms::CheckBox>(app::main_controls::PlayInBackground),
+                                 *pf.input, app.dialogs());
     castSettings_ = std::make_unique<settings::CastSettings>(main, app.dialogs(), p_.dataFolder);
     settings::connectCastSettingsMenu(app.form("TDmKontrol"), *castSettings_);
 }

@@ -64,12 +64,21 @@ void MouseInput::ensureEmulatorShown() {
     if (state_.PencereIsmi.empty()) stopAll();
     const auto w = windows_.findByTitle(state_.PencereIsmi);
     if (!w || w->minimised) stopAll();
+    device_.aimAt(w->handle);
 }
 
 void MouseInput::ensureEmulatorOwns(Point screen) {
     if (state_.PencereIsmi.empty()) stopAll();
     const auto w = windows_.findByTitle(state_.PencereIsmi);
-    if (!w || w->minimised || windows_.windowAt(screen) != w->handle) stopAll();
+    if (!w || w->minimised) stopAll();
+    device_.aimAt(w->handle);
+    // In the background the press goes to the window itself, covered or not; its process must
+    // still answer.
+    if (device_.playsInBackground()) {
+        if (!windows_.processExecutablePath(w->handle)) stopAll();
+        return;
+    }
+    if (windows_.windowAt(screen) != w->handle) stopAll();
 }
 
 void MouseInput::SimulateMouseClickYeni(int x, int y, std::uint8_t Sure) {

@@ -49,14 +49,14 @@ HWND inputWindowAt(HWND top, POINT screen) {
 }  // namespace
 
 Result<Point> Win32InputDevice::cursorPos() const {
-    if (background_) return pointer_;
+    if (play_->on) return pointer_;
     POINT p{};
     if (GetCursorPos(&p) == FALSE) return lastError("GetCursorPos");
     return Point{p.x, p.y};
 }
 
 Status Win32InputDevice::setCursorPos(Point screen) {
-    if (background_) {
+    if (play_->on) {
         pointer_ = screen;
         return postMouse(WM_MOUSEMOVE, held_);
     }
@@ -65,30 +65,30 @@ Status Win32InputDevice::setCursorPos(Point screen) {
 }
 
 Status Win32InputDevice::leftButtonDown() {
-    if (!background_) return sendMouse(MOUSEEVENTF_LEFTDOWN);
+    if (!play_->on) return sendMouse(MOUSEEVENTF_LEFTDOWN);
     held_ = true;
     return postMouse(WM_LBUTTONDOWN, true);
 }
 
 Status Win32InputDevice::leftButtonUp() {
-    if (!background_) return sendMouse(MOUSEEVENTF_LEFTUP);
+    if (!play_->on) return sendMouse(MOUSEEVENTF_LEFTUP);
     held_ = false;
     return postMouse(WM_LBUTTONUP, false);
 }
 
 Result<bool> Win32InputDevice::leftButtonPressed() const {
-    if (background_) return held_;
+    if (play_->on) return held_;
     // With swapped buttons the physical left button is the logical right one.
     const int button = GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_RBUTTON : VK_LBUTTON;
     return (static_cast<unsigned short>(GetAsyncKeyState(button)) & 0x8000u) != 0;
 }
 
 Status Win32InputDevice::keyDown(KeyStroke k) {
-    return background_ ? postKey(k, true) : sendKey(k, true);
+    return play_->on ? postKey(k, true) : sendKey(k, true);
 }
 
 Status Win32InputDevice::keyUp(KeyStroke k) {
-    return background_ ? postKey(k, false) : sendKey(k, false);
+    return play_->on ? postKey(k, false) : sendKey(k, false);
 }
 
 int Win32InputDevice::scanCodeFor(int virtualKey) const {
@@ -105,18 +105,18 @@ Result<CharacterKey> Win32InputDevice::keyForCharacter(char32_t c) const {
 }
 
 Status Win32InputDevice::playInBackground(bool on) {
-    if (on && !background_) {
+    if (on && !play_->on) {
         POINT p{};
         if (GetCursorPos(&p) != FALSE) pointer_ = Point{p.x, p.y};
         held_ = false;
     }
-    background_ = on;
+    play_->on = on;
     return {};
 }
 
 Status Win32InputDevice::postMouse(unsigned message, bool buttonHeld) {
-    const HWND top = toHwnd(target_);
-    if (target_ == kNoWindow || IsWindow(top) == FALSE)
+    const HWND top = toHwnd(play_->target);
+    if (play_->target == kNoWindow || IsWindow(top) == FALSE)
         return Error{"no emulator window to send background input to"};
     const POINT screen{pointer_.x, pointer_.y};
     const HWND window = inputWindowAt(top, screen);
@@ -133,7 +133,7 @@ Status Win32InputDevice::postMouse(unsigned message, bool buttonHeld) {
 
 Status Win32InputDevice::postKey(KeyStroke k, bool down) {
     HWND window = toHwnd(inputWindow_);
-    if (inputWindow_ == kNoWindow || IsWindow(window) == FALSE) window = toHwnd(target_);
+    if (inputWindow_ == kNoWindow || IsWindow(window) == FALSE) window = toHwnd(play_->target);
     if (IsWindow(window) == FALSE) return Error{"no emulator window to send background input to"};
     // The lParam a keyboard driver's message carries: repeat count 1, the scan code, the extended
     // flag and, for a release, the previous-state and transition bits.

@@ -111,7 +111,8 @@ struct Win32ScreenCapture::Canvas {
     }
 };
 
-Win32ScreenCapture::Win32ScreenCapture() : canvas_(std::make_unique<Canvas>()) {}
+Win32ScreenCapture::Win32ScreenCapture(std::shared_ptr<BackgroundPlay> play)
+    : canvas_(std::make_unique<Canvas>()), play_(std::move(play)) {}
 Win32ScreenCapture::~Win32ScreenCapture() = default;
 
 Result<vision::Image> Win32ScreenCapture::captureDesktop(Rect screen) {
@@ -126,6 +127,20 @@ Result<std::optional<std::uint64_t>> Win32ScreenCapture::captureDesktopInto(
     const int w = screen.right - screen.left;
     const int h = screen.bottom - screen.top;
     if (w <= 0 || h <= 0) return Error{"the capture rectangle is empty"};
+    if (play_ && play_->on && play_->target != kNoWindow) {
+        RECT outer{};
+        const HWND target = toHwnd(play_->target);
+        if (IsWindow(target) != FALSE && GetWindowRect(target, &outer) != FALSE &&
+            screen.left >= outer.left && screen.top >= outer.top && screen.right <= outer.right &&
+            screen.bottom <= outer.bottom) {
+            auto own = captureWindowRect(play_->target,
+                                         Rect{screen.left - outer.left, screen.top - outer.top,
+                                              screen.right - outer.left, screen.bottom - outer.top});
+            if (!own) return own.error();
+            out = std::move(own).value();
+            return std::optional<std::uint64_t>{};
+        }
+    }
     if (auto s = canvas_->ensure(w, h); !s) return s.error();
     const ScreenDc desktop(nullptr, false);
     if (desktop.dc == nullptr) return lastError("GetDC");

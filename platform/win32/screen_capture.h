@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/win32/background_play.h"
 
 namespace brenvale::platform::win32 {
 
@@ -15,7 +16,9 @@ enum class SurfaceMethod { PrintWindow, WindowDc };
 
 class Win32ScreenCapture : public ScreenCapture {
 public:
-    Win32ScreenCapture();
+    // With background play on, a desktop capture that lies on the aimed window is taken from the
+    // window's own surface instead.
+    explicit Win32ScreenCapture(std::shared_ptr<BackgroundPlay> play = {});
     ~Win32ScreenCapture() override;
     Win32ScreenCapture(const Win32ScreenCapture&) = delete;
     Win32ScreenCapture& operator=(const Win32ScreenCapture&) = delete;
@@ -36,6 +39,7 @@ private:
     struct Canvas;
     std::unique_ptr<Canvas> canvas_;  // a memory DC and DIB section kept between captures
     SurfaceMethod lastMethod_ = SurfaceMethod::PrintWindow;
+    std::shared_ptr<BackgroundPlay> play_;
 };
 
 }  // namespace brenvale::platform::win32

@@ -31,9 +31,10 @@ Result<Platform> makeWin32Platform(std::function<void(std::function<void()>)> po
     auto hotKeys = Win32HotKeys::start(std::move(postToMainThread));
     if (!hotKeys) return hotKeys.error();
     Platform p;
+    auto play = std::make_shared<BackgroundPlay>();
     p.windows = std::make_unique<Win32WindowSystem>();
-    p.capture = std::make_unique<Win32ScreenCapture>();
-    p.input = std::make_unique<Win32InputDevice>();
+    p.capture = std::make_unique<Win32ScreenCapture>(play);
+    p.input = std::make_unique<Win32InputDevice>(play);
     p.hotKeys = std::move(hotKeys).value();
     p.system = std::make_unique<Win32SystemInfo>();
     p.singleInstance = std::make_unique<Win32SingleInstance>();

@@ -77,8 +77,8 @@ bool TestWindow::logged(const std::string& line) const {
     });
 }
 
-Run runProgram(const std::filesystem::path& program, const std::wstring& arguments) {
-    Run run;
+ProgramRun runProgram(const std::filesystem::path& program, const std::wstring& arguments) {
+    ProgramRun run;
     const std::filesystem::path out = uniqueLog();
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE file = CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,

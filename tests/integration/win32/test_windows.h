@@ -44,10 +44,10 @@ bool waitUntil(const std::function<bool()>& ready,
 
 // Runs a program with `arguments`, waits for it (up to a minute) and returns its exit code and
 // everything it printed.
-struct Run {
+struct ProgramRun {
     int code = -1;
     std::string output;
 };
-Run runProgram(const std::filesystem::path& program, const std::wstring& arguments);
+ProgramRun runProgram(const std::filesystem::path& program, const std::wstring& arguments);
 
 }  // namespace brenvale::win32test

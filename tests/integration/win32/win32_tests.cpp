@@ -1,8 +1,9 @@
 // The Windows backend against real windows of other processes, run under Wine on Xvfb in CI.
 //
-// Where Wine differs from Windows the test says so: PrintWindow of another process's window
-// asks that process to paint through WM_PRINT, as on Windows, but Wine has no window composition,
-// so the window DC of a covered window shows what covers it.
+// Where Wine differs from Windows the tests say so. Wine (8.0) has no window composition:
+// PrintWindow of another process's window leaves the copy untouched (the backend notices and falls
+// back to the window DC), and the window DC of a covered window shows what covers it. PrintWindow of
+// a window of the same process works, so that path is proven on a window of the test's own.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <random>
 #include <regex>
 #include <vector>
@@ -55,6 +58,80 @@ Point clientOrigin(HWND w) {
     ClientToScreen(w, &p);
     return {p.x, p.y};
 }
+
+bool underWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// A frameless window of this process, on a thread of its own, painting the test pattern (and
+// answering WM_PRINTCLIENT as a window must for PrintWindow).
+class OwnWindow {
+public:
+    OwnWindow(int x, int y, int width, int height) {
+        thread_ = std::thread([=, this] {
+            WNDCLASSEXW cls{};
+            cls.cbSize = sizeof cls;
+            cls.lpfnWndProc = proc;
+            cls.hInstance = GetModuleHandleW(nullptr);
+            cls.lpszClassName = L"BrenvaleOwnTestWindow";
+            RegisterClassExW(&cls);
+            window_ = CreateWindowExW(0, cls.lpszClassName, L"own window", WS_POPUP, x, y, width,
+                                      height, nullptr, nullptr, cls.hInstance, nullptr);
+            ShowWindow(window_, SW_SHOWNORMAL);
+            UpdateWindow(window_);
+            ready_ = true;
+            MSG m;
+            while (GetMessageW(&m, nullptr, 0, 0) > 0) DispatchMessageW(&m);
+        });
+        waitUntil([this] { return ready_.load(); });
+    }
+    ~OwnWindow() {
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+        thread_.join();
+    }
+    OwnWindow(const OwnWindow&) = delete;
+    OwnWindow& operator=(const OwnWindow&) = delete;
+    [[nodiscard]] HWND hwnd() const { return window_; }
+
+private:
+    static void paint(HWND w, HDC dc) {
+        RECT r{};
+        GetClientRect(w, &r);
+        std::vector<std::uint32_t> bits(static_cast<std::size_t>(r.right) * r.bottom);
+        for (int y = 0; y < r.bottom; ++y)
+            for (int x = 0; x < r.right; ++x) {
+                const auto p = x11test::patternAt(x, y);
+                bits[static_cast<std::size_t>(y) * r.right + x] =
+                    (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
+            }
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(r.right), static_cast<DWORD>(r.bottom), 0,
+                          0, 0, static_cast<UINT>(r.bottom), bits.data(), &info, DIB_RGB_COLORS);
+    }
+    static LRESULT CALLBACK proc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+        switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            paint(w, BeginPaint(w, &ps));
+            EndPaint(w, &ps);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            paint(w, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(w, message, wParam, lParam);
+        }
+    }
+
+    std::thread thread_;
+    HWND window_ = nullptr;
+    std::atomic<bool> ready_{false};
+};
 
 fs::path tempFile(const std::string& name) {
     return fs::temp_directory_path() /
@@ -174,19 +251,36 @@ TEST_F(Win32Backend, BothCapturesEqualWhatTheWindowPainted) {
     EXPECT_TRUE(into == painted);
 
     auto& capture = static_cast<platform::win32::Win32ScreenCapture&>(*p_.capture);
-    for (const auto method :
-         {platform::win32::SurfaceMethod::PrintWindow, platform::win32::SurfaceMethod::WindowDc}) {
-        const auto surface = capture.captureWindowRectBy(handleOf(w.hwnd()), Rect{0, 0, 240, 160},
-                                                         method);
-        ASSERT_TRUE(surface) << surface.error().message;
-        EXPECT_TRUE(*surface == painted) << static_cast<int>(method);
+    const auto viaDc = capture.captureWindowRectBy(handleOf(w.hwnd()), Rect{0, 0, 240, 160},
+                                                   platform::win32::SurfaceMethod::WindowDc);
+    ASSERT_TRUE(viaDc) << viaDc.error().message;
+    EXPECT_TRUE(*viaDc == painted);
+    const auto own = p_.capture->captureWindowRect(handleOf(w.hwnd()), Rect{0, 0, 240, 160});
+    ASSERT_TRUE(own) << own.error().message;
+    EXPECT_TRUE(*own == painted);
+    if (underWine()) {
+        // Wine: PrintWindow of another process's window draws nothing; the fallback took over.
+        EXPECT_EQ(capture.lastSurfaceMethod(), platform::win32::SurfaceMethod::WindowDc);
+    } else {
+        EXPECT_EQ(capture.lastSurfaceMethod(), platform::win32::SurfaceMethod::PrintWindow);
     }
+
     // A rectangle reaching past the window: the part on the window, black beyond.
     const auto edge = p_.capture->captureWindowRect(handleOf(w.hwnd()), Rect{200, 140, 260, 180});
     ASSERT_TRUE(edge);
     ASSERT_EQ(edge->width(), 60);
     EXPECT_EQ(edge->pixel(10, 5), painted.pixel(210, 145));
     EXPECT_EQ(edge->pixel(50, 30), vision::Rgb{});
+}
+
+TEST_F(Win32Backend, PrintWindowCopiesTheWindowsOwnPaint) {
+    const OwnWindow w(400, 200, 180, 120);
+    ASSERT_TRUE(w.hwnd());
+    auto& capture = static_cast<platform::win32::Win32ScreenCapture&>(*p_.capture);
+    const auto copy = capture.captureWindowRectBy(handleOf(w.hwnd()), Rect{10, 20, 150, 100},
+                                                  platform::win32::SurfaceMethod::PrintWindow);
+    ASSERT_TRUE(copy) << copy.error().message;
+    EXPECT_TRUE(*copy == pattern(10, 20, 140, 80));
 }
 
 TEST_F(Win32Backend, ACoveredWindowIsCapturedFromItsOwnSurface) {
@@ -199,9 +293,18 @@ TEST_F(Win32Backend, ACoveredWindowIsCapturedFromItsOwnSurface) {
     EXPECT_FALSE(*shown == painted) << "the desktop shows the cover";
     const auto own = p_.capture->captureWindowRect(handleOf(target.hwnd()), Rect{0, 0, 200, 120});
     ASSERT_TRUE(own) << own.error().message;
-    EXPECT_TRUE(*own == painted);
     auto& capture = static_cast<platform::win32::Win32ScreenCapture&>(*p_.capture);
-    EXPECT_EQ(capture.lastSurfaceMethod(), platform::win32::SurfaceMethod::PrintWindow);
+    if (underWine()) {
+        // Wine: only the window DC is left; without composition its covered part is not the
+        // window's paint (a real Windows desktop must be tried for covered emulators). The part
+        // left uncovered is the window's own.
+        EXPECT_EQ(capture.lastSurfaceMethod(), platform::win32::SurfaceMethod::WindowDc);
+        EXPECT_EQ(own->pixel(20, 100), painted.pixel(20, 100));
+        EXPECT_EQ(own->pixel(150, 10), painted.pixel(150, 10));
+    } else {
+        EXPECT_EQ(capture.lastSurfaceMethod(), platform::win32::SurfaceMethod::PrintWindow);
+        EXPECT_TRUE(*own == painted);
+    }
 }
 
 TEST_F(Win32Backend, ClicksDragsAndKeysArriveAtClientPoints) {
@@ -264,6 +367,23 @@ TEST_F(Win32Backend, BackgroundInputReachesACoveredWindowAndLeavesThePointer) {
     EXPECT_TRUE(target.logged("up 70 60"));
     EXPECT_TRUE(target.logged("keyup 27 1 0"));
     for (const auto& line : cover.log()) EXPECT_EQ(line.rfind("ready", 0), 0u) << line;
+
+    // Desktop captures of the aimed window are taken from the window's surface (on Windows its
+    // own paint under the cover; under Wine the fallback, see the top of this file).
+    RECT outer{};
+    GetWindowRect(target.hwnd(), &outer);
+    const Rect whole{outer.left, outer.top, outer.right, outer.bottom};
+    const auto seen = p_.capture->captureDesktop(whole);
+    ASSERT_TRUE(seen) << seen.error().message;
+    const auto surface = p_.capture->captureWindowRect(
+        handleOf(target.hwnd()), Rect{0, 0, whole.right - whole.left, whole.bottom - whole.top});
+    ASSERT_TRUE(surface);
+    EXPECT_TRUE(*seen == *surface);
+    if (!underWine()) {
+        const auto expected = x11test::patternAt(100, 100);
+        EXPECT_EQ(seen->pixel(o.x - outer.left + 100, o.y - outer.top + 100),
+                  (vision::Rgb{expected.r, expected.g, expected.b}));
+    }
     POINT real{};
     GetCursorPos(&real);
     EXPECT_EQ(real.x, 5);
@@ -401,14 +521,14 @@ TEST(Win32Cli, CapturesTheWorkingImageOfAForeignEmulatorWindow) {
     const TestWindow w({"BlueStacks App Player", 40, 20, 1314, 756, true, framePng});
     ASSERT_TRUE(w.hwnd());
     const std::wstring pack = L" --pack \"" + fs::path(BRENVALE_TEMPLATE_PACK_DIR).wstring() + L"\"";
-    const Run listed = runProgram(BRENVALE_CLI, L"windows --backend win32" + pack);
+    const ProgramRun listed = runProgram(BRENVALE_CLI, L"windows --backend win32" + pack);
     EXPECT_EQ(listed.code, 0) << listed.output;
     EXPECT_NE(listed.output.find("\"BlueStacks App Player\""), std::string::npos) << listed.output;
     EXPECT_NE(listed.output.find("Discovery chooses: BlueStacks"), std::string::npos)
         << listed.output;
 
     const fs::path out = tempFile("working.png");
-    const Run captured = runProgram(
+    const ProgramRun captured = runProgram(
         BRENVALE_CLI, L"capture --backend win32" + pack + L" --out \"" + out.wstring() + L"\"");
     ASSERT_EQ(captured.code, 0) << captured.output;
     std::smatch crop;
