@@ -1,9 +1,17 @@
 # Common compile options for every target of the project.
 add_library(brenvale_options INTERFACE)
-target_compile_options(brenvale_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                                  -Wno-sign-conversion)
-if(BRENVALE_WERROR)
-  target_compile_options(brenvale_options INTERFACE -Werror)
+if(MSVC)
+  # Visual Studio: UTF-8 sources, standard conformance, level-4 warnings.
+  target_compile_options(brenvale_options INTERFACE /utf-8 /permissive- /W4 /EHsc)
+  if(BRENVALE_WERROR)
+    target_compile_options(brenvale_options INTERFACE /WX)
+  endif()
+else()
+  target_compile_options(brenvale_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                                    -Wno-sign-conversion)
+  if(BRENVALE_WERROR)
+    target_compile_options(brenvale_options INTERFACE -Werror)
+  endif()
 endif()
 if(BRENVALE_SANITIZE)
   target_compile_options(brenvale_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -236,7 +236,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         app, features::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
                                           *pf.system, *pf.shell, *pf.userStore, library_,
                                           p_.downloader ? *p_.downloader : *refusingDownloader_,
-                                          verifier_, p_.dataFolder, features::programVersionText(),
+                                          *verifier_, p_.dataFolder, features::programVersionText(),
                                           [this] { return captureEmulator(); },
                                           [this] { return p_.timeOfDayAt(p_.runtime.now()); },
                                           features::newGuidText, std::move(p_.helpPictures)});

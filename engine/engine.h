@@ -11,6 +11,7 @@
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
 #include "input/mouse_input.h"
+#include "online/desktop_trust.h"
 #include "input/send_keys.h"
 #include "platform/platform.h"
 #include "processes/cast/cast_interfaces.h"
@@ -101,7 +102,7 @@ private:
     std::unique_ptr<supervision::Watchdog> watchdog_;
     std::unique_ptr<service::ServiceClient> offlineClient_;
     std::unique_ptr<features::Downloader> refusingDownloader_;
-    features::NoInstallerVerifier verifier_;
+    std::unique_ptr<features::InstallerVerifier> verifier_ = features::makeInstallerVerifier();
     std::unique_ptr<features::OnlineFeatures> online_;
     std::unique_ptr<Adapters> adapters_;
     std::unique_ptr<processes::CastProcess> cast_;
