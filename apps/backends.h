@@ -23,8 +23,8 @@ struct Backend {
 
 // The backend of that name. "sim" is a simulated desktop in virtual time: a BlueStacks 5 window
 // (not yet at its game size) showing the still fishing screen painted from `pictures`, a browser
-// window partly over it, and a minimised NoxPlayer below. "x11" and "win32" are the real desktop. Any other name
-// is a UsageError.
+// window partly over it, and a minimised NoxPlayer below. "x11" and "win32" are the real desktop.
+// Any other name is a UsageError.
 [[nodiscard]] Backend makePlatform(const std::string& name,
                                    const vision::TemplateLibrary& pictures);
 

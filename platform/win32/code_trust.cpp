@@ -1,9 +1,9 @@
 #include "platform/win32/code_trust.h"
 
-#include <windows.h>
 #include <softpub.h>
 #include <wincred.h>
 #include <wincrypt.h>
+#include <windows.h>
 #include <wintrust.h>
 
 #include <cstring>
@@ -16,23 +16,23 @@ namespace {
 
 std::string refusal(LONG code) {
     switch (static_cast<HRESULT>(code)) {
-    case TRUST_E_NOSIGNATURE:
-    case TRUST_E_SUBJECT_FORM_UNKNOWN:
-    case TRUST_E_PROVIDER_UNKNOWN:
-        return "the installer is not signed";
-    case TRUST_E_BAD_DIGEST:
-        return "the installer was changed after it was signed";
-    case CERT_E_EXPIRED:
-        return "the installer's signing certificate has expired";
-    case CERT_E_REVOKED:
-    case CRYPT_E_REVOKED:
-        return "the installer's signing certificate was revoked";
-    case TRUST_E_EXPLICIT_DISTRUST:
-    case CERT_E_UNTRUSTEDROOT:
-    case CERT_E_CHAINING:
-        return "the installer's signature is not trusted on this computer";
-    default:
-        return errorCode("WinVerifyTrust", static_cast<unsigned long>(code)).message;
+        case TRUST_E_NOSIGNATURE:
+        case TRUST_E_SUBJECT_FORM_UNKNOWN:
+        case TRUST_E_PROVIDER_UNKNOWN:
+            return "the installer is not signed";
+        case TRUST_E_BAD_DIGEST:
+            return "the installer was changed after it was signed";
+        case CERT_E_EXPIRED:
+            return "the installer's signing certificate has expired";
+        case CERT_E_REVOKED:
+        case CRYPT_E_REVOKED:
+            return "the installer's signing certificate was revoked";
+        case TRUST_E_EXPLICIT_DISTRUST:
+        case CERT_E_UNTRUSTEDROOT:
+        case CERT_E_CHAINING:
+            return "the installer's signature is not trusted on this computer";
+        default:
+            return errorCode("WinVerifyTrust", static_cast<unsigned long>(code)).message;
     }
 }
 
@@ -75,7 +75,8 @@ Status AuthenticodeCheck::verify(const std::filesystem::path& file) const {
     WinVerifyTrust(static_cast<HWND>(INVALID_HANDLE_VALUE), &action, &data);
     if (rc != ERROR_SUCCESS) return Error{refusal(rc)};
     if (signer != publisher_)
-        return Error{"the installer is signed by \"" + signer + "\", not by \"" + publisher_ + "\""};
+        return Error{"the installer is signed by \"" + signer + "\", not by \"" + publisher_ +
+                     "\""};
     return {};
 }
 
@@ -88,7 +89,8 @@ Result<std::optional<std::string>> CredentialManager::read(const std::string& ta
     // The Credential Manager's own window stores passwords as UTF-16.
     const std::size_t bytes = credential->CredentialBlobSize;
     std::wstring text(bytes / sizeof(wchar_t), L'\0');
-    if (bytes != 0) std::memcpy(text.data(), credential->CredentialBlob, text.size() * sizeof(wchar_t));
+    if (bytes != 0)
+        std::memcpy(text.data(), credential->CredentialBlob, text.size() * sizeof(wchar_t));
     SecureZeroMemory(credential->CredentialBlob, bytes);
     CredFree(credential);
     std::string password = narrow(text);

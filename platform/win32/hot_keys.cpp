@@ -31,30 +31,30 @@ namespace {
 LRESULT CALLBACK hotKeyWindow(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* shared = reinterpret_cast<Win32HotKeys::Shared*>(GetWindowLongPtrW(w, GWLP_USERDATA));
     switch (message) {
-    case WM_HOTKEY:
-        if (shared != nullptr) {
-            const int id = static_cast<int>(wParam);
-            // The handler runs on the program's thread; the keys may be gone by then.
-            shared->post([weak = shared->weak_from_this(), id] {
-                if (auto alive = weak.lock(); alive && alive->handler) alive->handler(id);
-            });
-        }
-        return 0;
-    case kRegister:
-        return RegisterHotKey(w, static_cast<int>(wParam), MOD_NOREPEAT,
-                              static_cast<UINT>(lParam)) != FALSE
-                   ? 0
-                   : static_cast<LRESULT>(GetLastError());
-    case kUnregister:
-        return UnregisterHotKey(w, static_cast<int>(wParam)) != FALSE
-                   ? 0
-                   : static_cast<LRESULT>(GetLastError());
-    case WM_DESTROY:
-        SetWindowLongPtrW(w, GWLP_USERDATA, 0);
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcW(w, message, wParam, lParam);
+        case WM_HOTKEY:
+            if (shared != nullptr) {
+                const int id = static_cast<int>(wParam);
+                // The handler runs on the program's thread; the keys may be gone by then.
+                shared->post([weak = shared->weak_from_this(), id] {
+                    if (auto alive = weak.lock(); alive && alive->handler) alive->handler(id);
+                });
+            }
+            return 0;
+        case kRegister:
+            return RegisterHotKey(w, static_cast<int>(wParam), MOD_NOREPEAT,
+                                  static_cast<UINT>(lParam)) != FALSE
+                       ? 0
+                       : static_cast<LRESULT>(GetLastError());
+        case kUnregister:
+            return UnregisterHotKey(w, static_cast<int>(wParam)) != FALSE
+                       ? 0
+                       : static_cast<LRESULT>(GetLastError());
+        case WM_DESTROY:
+            SetWindowLongPtrW(w, GWLP_USERDATA, 0);
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(w, message, wParam, lParam);
     }
 }
 

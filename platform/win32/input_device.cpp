@@ -123,9 +123,8 @@ Status Win32InputDevice::postMouse(unsigned message, bool buttonHeld) {
     inputWindow_ = toHandle(window);
     POINT client = screen;
     ScreenToClient(window, &client);
-    const auto lParam = static_cast<LPARAM>(
-        (static_cast<std::uint32_t>(client.y & 0xFFFF) << 16) |
-        static_cast<std::uint32_t>(client.x & 0xFFFF));
+    const auto lParam = static_cast<LPARAM>((static_cast<std::uint32_t>(client.y & 0xFFFF) << 16) |
+                                            static_cast<std::uint32_t>(client.x & 0xFFFF));
     if (PostMessageW(window, message, buttonHeld ? MK_LBUTTON : 0, lParam) == FALSE)
         return lastError("PostMessageW");
     return {};

@@ -15,7 +15,8 @@ namespace brenvale::platform::win32 {
 
 class Win32InputDevice : public InputDevice {
 public:
-    explicit Win32InputDevice(std::shared_ptr<BackgroundPlay> play = std::make_shared<BackgroundPlay>())
+    explicit Win32InputDevice(
+        std::shared_ptr<BackgroundPlay> play = std::make_shared<BackgroundPlay>())
         : play_(std::move(play)) {}
     [[nodiscard]] Result<Point> cursorPos() const override;
     Status setCursorPos(Point screen) override;

@@ -89,9 +89,9 @@ struct Win32ScreenCapture::Canvas {
             vision::Rgb* to = out.row(row);
             for (int col = 0; col < w; ++col) {
                 const std::uint32_t p = from[col];
-                to[col] = vision::Rgb{static_cast<std::uint8_t>(p >> 16),
-                                      static_cast<std::uint8_t>(p >> 8),
-                                      static_cast<std::uint8_t>(p)};
+                to[col] =
+                    vision::Rgb{static_cast<std::uint8_t>(p >> 16),
+                                static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
             }
         }
     }
@@ -133,9 +133,9 @@ Result<std::optional<std::uint64_t>> Win32ScreenCapture::captureDesktopInto(
         if (IsWindow(target) != FALSE && GetWindowRect(target, &outer) != FALSE &&
             screen.left >= outer.left && screen.top >= outer.top && screen.right <= outer.right &&
             screen.bottom <= outer.bottom) {
-            auto own = captureWindowRect(play_->target,
-                                         Rect{screen.left - outer.left, screen.top - outer.top,
-                                              screen.right - outer.left, screen.bottom - outer.top});
+            auto own = captureWindowRect(
+                play_->target, Rect{screen.left - outer.left, screen.top - outer.top,
+                                    screen.right - outer.left, screen.bottom - outer.top});
             if (!own) return own.error();
             out = std::move(own).value();
             return std::optional<std::uint64_t>{};

@@ -1,7 +1,7 @@
 #include "platform/win32/system_services.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cctype>
@@ -94,9 +94,9 @@ OsVersion Win32SystemInfo::osVersion() const {
             v.build = static_cast<int>(info.dwBuildNumber);
         }
     }
-    const auto name = registryString(HKEY_LOCAL_MACHINE,
-                                     L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
-                                     L"ProductName", RRF_SUBKEY_WOW6464KEY);
+    const auto name =
+        registryString(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
+                       L"ProductName", RRF_SUBKEY_WOW6464KEY);
     v.name = name && name.value() ? narrow(*name.value()) : "Windows";
     return v;
 }

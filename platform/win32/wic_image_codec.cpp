@@ -1,9 +1,9 @@
 // PNG and JPEG coding on Windows through the Windows Imaging Component: the functions the vision
 // library declares, built in place of its libpng and libjpeg ones.
 
-#include <windows.h>
 #include <objbase.h>
 #include <wincodec.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -89,26 +89,27 @@ ImageFileResult<Image> decode(std::span<const std::uint8_t> data, const GUID& co
     Com<IWICBitmapFrameDecode> frame;
     hr = decoder->GetFrame(0, frame.out());
     Com<IWICBitmapSource> rgb;
-    if (SUCCEEDED(hr)) hr = WICConvertBitmapSource(GUID_WICPixelFormat24bppRGB, frame.get(), rgb.out());
+    if (SUCCEEDED(hr))
+        hr = WICConvertBitmapSource(GUID_WICPixelFormat24bppRGB, frame.get(), rgb.out());
     UINT width = 0;
     UINT height = 0;
     if (SUCCEEDED(hr)) hr = rgb->GetSize(&width, &height);
-    if (FAILED(hr)) return ImageFileError{failure((std::string("damaged ") + kind + " data").c_str(), hr)};
+    if (FAILED(hr))
+        return ImageFileError{failure((std::string("damaged ") + kind + " data").c_str(), hr)};
     if (static_cast<std::uint64_t>(width) * height > kMaxPixels)
         return ImageFileError{std::string("damaged ") + kind + " data (image too large)"};
     Image image(static_cast<int>(width), static_cast<int>(height));
     // The converter writes straight into the image's rows: packed RGB is the image's own layout.
     const UINT stride = width * 3;
-    hr = rgb->CopyPixels(nullptr, stride, stride * height,
-                         reinterpret_cast<BYTE*>(image.row(0)));
-    if (FAILED(hr)) return ImageFileError{failure((std::string("damaged ") + kind + " data").c_str(), hr)};
+    hr = rgb->CopyPixels(nullptr, stride, stride * height, reinterpret_cast<BYTE*>(image.row(0)));
+    if (FAILED(hr))
+        return ImageFileError{failure((std::string("damaged ") + kind + " data").c_str(), hr)};
     return image;
 }
 
 ImageFileResult<Bytes> encode(const Image& image, const GUID& container, const char* kind,
                               float quality) {
-    if (image.empty())
-        return ImageFileError{std::string("cannot write an empty image as ") + kind};
+    if (image.empty()) return ImageFileError{std::string("cannot write an empty image as ") + kind};
     const ComScope com;
     Com<IWICImagingFactory> wic;
     HRESULT hr = factory(wic);
@@ -135,8 +136,11 @@ ImageFileResult<Bytes> encode(const Image& image, const GUID& container, const c
     if (SUCCEEDED(hr)) hr = frame->SetSize(width, height);
     WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
     if (SUCCEEDED(hr)) hr = frame->SetPixelFormat(&format);
-    if (SUCCEEDED(hr) && format != GUID_WICPixelFormat24bppBGR) hr = WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
-    if (FAILED(hr)) return ImageFileError{failure((std::string("cannot start the ") + kind + " writer").c_str(), hr)};
+    if (SUCCEEDED(hr) && format != GUID_WICPixelFormat24bppBGR)
+        hr = WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
+    if (FAILED(hr))
+        return ImageFileError{
+            failure((std::string("cannot start the ") + kind + " writer").c_str(), hr)};
     // The encoders take BGR: one row is turned round at a time.
     std::vector<BYTE> row(static_cast<std::size_t>(width) * 3);
     for (UINT y = 0; y < height && SUCCEEDED(hr); ++y) {
@@ -154,7 +158,8 @@ ImageFileResult<Bytes> encode(const Image& image, const GUID& container, const c
     if (SUCCEEDED(hr)) hr = GetHGlobalFromStream(stream.get(), &memory);
     STATSTG stat{};
     if (SUCCEEDED(hr)) hr = stream->Stat(&stat, STATFLAG_NONAME);
-    if (FAILED(hr)) return ImageFileError{failure((std::string("cannot encode ") + kind).c_str(), hr)};
+    if (FAILED(hr))
+        return ImageFileError{failure((std::string("cannot encode ") + kind).c_str(), hr)};
     const auto size = static_cast<std::size_t>(stat.cbSize.QuadPart);
     const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(memory));
     Bytes out(bytes, bytes + size);
@@ -181,7 +186,8 @@ ImageFileResult<Bytes> encodeJpeg(const Image& image, int quality) {
 }
 
 ImageFileResult<Image> decodeJpeg(std::span<const std::uint8_t> data) {
-    if (data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8) return ImageFileError{"not a JPEG file"};
+    if (data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8)
+        return ImageFileError{"not a JPEG file"};
     return decode(data, GUID_ContainerFormatJpeg, "JPEG");
 }
 

@@ -36,15 +36,14 @@ int main() {
     }
     SetProcessDPIAware();
     platform::win32::Win32ScreenCapture capture;
-    const auto handle = static_cast<platform::WindowHandle>(reinterpret_cast<std::uintptr_t>(w.hwnd()));
+    const auto handle =
+        static_cast<platform::WindowHandle>(reinterpret_cast<std::uintptr_t>(w.hwnd()));
     const platform::Rect whole{0, 0, kWidth, kHeight};
     vision::Image into;
-    const double desktop = millisecondsEach(kRounds, [&] {
-        (void)capture.captureDesktopInto(whole, into, std::nullopt);
-    });
-    const double surface = millisecondsEach(kRounds, [&] {
-        (void)capture.captureWindowRect(handle, whole);
-    });
+    const double desktop = millisecondsEach(
+        kRounds, [&] { (void)capture.captureDesktopInto(whole, into, std::nullopt); });
+    const double surface =
+        millisecondsEach(kRounds, [&] { (void)capture.captureWindowRect(handle, whole); });
     const double windowDc = millisecondsEach(kRounds, [&] {
         (void)capture.captureWindowRectBy(handle, whole, platform::win32::SurfaceMethod::WindowDc);
     });

@@ -71,9 +71,9 @@ void paintInto(HDC dc) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(pictureWidth),
-                      static_cast<DWORD>(pictureHeight), 0, 0, 0,
-                      static_cast<UINT>(pictureHeight), picture.data(), &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(pictureWidth), static_cast<DWORD>(pictureHeight),
+                      0, 0, 0, static_cast<UINT>(pictureHeight), picture.data(), &info,
+                      DIB_RGB_COLORS);
 }
 
 bool readyLogged = false;
@@ -82,42 +82,42 @@ LRESULT CALLBACK windowProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) 
     const int x = static_cast<short>(LOWORD(lParam));
     const int y = static_cast<short>(HIWORD(lParam));
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        const HDC dc = BeginPaint(w, &ps);
-        paintInto(dc);
-        EndPaint(w, &ps);
-        if (!readyLogged) {
-            readyLogged = true;
-            logLine("ready %d %d", pictureWidth, pictureHeight);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            const HDC dc = BeginPaint(w, &ps);
+            paintInto(dc);
+            EndPaint(w, &ps);
+            if (!readyLogged) {
+                readyLogged = true;
+                logLine("ready %d %d", pictureWidth, pictureHeight);
+            }
+            return 0;
         }
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        paintInto(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_LBUTTONDOWN:
-        logLine("down %d %d", x, y);
-        return 0;
-    case WM_LBUTTONUP:
-        logLine("up %d %d", x, y);
-        return 0;
-    case WM_MOUSEMOVE:
-        if ((wParam & MK_LBUTTON) != 0) logLine("drag %d %d", x, y);
-        return 0;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        logLine(message == WM_KEYDOWN ? "keydown %d %d %d" : "keyup %d %d %d",
-                static_cast<int>(wParam), static_cast<int>((lParam >> 16) & 0xFF),
-                static_cast<int>((lParam >> 24) & 1));
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcW(w, message, wParam, lParam);
+        case WM_PRINTCLIENT:
+            paintInto(reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_LBUTTONDOWN:
+            logLine("down %d %d", x, y);
+            return 0;
+        case WM_LBUTTONUP:
+            logLine("up %d %d", x, y);
+            return 0;
+        case WM_MOUSEMOVE:
+            if ((wParam & MK_LBUTTON) != 0) logLine("drag %d %d", x, y);
+            return 0;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            logLine(message == WM_KEYDOWN ? "keydown %d %d %d" : "keyup %d %d %d",
+                    static_cast<int>(wParam), static_cast<int>((lParam >> 16) & 0xFF),
+                    static_cast<int>((lParam >> 24) & 1));
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(w, message, wParam, lParam);
     }
 }
 

@@ -2,22 +2,22 @@
 //
 // Where Wine differs from Windows the tests say so. Wine (8.0) has no window composition:
 // PrintWindow of another process's window leaves the copy untouched (the backend notices and falls
-// back to the window DC), and the window DC of a covered window shows what covers it. PrintWindow of
-// a window of the same process works, so that path is proven on a window of the test's own.
+// back to the window DC), and the window DC of a covered window shows what covers it. PrintWindow
+// of a window of the same process works, so that path is proven on a window of the test's own.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <functional>
-#include <atomic>
 #include <mutex>
-#include <thread>
 #include <random>
 #include <regex>
+#include <thread>
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
@@ -105,26 +105,27 @@ private:
                     (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
             }
         BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(r.right), static_cast<DWORD>(r.bottom), 0,
-                          0, 0, static_cast<UINT>(r.bottom), bits.data(), &info, DIB_RGB_COLORS);
+        info.bmiHeader = {
+            sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(r.right), static_cast<DWORD>(r.bottom), 0, 0,
+                          0, static_cast<UINT>(r.bottom), bits.data(), &info, DIB_RGB_COLORS);
     }
     static LRESULT CALLBACK proc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            paint(w, BeginPaint(w, &ps));
-            EndPaint(w, &ps);
-            return 0;
-        }
-        case WM_PRINTCLIENT:
-            paint(w, reinterpret_cast<HDC>(wParam));
-            return 0;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(w, message, wParam, lParam);
+            case WM_PAINT: {
+                PAINTSTRUCT ps;
+                paint(w, BeginPaint(w, &ps));
+                EndPaint(w, &ps);
+                return 0;
+            }
+            case WM_PRINTCLIENT:
+                paint(w, reinterpret_cast<HDC>(wParam));
+                return 0;
+            case WM_DESTROY:
+                PostQuitMessage(0);
+                return 0;
+            default:
+                return DefWindowProcW(w, message, wParam, lParam);
         }
     }
 
@@ -233,6 +234,8 @@ TEST_F(Win32Backend, OwnerPathFileVersionAndTheWindowAtAPoint) {
     ASSERT_TRUE(version) << version.error().message;
     EXPECT_EQ(*version, "9.0.1.5");
     EXPECT_FALSE(p_.windows->fileVersion(*path + ".missing"));
+    // The program's own executables carry their version the same way.
+    EXPECT_EQ(p_.windows->fileVersion(BRENVALE_CLI).valueOr(""), BRENVALE_VERSION);
 
     const Point inside = clientOrigin(w.hwnd());
     EXPECT_EQ(p_.windows->windowAt({inside.x + 10, inside.y + 10}), handleOf(w.hwnd()));
@@ -434,6 +437,12 @@ TEST_F(Win32Backend, ShellOpensOnlyWebAddresses) {
     }
 }
 
+// Wine has no elevation prompt and treats "runas" as "open": this proves the call on the module's
+// own path, not the prompt. The relaunched copy only lists its tests.
+TEST_F(Win32Backend, RelaunchStartsThisProgramAgain) {
+    EXPECT_TRUE(p_.shell->relaunchElevated("--gtest_list_tests"));
+}
+
 TEST_F(Win32Backend, UserStoreRoundTrip) {
     platform::win32::Win32UserStore store("Software\\Brenvale\\Tests");
     EXPECT_FALSE(store.read("missing").value());
@@ -520,7 +529,8 @@ TEST(Win32Cli, CapturesTheWorkingImageOfAForeignEmulatorWindow) {
 
     const TestWindow w({"BlueStacks App Player", 40, 20, 1314, 756, true, framePng});
     ASSERT_TRUE(w.hwnd());
-    const std::wstring pack = L" --pack \"" + fs::path(BRENVALE_TEMPLATE_PACK_DIR).wstring() + L"\"";
+    const std::wstring pack =
+        L" --pack \"" + fs::path(BRENVALE_TEMPLATE_PACK_DIR).wstring() + L"\"";
     const ProgramRun listed = runProgram(BRENVALE_CLI, L"windows --backend win32" + pack);
     EXPECT_EQ(listed.code, 0) << listed.output;
     EXPECT_NE(listed.output.find("\"BlueStacks App Player\""), std::string::npos) << listed.output;

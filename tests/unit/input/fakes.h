@@ -28,7 +28,7 @@ public:
     std::vector<std::string> log;
     std::vector<KeyEvent> keys;
     bool refuseMoves = false;
-    std::optional<int> refuseKey;  // a virtual key whose key-down the system refuses
+    std::optional<int> refuseKey;    // a virtual key whose key-down the system refuses
     bool backgroundPossible = true;  // whether this desktop can play in the background
     bool background = false;
     platform::WindowHandle aimed = platform::kNoWindow;
@@ -71,8 +71,7 @@ public:
     // A made-up scan code that tells keys apart.
     [[nodiscard]] int scanCodeFor(int virtualKey) const override { return 1000 + virtualKey; }
     // A small US-like layout: letters, digits, blank, braces and "+"; nothing else has a key.
-    [[nodiscard]] base::Result<platform::CharacterKey> keyForCharacter(
-        char32_t c) const override {
+    [[nodiscard]] base::Result<platform::CharacterKey> keyForCharacter(char32_t c) const override {
         if (c >= U'a' && c <= U'z') return platform::CharacterKey{static_cast<int>(c - U'a' + 'A')};
         if (c >= U'A' && c <= U'Z') return platform::CharacterKey{static_cast<int>(c), true};
         if (c >= U'0' && c <= U'9') return platform::CharacterKey{static_cast<int>(c)};
@@ -133,8 +132,7 @@ public:
         if (ownerPath) return *ownerPath;
         return base::Error{"not used"};
     }
-    [[nodiscard]] base::Result<std::string> fileVersion(
-        const std::string& path) const override {
+    [[nodiscard]] base::Result<std::string> fileVersion(const std::string& path) const override {
         const auto it = versions.find(path);
         if (it == versions.end()) return base::Error{"no version information"};
         return it->second;
