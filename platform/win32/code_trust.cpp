@@ -1,9 +1,11 @@
 #include "platform/win32/code_trust.h"
 
+#include <windows.h>
+
+// The WinTrust and CryptoAPI headers need <windows.h> first.
 #include <softpub.h>
 #include <wincred.h>
 #include <wincrypt.h>
-#include <windows.h>
 #include <wintrust.h>
 
 #include <cstring>

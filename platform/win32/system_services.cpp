@@ -1,7 +1,8 @@
 #include "platform/win32/system_services.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cctype>

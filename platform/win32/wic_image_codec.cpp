@@ -1,9 +1,10 @@
 // PNG and JPEG coding on Windows through the Windows Imaging Component: the functions the vision
 // library declares, built in place of its libpng and libjpeg ones.
 
+#include <windows.h>
+
 #include <objbase.h>
 #include <wincodec.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
