@@ -134,6 +134,7 @@ std::vector<std::string> buildSettingsPage(forms::Form& f) {
           {"Very Short", "Short", "Normal", "Long", "Very Long"}, 2);
     f.add<CheckBox>("cxCheckBox39", "Open green reward packs");
     f.add<CheckBox>("cxCheckBox19", "Fix BlueStacks 5.6.0   Cast line breaking issue.");
+    f.add<CheckBox>(str(mc::PlayInBackground), "Play in the background (the mouse stays free)");
     button(f, "cxButton19", "  Save");
     f.add<Label>("notificationSettingsHeading", "Notification settings");
     edit(f, "cxMaskEdit1", "Your e-mail adress", "");
@@ -144,6 +145,7 @@ std::vector<std::string> buildSettingsPage(forms::Form& f) {
     return {"cxComboBox11",
             "cxCheckBox39",
             "cxCheckBox19",
+            str(mc::PlayInBackground),
             "cxButton19",
             "notificationSettingsHeading",
             "cxMaskEdit1",

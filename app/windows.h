@@ -43,6 +43,9 @@ inline constexpr std::string_view CastPages = "cxPageControl6";
 inline constexpr std::string_view DuelPages = "cxPageControlDuel";
 inline constexpr std::string_view EventPages = "cxPageControl5";
 inline constexpr std::string_view SettingsPages = "settingsPageControl";
+// "Play in the background (the mouse stays free)": input as window messages, captures from the
+// window's own surface, where the desktop allows it. Off by default.
+inline constexpr std::string_view PlayInBackground = "playInBackgroundCheckBox";
 
 inline constexpr std::string_view CastStart = "cxButton1000";
 inline constexpr std::string_view DuelStart = "cxButton4000";

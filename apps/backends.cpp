@@ -38,7 +38,8 @@ Backend simBackend(const vision::TemplateLibrary& pictures) {
 Backend makePlatform(const std::string& name, const vision::TemplateLibrary& pictures) {
     if (name == "sim") return simBackend(pictures);
     if (name == "x11") return x11Backend();
-    throw UsageError("there is no backend " + name + " (sim, x11)");
+    if (name == "win32") return win32Backend();
+    throw UsageError("there is no backend " + name + " (sim, x11, win32)");
 }
 
 }  // namespace brenvale::cli

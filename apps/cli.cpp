@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "apps/backends.h"
+#if BRENVALE_CLI_ENGINE
 #include "apps/cast_run.h"
+#endif
 #include "apps/cli_args.h"
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
@@ -31,10 +33,14 @@
 #include "vision/comparisons.h"
 #include "vision/hsv.h"
 #include "vision/image_io.h"
+#if BRENVALE_CLI_ENGINE
 #include "vision/ocr/ocr_reading.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
+#endif
 #include "vision/pixel_count.h"
+#if BRENVALE_CLI_ENGINE
 #include "vision/readers/number_readers.h"
+#endif
 #include "vision/similarity.h"
 #include "vision/template_library.h"
 #include "vision/templates/catalogue.h"
@@ -174,6 +180,7 @@ int cmdDemo(const Args& args, std::ostream& out) {
     return 0;
 }
 
+#if BRENVALE_CLI_ENGINE
 int cmdReadNumber(const Args& args, std::ostream& out) {
     const Options o(args, {"--digits"});
     const vision::Image image = loadImage(o.required("--image"));
@@ -247,6 +254,7 @@ int cmdReadScore(const Args& args, std::ostream& out) {
     out << score << '\n';
     return 0;
 }
+#endif
 
 vision::TemplateLibrary loadLibrary(const Options& o) {
     const std::string pack = o.optional("--pack").value_or(BRENVALE_DEFAULT_PACK_DIR);
@@ -359,6 +367,7 @@ int cmdCapture(const Args& args, std::ostream& out) {
     return 0;
 }
 
+#if BRENVALE_CLI_ENGINE
 // `run cast`: Brenvale plays the simulated game in virtual time.
 int cmdRun(const Args& args, std::ostream& out) {
     if (args.empty() || args[0] != "cast") throw UsageError("run knows one process: cast");
@@ -471,6 +480,18 @@ int cmdRun(const Args& args, std::ostream& out) {
         out << name << '=' << run->controlValue(name).value_or("") << '\n';
     return 0;
 }
+#else
+// This build leaves out Tesseract and the engine (the Windows cross build): the commands that
+// need them say so instead of vanishing from the list.
+int leftOut(const Args&, std::ostream&) {
+    throw UsageError(
+        "is not built into this program: this build has no OCR engine (Tesseract), no service "
+        "client (Connector/C, libcurl) and no user interface (Qt); use a full build");
+}
+const auto cmdReadNumber = leftOut;
+const auto cmdReadScore = leftOut;
+const auto cmdRun = leftOut;
+#endif
 
 struct Command {
     std::string_view usage;
@@ -490,8 +511,8 @@ const std::map<std::string, Command, std::less<>>& commands() {
           "[--data-dir DIR]",
           cmdReadNumber}},
         {"read-score", {"read-score --image I.png [--pack DIR]", cmdReadScore}},
-        {"windows", {"windows [--backend sim|x11] [--pack DIR]", cmdWindows}},
-        {"capture", {"capture [--backend sim|x11] [--pack DIR] --out F.png", cmdCapture}},
+        {"windows", {"windows [--backend sim|x11|win32] [--pack DIR]", cmdWindows}},
+        {"capture", {"capture [--backend sim|x11|win32] [--pack DIR] --out F.png", cmdCapture}},
         {"run",
          {"run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
           "[--show CONTROL ...] [--events jsonl] [--pack DIR]",

@@ -1,9 +1,17 @@
 # Common compile options for every target of the project.
 add_library(brenvale_options INTERFACE)
-target_compile_options(brenvale_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                                  -Wno-sign-conversion)
-if(BRENVALE_WERROR)
-  target_compile_options(brenvale_options INTERFACE -Werror)
+if(MSVC)
+  # Visual Studio: UTF-8 sources, standard conformance, level-4 warnings.
+  target_compile_options(brenvale_options INTERFACE /utf-8 /permissive- /W4 /EHsc)
+  if(BRENVALE_WERROR)
+    target_compile_options(brenvale_options INTERFACE /WX)
+  endif()
+else()
+  target_compile_options(brenvale_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                                    -Wno-sign-conversion)
+  if(BRENVALE_WERROR)
+    target_compile_options(brenvale_options INTERFACE -Werror)
+  endif()
 endif()
 if(BRENVALE_SANITIZE)
   target_compile_options(brenvale_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -26,8 +34,15 @@ function(brenvale_test name)
   cmake_parse_arguments(ARG "" "LOCK" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE brenvale_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  # Cases are named by testsupport::CaseName, not by printing their bytes.
-  if(ARG_LOCK)
+  if(CMAKE_CROSSCOMPILING)
+    # Listing the tests would start each program under the emulator at build time: one entry
+    # per program instead.
+    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_LOCK)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${ARG_LOCK} TIMEOUT 300)
+    endif()
+  elseif(ARG_LOCK)
+    # Cases are named by testsupport::CaseName, not by printing their bytes.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES RESOURCE_LOCK ${ARG_LOCK} TIMEOUT 300)
   else()

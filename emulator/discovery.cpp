@@ -144,7 +144,11 @@ void EmulatorDiscovery::PencereKontrolu(bool HataMesaji) {
     }
     applyCropOverride();
     p_.cxMaskEdit10.setText(p_.state.PencereIsmi);
-    if (!p_.state.PencereIsmi.empty()) return;
+    if (!p_.state.PencereIsmi.empty()) {
+        // Background play captures and sends input to this window from now on.
+        if (const auto w = p_.windows.findByTitle(p_.state.PencereIsmi)) p_.input.aimAt(w->handle);
+        return;
+    }
     noUsableWindow();
 }
 

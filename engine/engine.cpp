@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <utility>
 
 #include "app/windows.h"
 #include "emulator/window_search.h"
+#include "input/background_play.h"
 #include "online/machine_ids.h"
 #include "online/online_windows.h"
 #include "processes/cast/cast_options.h"
@@ -86,9 +88,10 @@ std::string clockText(long long secondsOfDay) {
 std::string wallTimeOfDayAt(const runtime::Runtime& runtime, runtime::Instant at) {
     using namespace std::chrono;
     const auto now = system_clock::to_time_t(system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    const long long secondsNow = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+    // std::localtime is the portable call; its shared result is safe on the program's one thread.
+    const std::tm* local = std::localtime(&now);
+    if (local == nullptr) return clockText(0);
+    const long long secondsNow = local->tm_hour * 3600LL + local->tm_min * 60LL + local->tm_sec;
     return clockText(secondsNow - duration_cast<seconds>(runtime.now() - at).count());
 }
 
@@ -244,7 +247,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         app, features::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
                                           *installation_, *pf.shell, *pf.userStore, library_,
                                           p_.downloader ? *p_.downloader : *refusingDownloader_,
-                                          verifier_, p_.dataFolder, features::programVersionText(),
+                                          *verifier_, p_.dataFolder, features::programVersionText(),
                                           [this] { return captureEmulator(); },
                                           [this] { return p_.timeOfDayAt(p_.runtime.now()); },
                                           features::newGuidText, std::move(p_.helpPictures)});
@@ -262,6 +265,8 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     // The resources window and its timer come with their own family; until then the option has
     // nothing to restart.
     processes::connectCastOptionHandlers(main, {});
+    input::connectBackgroundPlay(main.get<forms::CheckBox>(app::main_controls::PlayInBackground),
+                                 *pf.input, app.dialogs());
     castSettings_ = std::make_unique<settings::CastSettings>(main, app.dialogs(), p_.dataFolder);
     settings::connectCastSettingsMenu(app.form("TDmKontrol"), *castSettings_);
 }

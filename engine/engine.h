@@ -12,6 +12,7 @@
 #include "emulator/discovery.h"
 #include "input/mouse_input.h"
 #include "input/send_keys.h"
+#include "online/desktop_trust.h"
 #include "online/machine_ids.h"
 #include "online/online.h"
 #include "platform/platform.h"
@@ -105,7 +106,7 @@ private:
     std::unique_ptr<features::InstallationIdentity> installation_;
     std::unique_ptr<service::ServiceClient> offlineClient_;
     std::unique_ptr<features::Downloader> refusingDownloader_;
-    features::NoInstallerVerifier verifier_;
+    std::unique_ptr<features::InstallerVerifier> verifier_ = features::makeInstallerVerifier();
     std::unique_ptr<features::OnlineFeatures> online_;
     std::unique_ptr<Adapters> adapters_;
     std::unique_ptr<processes::CastProcess> cast_;

@@ -57,16 +57,27 @@ void EmulatorOnlyInput::stopAll() {
 }
 
 void EmulatorOnlyInput::ensureEmulatorOwns(Point screen) {
+    if (device_.playsInBackground()) {
+        // The press goes to the window itself, covered or not; its process must still answer.
+        const auto w = emulatorWindow(windows_, state_);
+        if (!w || !windows_.processExecutablePath(w->handle)) stopAll();
+        device_.aimAt(w->handle);
+        return;
+    }
     if (!emulatorOwns(windows_, state_, screen)) stopAll();
 }
 
 void EmulatorOnlyInput::ensureEmulatorShown() {
-    if (!emulatorWindow(windows_, state_)) stopAll();
+    const auto w = emulatorWindow(windows_, state_);
+    if (!w) stopAll();
+    device_.aimAt(w->handle);
 }
 
 void EmulatorOnlyInput::ensureEmulatorFocused() {
     const auto w = emulatorWindow(windows_, state_);
     if (!w) stopAll();
+    device_.aimAt(w->handle);
+    if (device_.playsInBackground()) return;  // keys go to the window as messages
     if (windows_.activeWindow() == w->handle) return;
     (void)windows_.bringToTop(w->handle);
     for (int look = 0; look < kFocusLooks; ++look) {
@@ -115,6 +126,18 @@ int EmulatorOnlyInput::scanCodeFor(int virtualKey) const {
 
 base::Result<platform::CharacterKey> EmulatorOnlyInput::keyForCharacter(char32_t c) const {
     return device_.keyForCharacter(c);
+}
+
+base::Status EmulatorOnlyInput::playInBackground(bool on) {
+    return device_.playInBackground(on);
+}
+
+bool EmulatorOnlyInput::playsInBackground() const {
+    return device_.playsInBackground();
+}
+
+void EmulatorOnlyInput::aimAt(platform::WindowHandle w) {
+    device_.aimAt(w);
 }
 
 }  // namespace brenvale::input

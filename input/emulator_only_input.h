@@ -29,6 +29,10 @@ using StopEverything = std::function<void(const std::string& hiddenStatus)>;
 // Otherwise nothing is sent: everything stops with "Reelstorm has been closed." and the running
 // process unwinds with the silent abort.
 //
+// In background play the input goes to the emulator window itself as window messages, covered or
+// not: then the window must exist, be shown and its process must still answer, and the window
+// needs no keyboard focus.
+//
 // Releases, pointer moves and queries pass straight through, so a held button can always be let
 // go, whatever state the desktop is in.
 class EmulatorOnlyInput final : public platform::InputDevice {
@@ -46,6 +50,9 @@ public:
     base::Status keyUp(platform::KeyStroke k) override;
     [[nodiscard]] int scanCodeFor(int virtualKey) const override;
     [[nodiscard]] base::Result<platform::CharacterKey> keyForCharacter(char32_t c) const override;
+    base::Status playInBackground(bool on) override;
+    [[nodiscard]] bool playsInBackground() const override;
+    void aimAt(platform::WindowHandle w) override;
 
     // Stops everything unless the emulator owns `screen` (before the pointer is taken there).
     void ensureEmulatorOwns(platform::Point screen);

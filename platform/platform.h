@@ -104,6 +104,17 @@ public:
     virtual Status keyUp(KeyStroke k) = 0;
     [[nodiscard]] virtual int scanCodeFor(int virtualKey) const = 0;
     [[nodiscard]] virtual Result<CharacterKey> keyForCharacter(char32_t c) const = 0;
+
+    // Background play: pointer and key input go to the aimed window as window messages at its
+    // client points, so the real pointer and keyboard stay the user's and other windows may cover
+    // it. An Error where the backend can only move the real pointer.
+    virtual Status playInBackground(bool on) {
+        if (!on) return {};
+        return Error{"this desktop cannot send input to a window in the background"};
+    }
+    [[nodiscard]] virtual bool playsInBackground() const { return false; }
+    // The window background input goes to (the emulator window discovery found).
+    virtual void aimAt(WindowHandle) {}
 };
 
 // System-wide hot keys. A press is delivered as an event on the runtime, to the handler.

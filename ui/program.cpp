@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/instance_guard.h"
+#include "online/desktop_trust.h"
 #include "service/service_config.h"
 #include "vision/image_io.h"
 
@@ -119,9 +120,9 @@ app::StartupServices Program::makeOnlineService() {
     if (config.state == service::ServiceConfigLoad::State::Invalid)
         serviceConfigError_ = "The remote data service is off: " + config.error;
     if (!config.configured()) return app::offlineStartupServices();
-    const service::EnvironmentSecretStore secrets;
+    const auto secrets = features::makeSecretStore();
     serviceClient_ = std::make_unique<service::MariaDbServiceClient>(
-        config.config, secrets.servicePassword().value_or(""), std::chrono::seconds(10));
+        config.config, secrets->servicePassword().value_or(""), std::chrono::seconds(10));
     auto services =
         features::onlineStartup(std::make_unique<features::ServiceLink>(serviceClient_.get()),
                                 [this] { return engine_ ? &engine_->online() : nullptr; });

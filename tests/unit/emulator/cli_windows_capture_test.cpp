@@ -42,10 +42,18 @@ TEST(CliWindows, ListsTheSimulatedDesktopTopDownAndTheChoice) {
 
 TEST(CliWindows, AnUnknownBackendIsNamed) {
     for (const char* command : {"windows", "capture"}) {
-        const CliRun r = run({command, "--backend", "win32", "--out", "x.png"});
+        const CliRun r = run({command, "--backend", "amiga", "--out", "x.png"});
         EXPECT_EQ(r.code, 2);
-        EXPECT_NE(r.err.find("there is no backend win32 (sim, x11)"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("there is no backend amiga (sim, x11, win32)"), std::string::npos)
+            << r.err;
     }
+}
+
+TEST(CliWindows, TheWindowsBackendIsNamedWhereItIsNotBuilt) {
+    const CliRun r = run({"windows", "--backend", "win32"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("backend win32 is not built into this program"), std::string::npos)
+        << r.err;
 }
 
 TEST(CliCapture, RunsDiscoveryAndWritesTheWorkingImage) {

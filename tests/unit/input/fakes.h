@@ -29,7 +29,18 @@ public:
     std::vector<std::string> log;
     std::vector<KeyEvent> keys;
     bool refuseMoves = false;
-    std::optional<int> refuseKey;  // a virtual key whose key-down the system refuses
+    std::optional<int> refuseKey;    // a virtual key whose key-down the system refuses
+    bool backgroundPossible = true;  // whether this desktop can play in the background
+    bool background = false;
+    platform::WindowHandle aimed = platform::kNoWindow;
+
+    base::Status playInBackground(bool on) override {
+        if (on && !backgroundPossible) return base::Error{"not on this desktop"};
+        background = on;
+        return {};
+    }
+    [[nodiscard]] bool playsInBackground() const override { return background; }
+    void aimAt(platform::WindowHandle w) override { aimed = w; }
 
     [[nodiscard]] base::Result<platform::Point> cursorPos() const override { return cursor; }
     base::Status setCursorPos(platform::Point p) override {
@@ -86,6 +97,7 @@ class FakeWindowSystem final : public platform::WindowSystem {
 public:
     std::vector<platform::WindowInfo> windows;
     std::map<std::string, base::Result<std::string>, std::less<>> versions;
+    std::optional<std::string> ownerPath;  // the windows' process, when it answers
 
     [[nodiscard]] std::vector<platform::WindowInfo> topLevelWindows() const override {
         return windows;
@@ -128,6 +140,7 @@ public:
     }
     [[nodiscard]] base::Result<std::string> processExecutablePath(
         platform::WindowHandle) const override {
+        if (ownerPath) return *ownerPath;
         return base::Error{"not used"};
     }
     [[nodiscard]] base::Result<std::string> fileVersion(const std::string& path) const override {

@@ -192,6 +192,25 @@ TEST(MouseInput, InputGoesOnlyToAShownEmulatorUnderThePoint) {
     }
 }
 
+TEST_F(MouseFixture, InTheBackgroundACoveredEmulatorTakesThePressWhileItsProcessAnswers) {
+    device.background = true;
+    windows.ownerPath = "C:\\Emulator\\emulator.exe";
+    windows.windows.insert(windows.windows.begin(),
+                           WindowInfo{kOther + 1, "Notepad", false, {0, 0, 1920, 1080}});
+    mouse.SimulateMouseClickYeni(300, 400, 1);
+    EXPECT_EQ(device.aimed, kEmulator);
+    EXPECT_TRUE(stops.empty());
+    EXPECT_EQ(std::count_if(device.log.begin(), device.log.end(),
+                            [](const std::string& l) { return l.ends_with("press"); }),
+              1);
+
+    windows.ownerPath.reset();  // the emulator's process is gone or out of reach
+    device.log.clear();
+    EXPECT_THROW(mouse.SimulateMouseClickYeni(300, 400, 1), SilentAbort);
+    EXPECT_TRUE(device.log.empty());
+    EXPECT_EQ(stops, std::vector<std::string>{"Reelstorm has been closed."});
+}
+
 TEST_F(MouseFixture, WindowClosedBetweenHorizontalDragsStopsBeforeTheNextPress) {
     rt.schedule(Instant{1500ms}, [this] { windows.windows.erase(windows.windows.begin()); });
     EXPECT_THROW(mouse.MouseKaydirSolSag(684, 629, "sol"), SilentAbort);
