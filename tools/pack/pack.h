@@ -8,6 +8,7 @@
 
 #include "base/result.h"
 #include "vision/image.h"
+#include "vision/template_library.h"
 #include "vision/templates/screens.h"
 
 namespace brenvale::pack {
@@ -26,6 +27,10 @@ struct CutPicture {
 [[nodiscard]] base::Result<std::vector<CutPicture>> cutScreen(const vision::Image& working,
                                                               const vision::GameScreen& screen,
                                                               std::optional<int> score = {});
+// A picture cut at a given region (a score digit's cell, a region shown to the user).
+[[nodiscard]] base::Result<CutPicture> cutPictureAt(const vision::Image& working,
+                                                    std::string_view picture,
+                                                    const vision::Region& region);
 // One picture at its cut region.
 [[nodiscard]] base::Result<CutPicture> cutPicture(const vision::Image& working,
                                                   std::string_view picture);
@@ -33,6 +38,19 @@ struct CutPicture {
 // temporary file and renamed over, so a picture is either the old one or the new one.
 [[nodiscard]] base::Status savePictures(const std::filesystem::path& folder,
                                         const std::vector<CutPicture>& pictures);
+
+// Where each picture of the screen is cut, and how alike the screen there is to the picture the
+// library holds now (so that a stale picture shows before it is replaced).
+struct RegionCheck {
+    std::string name;
+    vision::Region region;
+    // None when the region leaves the image or the library's picture is empty.
+    std::optional<double> similarity;
+};
+[[nodiscard]] std::vector<RegionCheck> checkScreen(const vision::Image& working,
+                                                   const vision::GameScreen& screen,
+                                                   const vision::TemplateLibrary& library,
+                                                   std::optional<int> score = {});
 
 // ---- Verify: what a pack folder holds, and which processes it serves -----------------------
 

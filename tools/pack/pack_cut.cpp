@@ -12,8 +12,10 @@ std::string regionText(const vision::Region& r) {
            "," + std::to_string(r.y1) + ")";
 }
 
-base::Result<CutPicture> cutAt(const vision::Image& working, std::string_view picture,
-                               const vision::Region& region) {
+}  // namespace
+
+base::Result<CutPicture> cutPictureAt(const vision::Image& working, std::string_view picture,
+                                      const vision::Region& region) {
     if (region.empty() || region.x < 0 || region.y < 0 || region.x1 > working.width() ||
         region.y1 > working.height()) {
         return base::Error{std::string(picture) + ": its region " + regionText(region) +
@@ -22,8 +24,6 @@ base::Result<CutPicture> cutAt(const vision::Image& working, std::string_view pi
     }
     return CutPicture{std::string(picture), vision::cutOut(working, region)};
 }
-
-}  // namespace
 
 base::Result<CutPicture> cutPicture(const vision::Image& working, std::string_view picture) {
     if (vision::findPicture(picture) == nullptr)
@@ -34,7 +34,7 @@ base::Result<CutPicture> cutPicture(const vision::Image& working, std::string_vi
                            ": no process says where it shows (the score digits are cut from "
                            "the catch card with its score)"};
     }
-    return cutAt(working, picture, *region);
+    return cutPictureAt(working, picture, *region);
 }
 
 base::Result<std::vector<CutPicture>> cutScreen(const vision::Image& working,
@@ -54,12 +54,33 @@ base::Result<std::vector<CutPicture>> cutScreen(const vision::Image& working,
                            std::to_string(*score)};
     for (const vision::DigitCell& cell : cells) {
         const std::string name = std::string("cxImage_Numara") + cell.digit;
-        auto cut = cutAt(working, name, cell.region);
+        auto cut = cutPictureAt(working, name, cell.region);
         if (!cut) return cut.error();
         // A digit the score shows twice is cut once: the left one.
         bool seen = false;
         for (const CutPicture& p : out) seen = seen || p.name == name;
         if (!seen) out.push_back(std::move(cut).value());
+    }
+    return out;
+}
+
+std::vector<RegionCheck> checkScreen(const vision::Image& working,
+                                     const vision::GameScreen& screen,
+                                     const vision::TemplateLibrary& library,
+                                     std::optional<int> score) {
+    std::vector<std::pair<std::string, vision::Region>> places;
+    for (std::string_view name : screen.pictures)
+        if (const auto r = vision::cutRegion(name)) places.emplace_back(std::string(name), *r);
+    if (screen.showsScore && score)
+        for (const vision::DigitCell& cell : vision::scoreDigitCells(*score))
+            places.emplace_back(std::string("cxImage_Numara") + cell.digit, cell.region);
+    std::vector<RegionCheck> out;
+    for (auto& [name, region] : places) {
+        RegionCheck check{name, region, std::nullopt};
+        const vision::Image& stored = library.picture(name);
+        if (auto cut = cutPictureAt(working, name, region); cut && !stored.empty())
+            check.similarity = vision::similarity(stored, cut.value().image);
+        out.push_back(std::move(check));
     }
     return out;
 }
