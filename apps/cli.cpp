@@ -320,6 +320,7 @@ int cmdRun(const Args& args, std::ostream& out) {
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path pack = defaultTemplatePack();
+    std::optional<std::filesystem::path> programPack;  // a user's pack; the game keeps its own
     std::vector<std::pair<std::string, std::string>> sets;
     std::vector<std::string> shows;
     bool json = false;
@@ -344,6 +345,8 @@ int cmdRun(const Args& args, std::ostream& out) {
             dataDir = value();
         } else if (a == "--pack") {
             pack = value();
+        } else if (a == "--program-pack") {
+            programPack = value();
         } else if (a == "--set") {
             const std::string& v = value();
             const auto eq = v.find('=');
@@ -363,6 +366,7 @@ int cmdRun(const Args& args, std::ostream& out) {
 
     SimulatedCast::Options options;
     options.pack = pack;
+    options.programPack = programPack;
     if (dataDir) options.dataDir = *dataDir;
     options.scenario = sim::playScenario(seed, length);
     std::unique_ptr<SimulatedCast> run;
@@ -453,7 +457,7 @@ const std::map<std::string, Command, std::less<>>& commands() {
           cmdPack}},
         {"run",
          {"run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
-          "[--show CONTROL ...] [--events jsonl] [--pack DIR]",
+          "[--show CONTROL ...] [--events jsonl] [--pack DIR] [--program-pack DIR]",
           cmdRun}},
     };
     return table;

@@ -100,8 +100,8 @@ const vision::Image& EmulatorCapture::workingImage() const {
 
 std::string EmulatorCapture::describe() const {
     return "emulator: " + p_->cxMaskEdit11.text() + " \"" + p_->state.PencereIsmi + "\" at " +
-           rectText(p_->state.ChromeKonum) + "\ncrop: " + std::to_string(p_->capture.CropX) +
-           ',' + std::to_string(p_->capture.CropY);
+           rectText(p_->state.ChromeKonum) + "\ncrop: " + std::to_string(p_->capture.CropX) + ',' +
+           std::to_string(p_->capture.CropY);
 }
 
 }  // namespace brenvale::cli

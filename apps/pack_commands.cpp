@@ -112,8 +112,7 @@ int packPublish(const Args& args, std::ostream& out) {
 }  // namespace
 
 int cmdPack(const Args& args, std::ostream& out) {
-    if (args.empty())
-        throw UsageError("pack needs one of: screens, cut, verify, publish");
+    if (args.empty()) throw UsageError("pack needs one of: screens, cut, verify, publish");
     const Args rest(args.begin() + 1, args.end());
     if (args[0] == "screens") return packScreens(rest, out);
     if (args[0] == "cut") return packCut(rest, out);

@@ -8,8 +8,8 @@
 
 #include "app/windows.h"
 #include "emulator/window_search.h"
-#include "processes/cast/cast_options.h"
 #include "online/online_windows.h"
+#include "processes/cast/cast_options.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
 namespace brenvale::app {

@@ -8,9 +8,9 @@
 
 #include "app/application.h"
 #include "engine/engine.h"
-#include "platform/platform.h"
 #include "online/curl_downloader.h"
 #include "online/online.h"
+#include "platform/platform.h"
 #include "service/mariadb_service_client.h"
 #include "ui/binders.h"
 #include "ui/dev/developer_windows.h"

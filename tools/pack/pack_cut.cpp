@@ -1,8 +1,8 @@
 #include <system_error>
 
 #include "tools/pack/pack.h"
-#include "vision/similarity.h"
 #include "vision/image_io.h"
+#include "vision/similarity.h"
 
 namespace brenvale::pack {
 namespace {
@@ -64,8 +64,7 @@ base::Result<std::vector<CutPicture>> cutScreen(const vision::Image& working,
     return out;
 }
 
-std::vector<RegionCheck> checkScreen(const vision::Image& working,
-                                     const vision::GameScreen& screen,
+std::vector<RegionCheck> checkScreen(const vision::Image& working, const vision::GameScreen& screen,
                                      const vision::TemplateLibrary& library,
                                      std::optional<int> score) {
     std::vector<std::pair<std::string, vision::Region>> places;
@@ -89,7 +88,8 @@ base::Status savePictures(const std::filesystem::path& folder,
                           const std::vector<CutPicture>& pictures) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return base::Error{folder.string() + ": cannot create the folder (" + ec.message() + ")"};
+    if (ec)
+        return base::Error{folder.string() + ": cannot create the folder (" + ec.message() + ")"};
     for (const CutPicture& p : pictures)
         if (auto e = vision::writePng(folder / (p.name + ".png"), p.image))
             return base::Error{e->message};

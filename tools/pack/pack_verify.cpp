@@ -29,10 +29,9 @@ const ProcessCoverage* PackReport::coverage(std::string_view process) const {
 }
 
 int PackReport::count(PictureState state) const {
-    return static_cast<int>(std::count_if(pictures.begin(), pictures.end(),
-                                          [state](const PictureCheck& c) {
-                                              return c.state == state;
-                                          }));
+    return static_cast<int>(
+        std::count_if(pictures.begin(), pictures.end(),
+                      [state](const PictureCheck& c) { return c.state == state; }));
 }
 
 PackReport verifyPack(const std::filesystem::path& folder) {
@@ -50,9 +49,9 @@ PackReport verifyPack(const std::filesystem::path& folder) {
                 const int w = image.value().width();
                 const int h = image.value().height();
                 check.detail = std::to_string(w) + "x" + std::to_string(h);
-                const bool sizeOk = p.storedSize ? (w == p.storedSize->width &&
-                                                    h == p.storedSize->height)
-                                                 : (w > 0 && h > 0);
+                const bool sizeOk = p.storedSize
+                                        ? (w == p.storedSize->width && h == p.storedSize->height)
+                                        : (w > 0 && h > 0);
                 check.state = sizeOk ? PictureState::Present : PictureState::WrongSize;
                 if (!sizeOk && p.storedSize)
                     check.detail += ", must be " + std::to_string(p.storedSize->width) + "x" +

@@ -98,8 +98,9 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     overlayBox_->addItem(tr("No screen overlay"), QString());
     for (const vision::GameScreen& g : vision::gameScreens())
         overlayBox_->addItem(qs(g.name), qs(g.name));
-    overlayBox_->setToolTip(tr("Draw a screen's cut places and their similarity to the stored "
-                               "pictures."));
+    overlayBox_->setToolTip(
+        tr("Draw a screen's cut places and their similarity to the stored "
+           "pictures."));
 
     auto* infoRow = new QHBoxLayout;
     infoRow->addWidget(imageInfo_, 1);
@@ -203,9 +204,8 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     layout->addWidget(rightBox);
 
     connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
-    connect(overlayBox_, &QComboBox::currentIndexChanged, this, [this] {
-        showScreenOverlay(overlayBox_->currentData().toString().toStdString());
-    });
+    connect(overlayBox_, &QComboBox::currentIndexChanged, this,
+            [this] { showScreenOverlay(overlayBox_->currentData().toString().toStdString()); });
     connect(countButton, &QPushButton::clicked, this, [this] { countPixels(); });
     connect(hsvEdit_, &QLineEdit::returnPressed, this, [this] { countPixels(); });
     connect(compareButton, &QPushButton::clicked, this, [this] { compareRegion(); });

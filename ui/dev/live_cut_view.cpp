@@ -31,7 +31,7 @@ std::vector<CanvasMark> screenMarks(const std::vector<pack::RegionCheck>& checks
     std::vector<CanvasMark> marks;
     for (const pack::RegionCheck& c : checks) {
         const double s = c.similarity.value_or(0.0);
-        const QColor colour = s > 0.99 ? QColor(40, 200, 80)
+        const QColor colour = s > 0.99  ? QColor(40, 200, 80)
                               : s > 0.9 ? QColor(240, 170, 30)
                                         : QColor(230, 50, 40);
         marks.push_back({c.region, similarityText(c), colour});
@@ -49,8 +49,7 @@ LiveCutDialog::LiveCutDialog(const vision::TemplateLibrary& library, CaptureWind
     screenBox_ = new QComboBox(this);
     screenBox_->setObjectName(QStringLiteral("screenBox"));
     for (const vision::GameScreen& s : vision::gameScreens())
-        screenBox_->addItem(qs(s.name) + QStringLiteral("  \u2014  ") + qs(s.what),
-                            qs(s.name));
+        screenBox_->addItem(qs(s.name) + QStringLiteral("  \u2014  ") + qs(s.what), qs(s.name));
     scoreEdit_ = new QLineEdit(this);
     scoreEdit_->setObjectName(QStringLiteral("scoreEdit"));
     scoreEdit_->setPlaceholderText(tr("score shown"));
@@ -155,8 +154,8 @@ void LiveCutDialog::showChecks() {
     scoreEdit_->setEnabled(s != nullptr && s->showsScore);
     checks_.clear();
     if (s != nullptr && !working_.empty())
-        checks_ = pack::checkScreen(working_, *s, library_, s->showsScore ? score(false)
-                                                                          : std::nullopt);
+        checks_ =
+            pack::checkScreen(working_, *s, library_, s->showsScore ? score(false) : std::nullopt);
     canvas_->setMarks(screenMarks(checks_));
     list_->clear();
     for (const pack::RegionCheck& c : checks_) {

@@ -76,20 +76,28 @@ std::vector<GameScreen> makeScreens() {
     };
 
     // The emulator around the game.
-    add("bluestacks5", "Emulator", "BlueStacks 5's window: the logo at the top left and the shortcut "
-        "button in the top bar", {"cxImageC_BlueStacks5", "cxImageC_BlueStacks5_Kisayol"});
+    add("bluestacks5", "Emulator",
+        "BlueStacks 5's window: the logo at the top left and the shortcut "
+        "button in the top bar",
+        {"cxImageC_BlueStacks5", "cxImageC_BlueStacks5_Kisayol"});
     add("bluestacks5-logo-2", "Emulator", "BlueStacks 5's window with the other logo",
         {"cxImageC_BlueStacks5_2"});
-    add("bluestacks4", "Emulator", "BlueStacks 4's window at its usual size: the frame edge and "
-        "the two resolution marks", {"cxImage_BlueStacks", "cxImage_BlueStacksCozunurluk",
-                                     "cxImage_BlueStacksCozunurluk2"});
-    add("task-screen-check", "Emulator", "the event task page as emulator discovery checks the "
-        "game's size on it", {"cxImageC_TaskCozunurlukKontrolu2"});
+    add("bluestacks4", "Emulator",
+        "BlueStacks 4's window at its usual size: the frame edge and "
+        "the two resolution marks",
+        {"cxImage_BlueStacks", "cxImage_BlueStacksCozunurluk", "cxImage_BlueStacksCozunurluk2"});
+    add("task-screen-check", "Emulator",
+        "the event task page as emulator discovery checks the game's size on it",
+        {"cxImageC_TaskCozunurlukKontrolu"});
+    add("task-screen-check-2", "Emulator",
+        "the event task page, other layout, as discovery checks it",
+        {"cxImageC_TaskCozunurlukKontrolu2"});
 
     // Pop-ups and overlays of every mode.
     add("gift", "Pop-ups", "a donation arrived", {"cxImage_BagisGeldi"});
     add("special-offer", "Pop-ups", "a special offer with its close X", {"cxImageC_SpecialOfferX"});
-    add("first-open", "Pop-ups", "the pop-up the game shows when it starts", {"cxImage_IlkAcilisX"});
+    add("first-open", "Pop-ups", "the pop-up the game shows when it starts",
+        {"cxImage_IlkAcilisX"});
     add("boss-fight-notice", "Pop-ups", "the boss-fight notice", {"cxImage_BossFight"});
     add("broken-line", "Pop-ups", "the line broke message",
         {"cxImageC_IpKoptu", "cxImage_IpKoptu"});
@@ -124,13 +132,17 @@ std::vector<GameScreen> makeScreens() {
         add(numbered("hold-fight-", k), "Cast",
             "a hold-reel fight with the needle in the zone, needle frame " + std::to_string(k),
             {"cxImageC1_BalikIbresi2", numbered("cxImageC1_CastIbre", k)});
-    add("hold-fight-strained", "Cast", "a hold-reel fight with the reel button held against a "
-        "strained line", {"cxImageC1_BalikIbresi2", "cxImageC_BH_CastTusuBasmaKontrolu"});
+    add("hold-fight-strained", "Cast",
+        "a hold-reel fight with the reel button held against a "
+        "strained line",
+        {"cxImageC1_BalikIbresi2", "cxImageC_BH_CastTusuBasmaKontrolu"});
     add("swipe-fight", "Cast", "a swipe-reel fight with the rightmost zone lit",
         {"cxImageC1_BalikIbresi2", "cxImageC_KaydirmaliBalikIbre"});
-    s.push_back(GameScreen{"catch-card", "Cast",
+    s.push_back(GameScreen{"catch-card",
+                           "Cast",
                            "the catch card; give the score it shows to cut its digits",
-                           {pictureName("cxImageC_CastAlYeni5")}, true});
+                           {pictureName("cxImageC_CastAlYeni5")},
+                           true});
     add("multi-hook", "Cast", "the catch card with the multi-hook arrow",
         {"cxImageC1_MultiHookSagOkGri"});
     add("loose-line", "Cast", "the loose line sign", {"cxImageC1_SerbestBirak"});
@@ -166,7 +178,8 @@ std::vector<GameScreen> makeScreens() {
         {"cxImage_BittiDuello", "cxImage_DuelloSerisi"});
 
     // Boss Hunt.
-    add("hunt-ready", "Boss Hunt", "the Boss Hunt page with a hunt ready", {"cxImageC_BH_HuntTusu"});
+    add("hunt-ready", "Boss Hunt", "the Boss Hunt page with a hunt ready",
+        {"cxImageC_BH_HuntTusu"});
     add("hunt-collection", "Boss Hunt", "the boss collection window",
         {"cxImageC_BH_BossHuntCollection"});
     add("hunt-caught", "Boss Hunt", "a caught boss to confirm", {"cxImageC_BH_BalikAlOkTusu"});

@@ -45,13 +45,15 @@ protected:
         const auto r = vision::cutRegion(name).value();
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x)
-                working_.setPixel(r.x + x, r.y + y,
-                                  p.pixel(x, flipped ? p.height() - 1 - y : y));
+                working_.setPixel(r.x + x, r.y + y, p.pixel(x, flipped ? p.height() - 1 - y : y));
     }
     std::unique_ptr<LiveCutDialog> dialog() {
         return std::make_unique<LiveCutDialog>(
             library_,
-            [this] { return CaptureWindowState{working_, scratch_, {}}; }, folder_, nullptr);
+            [this] {
+                return CaptureWindowState{working_, scratch_, {}};
+            },
+            folder_, nullptr);
     }
 
     static std::unique_ptr<QApplication> qapp_;

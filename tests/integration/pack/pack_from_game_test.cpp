@@ -50,7 +50,9 @@ public:
         }
         return done();
     }
-    bool on(Screen s) { return advanceUntil([this, s] { return game().screen() == s; }); }
+    bool on(Screen s) {
+        return advanceUntil([this, s] { return game().screen() == s; });
+    }
     const vision::Image& capture() {
         EXPECT_TRUE(capture_->capture()) << log_.str();
         return capture_->workingImage();
@@ -143,8 +145,8 @@ protected:
             s.powersOn = {true, true, true, true, true, true};
             ShownGame g(s);
             auto shown = powers("cxImageC_PowerCast");
-            shown.insert(shown.end(),
-                         {"cxImage_Cast", "cxImageC_CastEkranKontrolu", "cxImageT_TuzakSiyahCizgi"});
+            shown.insert(shown.end(), {"cxImage_Cast", "cxImageC_CastEkranKontrolu",
+                                       "cxImageT_TuzakSiyahCizgi"});
             take(g, "fishing", shown);
             take(g, "bluestacks5", {"cxImageC_BlueStacks5", "cxImageC_BlueStacks5_Kisayol"});
         }
@@ -208,8 +210,9 @@ protected:
             take(g, "instant-offer-tap", {"cxImageC_AnindaYakalaTiklamali"});
             g.tap({933, 674});
             ASSERT_TRUE(g.on(Screen::CatchCard));
-            take(g, "catch-card", {"cxImageC_CastAlYeni5", "cxImage_Numara1", "cxImage_Numara2",
-                                   "cxImage_Numara3", "cxImage_Numara4", "cxImage_Numara5"},
+            take(g, "catch-card",
+                 {"cxImageC_CastAlYeni5", "cxImage_Numara1", "cxImage_Numara2", "cxImage_Numara3",
+                  "cxImage_Numara4", "cxImage_Numara5"},
                  12345);
             take(g, "multi-hook", {"cxImageC1_MultiHookSagOkGri"});
         }
@@ -222,8 +225,9 @@ protected:
             take(g, "instant-offer-swipe", {"cxImageC_AnindaYakalaKaydirmali"});
             g.tap({933, 674});
             ASSERT_TRUE(g.on(Screen::CatchCard));
-            take(g, "catch-card", {"cxImage_Numara6", "cxImage_Numara7", "cxImage_Numara8",
-                                   "cxImage_Numara9", "cxImage_Numara0"},
+            take(g, "catch-card",
+                 {"cxImage_Numara6", "cxImage_Numara7", "cxImage_Numara8", "cxImage_Numara9",
+                  "cxImage_Numara0"},
                  67890);
         }
         {
@@ -262,7 +266,8 @@ protected:
             g.game().pointerDown(platform::sim::gameFromWorking({1119, 628}));
             bool strained = false;
             while (!strained && g.game().screen() == Screen::HoldFight) {
-                const auto sign = pack::cutPicture(g.capture(), "cxImageC_BH_CastTusuBasmaKontrolu");
+                const auto sign =
+                    pack::cutPicture(g.capture(), "cxImageC_BH_CastTusuBasmaKontrolu");
                 strained = sign.ok() && sign->image == synthetic(sign->name);
                 if (strained) {
                     take(g, "hold-fight-strained",
@@ -297,15 +302,19 @@ TEST_F(PackFromGame, EveryPictureTheGameShowsIsCutAsTheSyntheticPackHasIt) {
     EXPECT_EQ(cut_->mismatches, std::vector<std::string>{});
     // Every screen the game can show was brought up.
     for (const std::string name :
-         {"fishing", "fishing-event", "gift", "special-offer", "boss-fight-notice", "first-open",
-          "quick-claim", "claim-all", "take-button", "green-pack", "reward-screen",
-          "resources-ready", "loose-line", "hunt-page", "radar", "instant-offer-tap",
-          "instant-offer-swipe", "catch-card", "multi-hook", "hold-fight-1", "hold-fight-2",
-          "hold-fight-3", "hold-fight-4", "hold-fight-strained", "broken-line", "swipe-fight",
-          "bluestacks5"})
+         {"fishing",           "fishing-event",       "gift",
+          "special-offer",     "boss-fight-notice",   "first-open",
+          "quick-claim",       "claim-all",           "take-button",
+          "green-pack",        "reward-screen",       "resources-ready",
+          "loose-line",        "hunt-page",           "radar",
+          "instant-offer-tap", "instant-offer-swipe", "catch-card",
+          "multi-hook",        "hold-fight-1",        "hold-fight-2",
+          "hold-fight-3",      "hold-fight-4",        "hold-fight-strained",
+          "broken-line",       "swipe-fight",         "bluestacks5"})
         EXPECT_TRUE(cut_->screens.contains(name)) << name;
-    for (int d = 0; d <= 9; ++d)
+    for (int d = 0; d <= 9; ++d) {
         EXPECT_TRUE(cut_->pictures.contains("cxImage_Numara" + std::to_string(d))) << d;
+    }
 }
 
 // What the game cannot show yet is what Cast's coverage lacks: the challenge screens.
@@ -313,10 +322,11 @@ TEST_F(PackFromGame, VerifyFindsCastLackingOnlyTheChallengePictures) {
     const pack::PackReport report = pack::verifyPack(cut_->folder);
     const pack::ProcessCoverage* cast = report.coverage("Cast");
     ASSERT_NE(cast, nullptr);
-    for (std::string_view lacking : cast->lacking)
+    for (std::string_view lacking : cast->lacking) {
         EXPECT_TRUE(lacking.starts_with("cxImageC1_Kapisma") ||
                     lacking.starts_with("cxImageC_Kapisma"))
             << lacking;
+    }
     EXPECT_EQ(report.count(pack::PictureState::WrongSize), 0);
 }
 
@@ -329,7 +339,8 @@ TEST_F(PackFromGame, TheCutPackPlaysCastAsTheSyntheticPackDoes) {
         std::vector<cli::CatchSeen> catches;
         run.onCatch = [&catches](const cli::CatchSeen& c) { catches.push_back(c); };
         run.startUp();
-        for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"}})
+        for (const auto& [name, v] :
+             {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"}})
             EXPECT_EQ(run.setControl(name, v), std::nullopt);
         const cli::CastRunSummary s = run.play(20min);
         return std::pair{s, catches};

@@ -26,9 +26,10 @@ std::string env(const char* name) {
 
 // The database's command-line client as root over the server's socket.
 int runSql(const std::string& arguments) {
-    const std::string command = "(command -v mariadb >/dev/null && mariadb || mysql) "
-                                "--no-defaults --socket='" + env("BRENVALE_TEST_DB_SOCKET") +
-                                "' -uroot balik " + arguments;
+    const std::string command =
+        "(command -v mariadb >/dev/null && mariadb || mysql) "
+        "--no-defaults --socket='" +
+        env("BRENVALE_TEST_DB_SOCKET") + "' -uroot balik " + arguments;
     return std::system(command.c_str());
 }
 
@@ -47,8 +48,8 @@ TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
         fs::temp_directory_path() / ("brenvale-publish-" + std::to_string(std::random_device{}()));
     for (int row = 1; row <= 33; ++row)
         if (const auto* p = vision::pictureForServiceRow(row))
-            ASSERT_FALSE(vision::writePng(folder / (std::string(p->name) + ".png"),
-                                          pictureFor(row, *p)));
+            ASSERT_FALSE(
+                vision::writePng(folder / (std::string(p->name) + ".png"), pictureFor(row, *p)));
     const auto sql = pack::publishSql(folder);
     ASSERT_TRUE(sql.ok()) << sql.error().message;
     const fs::path file = folder / "publish.sql";
@@ -78,9 +79,11 @@ TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
     ASSERT_EQ(loaded, 0);
     EXPECT_TRUE(download.TemplatesLoaded());
     EXPECT_TRUE(download.refused().empty());
-    for (int row = 1; row <= 33; ++row)
-        if (const auto* p = vision::pictureForServiceRow(row))
+    for (int row = 1; row <= 33; ++row) {
+        if (const auto* p = vision::pictureForServiceRow(row)) {
             EXPECT_EQ(library.picture(p->name), pictureFor(row, *p)) << p->name;
+        }
+    }
 }
 
 }  // namespace

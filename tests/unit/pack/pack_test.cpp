@@ -45,13 +45,14 @@ TEST(ScreenList, EveryScreenPictureHasACutRegionOfItsSizeAndEveryPlacedPictureIs
                 EXPECT_EQ(region->width(), c->storedSize->width) << p;
                 EXPECT_EQ(region->height(), c->storedSize->height) << p;
             }
-            EXPECT_TRUE(region->x >= 0 && region->y >= 0 && region->x1 <= 1280 &&
-                        region->y1 <= 760)
+            EXPECT_TRUE(region->x >= 0 && region->y >= 0 && region->x1 <= 1280 && region->y1 <= 760)
                 << p;
         }
     }
     for (const vision::CataloguePicture& c : vision::cataloguePictures())
-        if (vision::cutRegion(c.name)) EXPECT_TRUE(onScreens.contains(c.name)) << c.name;
+        if (vision::cutRegion(c.name)) {
+            EXPECT_TRUE(onScreens.contains(c.name)) << c.name;
+        }
 }
 
 // Every picture Cast compares is in its coverage, and is cut exactly where Cast compares it.
@@ -97,15 +98,18 @@ TEST(PackCut, AScreenComesOutAsItWasPaintedAndAScoreGivesItsDigitsOnce) {
     for (std::string_view p : fishing->pictures) {
         const auto r = vision::cutRegion(p);
         // The cast button is the service's; any 10 x 10 picture serves here.
-        paint(screen, p == "cxImage_Cast" ? syntheticPicture("cxImageC_CastEkranKontrolu")
-                                          : syntheticPicture(p),
+        paint(screen,
+              p == "cxImage_Cast" ? syntheticPicture("cxImageC_CastEkranKontrolu")
+                                  : syntheticPicture(p),
               r->x, r->y);
     }
     const auto cut = cutScreen(screen, *fishing);
     ASSERT_TRUE(cut.ok()) << cut.error().message;
     ASSERT_EQ(cut->size(), fishing->pictures.size());
     for (const CutPicture& c : *cut)
-        if (c.name != "cxImage_Cast") EXPECT_EQ(c.image, syntheticPicture(c.name));
+        if (c.name != "cxImage_Cast") {
+            EXPECT_EQ(c.image, syntheticPicture(c.name)) << c.name;
+        }
 
     // 40770: five digits from x 225; the second 0 and 7 are not cut again.
     for (const auto& cell : vision::scoreDigitCells(40770))
@@ -118,8 +122,9 @@ TEST(PackCut, AScreenComesOutAsItWasPaintedAndAScoreGivesItsDigitsOnce) {
     std::vector<std::string> names;
     for (const CutPicture& c : *digits) {
         names.push_back(c.name);
-        if (c.name.starts_with("cxImage_Numara"))
+        if (c.name.starts_with("cxImage_Numara")) {
             EXPECT_EQ(c.image, syntheticPicture(c.name)) << c.name;
+        }
     }
     EXPECT_EQ(names, (std::vector<std::string>{"cxImageC_CastAlYeni5", "cxImage_Numara4",
                                                "cxImage_Numara0", "cxImage_Numara7"}));
