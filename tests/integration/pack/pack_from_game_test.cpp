@@ -35,6 +35,9 @@ public:
         (void)library_.loadPack(cli::defaultTemplatePack());
         sim::SimulatedReelstorm::deliverServicePictures(library_);
         capture_ = std::make_unique<cli::EmulatorCapture>(platform_, runtime_, library_, log_);
+        // Discovery looks for a screen it knows, as a process's start does: the game starts on
+        // the fishing screen (or the hunt page), and the screens to cut are brought up after.
+        (void)capture();
     }
     sim::ReelstormGame& game() { return world_.game(); }
     // A tap at a working-image point, as the program aims it.
@@ -168,9 +171,8 @@ protected:
             {PopupKind::TakeButton, "take-button", "cxImageC_AlTusuYeni"},
         };
         for (const auto& [kind, screen, picture] : popups) {
-            auto s = still();
-            s.startPopups = {kind};
-            ShownGame g(s);
+            ShownGame g(still());
+            g.game().showPopup(kind);
             take(g, screen, {picture});
         }
         {
