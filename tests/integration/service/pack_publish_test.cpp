@@ -26,10 +26,9 @@ std::string env(const char* name) {
 
 // The database's command-line client as root over the server's socket.
 int runSql(const std::string& arguments) {
-    const std::string command =
-        "(command -v mariadb >/dev/null && mariadb || mysql) "
-        "--no-defaults --socket='" +
-        env("BRENVALE_TEST_DB_SOCKET") + "' -uroot balik " + arguments;
+    const std::string command = "\"$(command -v mariadb || command -v mysql)\" --no-defaults "
+                                "--socket='" + env("BRENVALE_TEST_DB_SOCKET") + "' -uroot balik " +
+                                arguments;
     return std::system(command.c_str());
 }
 
@@ -46,10 +45,13 @@ TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
         GTEST_SKIP() << "BRENVALE_TEST_DB_HOST is not set (run under scripts/with-mariadb.sh)";
     const fs::path folder =
         fs::temp_directory_path() / ("brenvale-publish-" + std::to_string(std::random_device{}()));
-    for (int row = 1; row <= 33; ++row)
-        if (const auto* p = vision::pictureForServiceRow(row))
+    fs::create_directories(folder);
+    for (int row = 1; row <= 33; ++row) {
+        if (const auto* p = vision::pictureForServiceRow(row)) {
             ASSERT_FALSE(
                 vision::writePng(folder / (std::string(p->name) + ".png"), pictureFor(row, *p)));
+        }
+    }
     const auto sql = pack::publishSql(folder);
     ASSERT_TRUE(sql.ok()) << sql.error().message;
     const fs::path file = folder / "publish.sql";
