@@ -38,6 +38,7 @@ public:
     void setRegion(std::optional<vision::Region> region);
     // Regions drawn over the picture (a screen's cut places); empty draws none.
     void setMarks(std::vector<CanvasMark> marks);
+    [[nodiscard]] const std::vector<CanvasMark>& marks() const { return marks_; }
     // Called with the picture pixel under the pointer, or nothing when it leaves the picture.
     void onHover(std::function<void(std::optional<QPoint>)> f) { hover_ = std::move(f); }
     // Called when the user has dragged out a region; dragging is off until this is set.
