@@ -42,7 +42,7 @@ void usage(std::FILE* to) {
         "  --backend     desktop to play on (default: this machine's own desktop, X11 where\n"
         "                $DISPLAY is set; null is a desktop without an emulator)\n"
         "  --data-dir    data folder (default: $XDG_DATA_HOME/Lureline)\n"
-        "  --pack        template pictures (default: DATA/templates, else the built-in pack)\n"
+        "  --pack        your template pictures, over the built-in ones (default: DATA/templates)\n"
         "  --simulate    play the built-in simulated game on a simulated desktop, shown in a\n"
         "                window of its own (same as --backend sim)\n"
         "  --seed        what the simulated game will do (default 1)\n"
@@ -107,13 +107,14 @@ std::optional<Options> parse(int argc, char** argv, int& exitCode) {
     return o;
 }
 
-// The template pack: --pack, else DATA/templates when the user captured one there, else the
-// synthetic pack this build made (it matches the simulated game).
-std::filesystem::path templatePack(const Options& o, const std::filesystem::path& dataDir) {
+// The user's template pack: --pack, else DATA/templates when the user cut one there; none
+// otherwise. It lies over the synthetic pack this build made (which matches the simulated game):
+// its pictures replace the synthetic ones, the ones it lacks stay synthetic.
+std::filesystem::path userPack(const Options& o, const std::filesystem::path& dataDir) {
     if (o.pack) return *o.pack;
     std::error_code ec;
     if (std::filesystem::is_directory(dataDir / "templates", ec)) return dataDir / "templates";
-    return BRENVALE_DEFAULT_PACK_DIR;
+    return {};
 }
 
 }  // namespace
@@ -160,7 +161,12 @@ int main(int argc, char** argv) {
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
         dataDir /= "Lureline";
     }
-    const std::filesystem::path pack = templatePack(*options, dataDir);
+    const std::filesystem::path pack = userPack(*options, dataDir);
+    if (pack.empty() && !simulated && options->backend != "null")
+        std::fprintf(stderr,
+                     "brenvale: no template pack of your own (%s): the built-in pictures fit only "
+                     "the simulated game. Cut one with brenvale-cli pack cut.\n",
+                     (dataDir / "templates").string().c_str());
 
     brenvale::ui::QtRuntime runtime;
     std::unique_ptr<brenvale::sim::SimulatedReelstorm> world;
@@ -190,7 +196,8 @@ int main(int argc, char** argv) {
 
     brenvale::ui::ProgramOptions programOptions;
     programOptions.dataFolder = dataDir;
-    programOptions.templatePack = pack;
+    programOptions.templatePack = BRENVALE_DEFAULT_PACK_DIR;
+    programOptions.userPack = pack;
     programOptions.servicePictures = servicePictures;
     programOptions.relaunched = options->relaunched;
     programOptions.tray = !options->screenshot;

@@ -132,7 +132,7 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
         platform_,
         runtime_,
         dataDir_,
-        options_.pack,
+        options_.programPack ? std::filesystem::path{} : options_.pack,
         &sim::SimulatedReelstorm::deliverServicePictures,
         nullptr,
         nullptr,
@@ -148,7 +148,8 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
                           static_cast<long long>(s % 60));
             return std::string(text);
         },
-        options_.hooks});
+        options_.hooks,
+        options_.programPack.value_or(std::filesystem::path{})});
 
     auto& main = app_->mainForm();
     main.get<forms::StatusBar>(mc::StatusLine).changed.connect([this] {

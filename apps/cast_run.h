@@ -59,6 +59,9 @@ public:
         std::filesystem::path dataDir;  // empty: a fresh folder under the system's temp folder
         sim::Scenario scenario;
         processes::CastHooks hooks;  // the steps of families not built yet
+        // The pictures the program recognises the game with; none: the game's own pack. A
+        // user's pack may be partial: the pictures it lacks stay blank.
+        std::optional<std::filesystem::path> programPack;
     };
     explicit SimulatedCast(Options options);
     ~SimulatedCast();

@@ -20,6 +20,8 @@
 #include "apps/cast_run.h"
 #endif
 #include "apps/cli_args.h"
+#include "apps/emulator_capture.h"
+#include "apps/pack_commands.h"
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
 #include "emulator/window_search.h"
@@ -301,69 +303,21 @@ int cmdWindows(const Args& args, std::ostream& out) {
     return 0;
 }
 
-// The advice windows and the stop, as lines of text.
-class PrintingDiscoveryUi final : public emulator::DiscoveryUi {
-public:
-    explicit PrintingDiscoveryUi(std::ostream& out) : out_(out) {}
-    void showEmulatorError(bool withAdministratorLine) override {
-        out_ << "emulator error window: An error occurred while setting up the emulator.\n";
-        if (withAdministratorLine)
-            out_ << "  - If the emulator is run as an administrator, it needs to be run as an "
-                    "administrator for the program to function.\n";
-    }
-    void showNoEmulator() override { out_ << "no-emulator window: No open emulator detected\n"; }
-    void showBlueStacksAdvert() override {
-        out_ << "advertisement window: You need to turn off Ads from BlueStacks 5 settings.\n";
-    }
-    void showMessage(const std::string& text) override { out_ << "message: " << text << '\n'; }
-    void stopAllCatching() override { out_ << "STOP All Catching (F9)\n"; }
-
-private:
-    std::ostream& out_;
-};
-
 int cmdCapture(const Args& args, std::ostream& out) {
     const Options o(args, {});
     const std::string file = o.required("--out");
     vision::TemplateLibrary library = loadLibrary(o);
     Backend backend = makePlatform(o.optional("--backend").value_or("sim"), library);
-    platform::Platform& p = backend.platform;
-
-    forms::SharedState state;
-    forms::StatusBar dxStatusBar1("dxStatusBar1");
-    forms::MaskEdit cxMaskEdit31("cxMaskEdit31");
-    forms::MaskEdit cxMaskEdit9("cxMaskEdit9");
-    forms::MaskEdit cxMaskEdit5("cxMaskEdit5");
-    forms::MaskEdit cxMaskEdit6("cxMaskEdit6");
-    forms::MaskEdit cxMaskEdit10("cxMaskEdit10");
-    forms::MaskEdit cxMaskEdit11("cxMaskEdit11");
-    cxMaskEdit5.setVisible(false);  // the crop override is a developer's tool
-    cxMaskEdit6.setVisible(false);
-    state.ProgramYoneticiOlarakCalisti = p.system->isProcessElevated().valueOr(false);
-    PrintingDiscoveryUi ui(out);
-    emulator::CaptureWindow capture(
-        {*p.windows, *p.capture, state, dxStatusBar1, [&] { state.Durdur = false; }});
-    vision::ScreenComparer comparer({capture.ImageEnView1, capture.ImageEnView3, library, capture,
-                                     *backend.runtime, cxMaskEdit31, dxStatusBar1, cxMaskEdit9});
-    runtime::Waits waits(*backend.runtime, state.Durdur, [] {});
-    emulator::EmulatorDiscovery discovery({*p.windows, *p.input, *p.system, state, capture, library,
-                                           comparer, waits, ui, cxMaskEdit5, cxMaskEdit6,
-                                           cxMaskEdit10, cxMaskEdit11});
-    try {
-        discovery.PencereKontrolu(true);
-        emulator::ChromeKonumYakala(*p.windows, state);
-        capture.ResimYakala();
-    } catch (const runtime::SilentAbort&) {
-        if (!dxStatusBar1.text().empty()) out << dxStatusBar1.text() << '\n';
+    EmulatorCapture capture(backend.platform, *backend.runtime, library, out);
+    if (!capture.capture()) {
         out << "no working image: discovery or the capture stopped\n";
         return 1;
     }
-    if (auto e = vision::writePng(file, capture.ImageEnView1)) throw UsageError(e->message);
-    out << "emulator: " << cxMaskEdit11.text() << " \"" << state.PencereIsmi << "\" at "
-        << rectText(state.ChromeKonum) << '\n'
-        << "crop: " << capture.CropX << ',' << capture.CropY << '\n'
-        << "working image " << capture.ImageEnView1.width() << "x" << capture.ImageEnView1.height()
-        << " written to " << file << '\n';
+    const vision::Image& working = capture.workingImage();
+    if (auto e = vision::writePng(file, working)) throw UsageError(e->message);
+    out << capture.describe() << '\n'
+        << "working image " << working.width() << "x" << working.height() << " written to " << file
+        << '\n';
     return 0;
 }
 
@@ -375,6 +329,7 @@ int cmdRun(const Args& args, std::ostream& out) {
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path pack = defaultTemplatePack();
+    std::optional<std::filesystem::path> programPack;  // a user's pack; the game keeps its own
     std::vector<std::pair<std::string, std::string>> sets;
     std::vector<std::string> shows;
     bool json = false;
@@ -399,6 +354,8 @@ int cmdRun(const Args& args, std::ostream& out) {
             dataDir = value();
         } else if (a == "--pack") {
             pack = value();
+        } else if (a == "--program-pack") {
+            programPack = value();
         } else if (a == "--set") {
             const std::string& v = value();
             const auto eq = v.find('=');
@@ -418,6 +375,7 @@ int cmdRun(const Args& args, std::ostream& out) {
 
     SimulatedCast::Options options;
     options.pack = pack;
+    options.programPack = programPack;
     if (dataDir) options.dataDir = *dataDir;
     options.scenario = sim::playScenario(seed, length);
     std::unique_ptr<SimulatedCast> run;
@@ -513,9 +471,14 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"read-score", {"read-score --image I.png [--pack DIR]", cmdReadScore}},
         {"windows", {"windows [--backend sim|x11|win32] [--pack DIR]", cmdWindows}},
         {"capture", {"capture [--backend sim|x11|win32] [--pack DIR] --out F.png", cmdCapture}},
+        {"pack",
+         {"pack screens [--screen NAME] | pack cut --image WORKING.png (--screen NAME [--score N] "
+          "| --picture NAME) --out DIR | pack verify --pack DIR [--process NAME ...] [--all] | "
+          "pack publish --pack DIR --out FILE.sql [--partial]",
+          cmdPack}},
         {"run",
          {"run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
-          "[--show CONTROL ...] [--events jsonl] [--pack DIR]",
+          "[--show CONTROL ...] [--events jsonl] [--pack DIR] [--program-pack DIR]",
           cmdRun}},
     };
     return table;

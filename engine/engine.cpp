@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "app/windows.h"
@@ -190,10 +191,19 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     auto& main = app.mainForm();
     auto& state = app.state();
 
-    const auto report = library_.loadPack(p_.templatePack);
-    if (!report.problems.empty())
-        throw std::runtime_error("template pack " + p_.templatePack.string() + ": " +
-                                 report.problems.front().message);
+    if (!p_.templatePack.empty()) {
+        const auto report = library_.loadPack(p_.templatePack);
+        if (!report.problems.empty())
+            throw std::runtime_error("template pack " + p_.templatePack.string() + ": " +
+                                     report.problems.front().message);
+    }
+    if (!p_.userPack.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(p_.userPack, ec))
+            throw std::runtime_error("template pack " + p_.userPack.string() +
+                                     ": there is no such folder");
+        userPackReport_ = library_.loadPack(p_.userPack);
+    }
     if (p_.servicePictures) p_.servicePictures(library_);
     if (!p_.timeOfDayAt)
         p_.timeOfDayAt = [&rt = p_.runtime](runtime::Instant at) {

@@ -61,6 +61,9 @@ struct EngineParts {
     std::function<std::string(runtime::Instant)> timeOfDayAt;
     // Steps of other families that Cast calls; the empty ones do nothing.
     processes::CastHooks castHooks;
+    // A pack the user cut from their own screen, over `templatePack` (which may be empty): the
+    // pictures it holds replace the ones beneath, the ones it lacks stay as they were.
+    std::filesystem::path userPack;
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -69,13 +72,16 @@ struct EngineParts {
 // settings menu. Cast runs from its start button ("CAST Start (F5)") through the Application.
 class Engine {
 public:
-    // Throws std::runtime_error when the template pack cannot be read.
+    // Throws std::runtime_error when the template pack cannot be read (a user pack may lack
+    // pictures; its report says which).
     explicit Engine(EngineParts parts);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     [[nodiscard]] vision::TemplateLibrary& templates() { return library_; }
+    // What loading the user pack found; empty without one.
+    [[nodiscard]] const vision::PackLoadReport& userPackReport() const { return userPackReport_; }
     [[nodiscard]] emulator::CaptureWindow& capture() { return *capture_; }
     [[nodiscard]] supervision::Watchdog& watchdog() { return *watchdog_; }
     [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
@@ -94,6 +100,7 @@ private:
 
     EngineParts p_;
     vision::TemplateLibrary library_;
+    vision::PackLoadReport userPackReport_;
     std::unique_ptr<emulator::CaptureWindow> capture_;
     std::unique_ptr<vision::ScreenComparer> comparer_;
     std::unique_ptr<input::MouseInput> mouse_;

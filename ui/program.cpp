@@ -1,5 +1,7 @@
 #include "ui/program.h"
 
+#include "tools/pack/pack.h"
+
 #include <exception>
 
 #include "app/instance_guard.h"
@@ -70,12 +72,21 @@ bool Program::start() {
                                                                  downloader_.get(),
                                                                  std::move(helpPictures),
                                                                  {},
-                                                                 {}});
+                                                                 {},
+                                                                 options_.userPack});
     } catch (const std::exception& e) {
         // Without its pictures the program cannot recognise the game; the windows stay usable.
         const std::string why = std::string("Brenvale cannot play: ") + e.what();
         runtime_.post(
             [this, why] { dialogs_.message(why, "Brenvale", forms::MessageIcon::Error); });
+    }
+    if (engine_ && !options_.userPack.empty()) {
+        // Said once, at start-up: which processes this pack cannot serve.
+        const std::string lacking = pack::lackingProcessesText(pack::verifyPack(options_.userPack));
+        if (!lacking.empty())
+            runtime_.post([this, lacking] {
+                dialogs_.message(lacking, "Brenvale", forms::MessageIcon::Information);
+            });
     }
     if (engine_) {
         onlineWindows_ =

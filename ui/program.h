@@ -27,6 +27,8 @@ namespace brenvale::ui {
 struct ProgramOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path templatePack;  // the folder of template pictures to play with
+    // The user's own pack over it, partial or whole; empty: none.
+    std::filesystem::path userPack;
     // The pictures a simulated game's service delivers; empty for a real emulator.
     std::function<void(vision::TemplateLibrary&)> servicePictures;
     bool relaunched = false;  // started by the administrator relaunch ("/restart")

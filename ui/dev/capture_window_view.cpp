@@ -17,6 +17,7 @@
 
 #include "ui/dev/calibration.h"
 #include "ui/dev/image_canvas.h"
+#include "ui/dev/live_cut_view.h"
 #include "vision/image_io.h"
 #include "vision/pixel_count.h"
 #include "vision/similarity.h"
@@ -92,8 +93,18 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     liveBox_->setToolTip(tr("Untick to hold the picture shown while measuring on it."));
     auto* refreshButton = button(tr("Refresh"), "refreshButton", this);
 
+    overlayBox_ = new QComboBox(this);
+    overlayBox_->setObjectName(QStringLiteral("overlayBox"));
+    overlayBox_->addItem(tr("No screen overlay"), QString());
+    for (const vision::GameScreen& g : vision::gameScreens())
+        overlayBox_->addItem(qs(g.name), qs(g.name));
+    overlayBox_->setToolTip(
+        tr("Draw a screen's cut places and their similarity to the stored "
+           "pictures."));
+
     auto* infoRow = new QHBoxLayout;
     infoRow->addWidget(imageInfo_, 1);
+    infoRow->addWidget(overlayBox_);
     infoRow->addWidget(liveBox_);
     infoRow->addWidget(refreshButton);
     auto* left = new QVBoxLayout;
@@ -193,6 +204,8 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     layout->addWidget(rightBox);
 
     connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
+    connect(overlayBox_, &QComboBox::currentIndexChanged, this,
+            [this] { showScreenOverlay(overlayBox_->currentData().toString().toStdString()); });
     connect(countButton, &QPushButton::clicked, this, [this] { countPixels(); });
     connect(hsvEdit_, &QLineEdit::returnPressed, this, [this] { countPixels(); });
     connect(compareButton, &QPushButton::clicked, this, [this] { compareRegion(); });
@@ -234,6 +247,22 @@ void CaptureWindowView::refresh() {
                             .arg(state.crop.CropY));
     scratchInfo_->setText(scratch_.empty() ? tr("Empty.")
                                            : qs(sizeText(scratch_.width(), scratch_.height())));
+    showScreenOverlay(overlayBox_->currentData().toString().toStdString());
+}
+
+bool CaptureWindowView::showScreenOverlay(const std::string& screen) {
+    const vision::GameScreen* g = vision::findScreen(screen);
+    if (g == nullptr || working_.empty()) {
+        workingCanvas_->setMarks({});
+        return screen.empty() || g != nullptr;
+    }
+    const int i = overlayBox_->findData(qs(screen));
+    if (i != overlayBox_->currentIndex()) {
+        overlayBox_->setCurrentIndex(i);  // shows the overlay through its signal
+        return true;
+    }
+    workingCanvas_->setMarks(screenMarks(pack::checkScreen(working_, *g, library_)));
+    return true;
 }
 
 void CaptureWindowView::showPixel(std::optional<QPoint> px) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "ui/dev/dev_dialog.h"
 #include "vision/capture_source.h"
@@ -47,6 +48,9 @@ public:
     void saveWorkingImage();
 
     [[nodiscard]] const vision::Image& shownWorkingImage() const { return working_; }
+    // Draws a screen's cut places over the working image, as "Cut from the live screen" does;
+    // an empty name draws none. False for a screen the list does not have.
+    bool showScreenOverlay(const std::string& screen);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -73,6 +77,7 @@ private:
     QLineEdit* hsvEdit_ = nullptr;
     QLabel* countResult_ = nullptr;
     QComboBox* slotBox_ = nullptr;
+    QComboBox* overlayBox_ = nullptr;
     QLabel* compareResult_ = nullptr;
     QComboBox* saveName_ = nullptr;
     QLabel* saveResult_ = nullptr;

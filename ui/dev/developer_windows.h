@@ -28,6 +28,7 @@ public:
     [[nodiscard]] TemplateWindowView* templateView() const { return templates_.data(); }
 
 private:
+    std::filesystem::path dataFolder_;
     QPointer<CaptureWindowView> capture_;
     QPointer<TemplateWindowView> templates_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace brenvale::ui {
 
@@ -30,6 +31,11 @@ void ImageCanvas::setImage(const vision::Image& image) {
 
 void ImageCanvas::setRegion(std::optional<vision::Region> region) {
     region_ = region;
+    update();
+}
+
+void ImageCanvas::setMarks(std::vector<CanvasMark> marks) {
+    marks_ = std::move(marks);
     update();
 }
 
@@ -68,13 +74,22 @@ void ImageCanvas::paintEvent(QPaintEvent*) {
     const QRectF t = target();
     p.setRenderHint(QPainter::SmoothPixmapTransform, t.width() < image_.width());
     p.drawImage(t, image_);
+    const double scale = t.width() / image_.width();
+    auto onWidget = [&t, scale](const vision::Region& r) {
+        return QRectF(t.left() + r.x * scale, t.top() + r.y * scale, r.width() * scale,
+                      r.height() * scale)
+            .adjusted(-1, -1, 0, 0);
+    };
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const CanvasMark& m : marks_) {
+        const QRectF r = onWidget(m.region);
+        p.setPen(QPen(m.colour, 1));
+        p.drawRect(r);
+        p.drawText(r.bottomLeft() + QPointF(0, p.fontMetrics().ascent() + 1), m.label);
+    }
     if (region_ && !region_->empty()) {
-        const double scale = t.width() / image_.width();
-        const QRectF r(t.left() + region_->x * scale, t.top() + region_->y * scale,
-                       region_->width() * scale, region_->height() * scale);
-        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(QColor(255, 64, 160), 1));
-        p.drawRect(r.adjusted(-1, -1, 0, 0));
+        p.drawRect(onWidget(*region_));
     }
 }
 

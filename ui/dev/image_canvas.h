@@ -1,16 +1,25 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "vision/image.h"
 #include "vision/region.h"
 
 namespace brenvale::ui {
+
+// A region drawn over the picture with a short label beside it.
+struct CanvasMark {
+    vision::Region region;
+    QString label;
+    QColor colour;
+};
 
 // A copy of a picture as a Qt image (RGB, no alpha).
 [[nodiscard]] QImage toQImage(const vision::Image& image);
@@ -27,6 +36,9 @@ public:
     [[nodiscard]] const QImage& image() const { return image_; }
     // The outlined region (picture pixels); nothing hides the outline.
     void setRegion(std::optional<vision::Region> region);
+    // Regions drawn over the picture (a screen's cut places); empty draws none.
+    void setMarks(std::vector<CanvasMark> marks);
+    [[nodiscard]] const std::vector<CanvasMark>& marks() const { return marks_; }
     // Called with the picture pixel under the pointer, or nothing when it leaves the picture.
     void onHover(std::function<void(std::optional<QPoint>)> f) { hover_ = std::move(f); }
     // Called when the user has dragged out a region; dragging is off until this is set.
@@ -52,6 +64,7 @@ private:
     QImage image_;
     QString placeholder_;
     std::optional<vision::Region> region_;
+    std::vector<CanvasMark> marks_;
     std::optional<QPoint> dragFrom_;
     std::function<void(std::optional<QPoint>)> hover_;
     std::function<void(vision::Region)> dragged_;

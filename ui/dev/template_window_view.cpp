@@ -11,6 +11,7 @@
 
 #include "ui/dev/calibration.h"
 #include "ui/dev/image_canvas.h"
+#include "ui/dev/live_cut_view.h"
 
 namespace brenvale::ui {
 namespace {
@@ -42,6 +43,9 @@ TemplateWindowView::TemplateWindowView(forms::Form& form, Dispatch dispatch,
     filter_->setClearButtonEnabled(true);
     auto* refreshButton = new QPushButton(tr("Refresh"), this);
     refreshButton->setAutoDefault(false);
+    auto* liveCutButton = new QPushButton(tr("Cut from the live screen"), this);
+    liveCutButton->setObjectName(QStringLiteral("liveCutButton"));
+    liveCutButton->setAutoDefault(false);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("pictureList"));
@@ -93,6 +97,7 @@ TemplateWindowView::TemplateWindowView(forms::Form& form, Dispatch dispatch,
     auto* top = new QHBoxLayout;
     top->addWidget(filter_, 1);
     top->addWidget(refreshButton);
+    top->addWidget(liveCutButton);
     auto* leftBox = new QWidget(this);
     auto* left = new QVBoxLayout(leftBox);
     left->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +122,7 @@ TemplateWindowView::TemplateWindowView(forms::Form& form, Dispatch dispatch,
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showSelected(); });
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& t) { applyFilter(t); });
     connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
+    connect(liveCutButton, &QPushButton::clicked, this, [this] { openLiveCut(); });
 
     resize(1100, 640);
     refresh();
@@ -184,6 +190,25 @@ void TemplateWindowView::applyFilter(const QString& text) {
             item->setHidden(!match);
         }
     }
+}
+
+void TemplateWindowView::setLiveScreen(CaptureWindowProvider source,
+                                       std::filesystem::path packFolder) {
+    liveSource_ = std::move(source);
+    packFolder_ = std::move(packFolder);
+    if (liveCut_) liveCut_->setPackFolder(packFolder_);
+}
+
+LiveCutDialog* TemplateWindowView::openLiveCut() {
+    if (!liveSource_) {
+        previewInfo_->setText(tr("No capture is connected: there is no live screen to cut from."));
+        return nullptr;
+    }
+    if (!liveCut_) liveCut_ = new LiveCutDialog(library_, liveSource_, packFolder_, this);
+    liveCut_->refresh();
+    liveCut_->show();
+    liveCut_->raise();
+    return liveCut_.data();
 }
 
 void TemplateWindowView::showEvent(QShowEvent* e) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QPointer>
+
+#include <filesystem>
 #include <string>
 
+#include "ui/dev/capture_window_view.h"
 #include "ui/dev/dev_dialog.h"
 #include "vision/template_library.h"
 
@@ -12,6 +16,7 @@ class QTreeWidget;
 namespace brenvale::ui {
 
 class ImageCanvas;
+class LiveCutDialog;
 
 // The developer window of the template window `TFmResimler`: every picture of both template
 // windows (name, stored size, size and state now, the slots it goes into, marked when bound) and
@@ -27,6 +32,11 @@ public:
     bool select(const std::string& picture);
     [[nodiscard]] std::string selectedPicture() const;
 
+    // Where "Cut from the live screen" takes its capture from and saves its cuts to.
+    void setLiveScreen(CaptureWindowProvider source, std::filesystem::path packFolder);
+    // Opens "Cut from the live screen" (its button does the same); null without a capture.
+    LiveCutDialog* openLiveCut();
+
 protected:
     void showEvent(QShowEvent* e) override;
 
@@ -39,6 +49,9 @@ private:
     QTreeWidget* list_ = nullptr;
     ImageCanvas* preview_ = nullptr;
     QLabel* previewInfo_ = nullptr;
+    CaptureWindowProvider liveSource_;
+    std::filesystem::path packFolder_;
+    QPointer<LiveCutDialog> liveCut_;
 };
 
 }  // namespace brenvale::ui

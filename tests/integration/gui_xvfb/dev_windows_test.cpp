@@ -25,6 +25,7 @@
 #include "app/windows.h"
 #include "ui/dev/calibration.h"
 #include "ui/dev/image_canvas.h"
+#include "ui/dev/live_cut_view.h"
 #include "ui/program.h"
 #include "vision/image_io.h"
 
@@ -274,6 +275,37 @@ TEST_F(DevWindowsFixture, CaptureViewMeasuresTheWorkingImageItShows) {
     const auto saved = vision::readPng(data_ / "anaekran.png");
     ASSERT_TRUE(saved) << saved.error();
     EXPECT_EQ(saved.value(), working);
+}
+
+TEST_F(DevWindowsFixture, LiveScreenCutsIntoTheDataFoldersPackAndTheCaptureViewShowsTheRegions) {
+    // The radar release sign where the radar list shows it.
+    const auto& sign = program_->templates().picture("cxImageC_RadarBirak");
+    const auto place = vision::cutRegion("cxImageC_RadarBirak").value();
+    vision::Image working(1280, 760, {30, 60, 90});
+    for (int y = 0; y < sign.height(); ++y)
+        for (int x = 0; x < sign.width(); ++x)
+            working.setPixel(place.x + x, place.y + y, sign.pixel(x, y));
+    const vision::Image scratch;
+    program_->developerWindows().connectCaptureWindow(
+        [&] { return CaptureWindowState{working, scratch, vision::CropOffsets{}}; });
+
+    openCapturePage();
+    LiveCutDialog* cut = templateView().openLiveCut();
+    ASSERT_NE(cut, nullptr);
+    ASSERT_TRUE(cut->selectScreen("radar"));
+    ASSERT_EQ(cut->checks().size(), 1u);
+    EXPECT_DOUBLE_EQ(cut->checks()[0].similarity.value_or(0), 1.0);
+    cut->cutAll();
+    const auto saved = vision::readPng(data_ / "templates" / "cxImageC_RadarBirak.png");
+    ASSERT_TRUE(saved.ok()) << cut->result().toStdString();
+    EXPECT_EQ(saved.value(), sign);
+
+    ASSERT_TRUE(captureView().showScreenOverlay("radar"));
+    const auto& marks = child<ImageCanvas>(captureView(), "workingImage").marks();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].region, place);
+    EXPECT_EQ(marks[0].label, QStringLiteral("1.0000"));
+    EXPECT_FALSE(captureView().showScreenOverlay("no-such-screen"));
 }
 
 TEST_F(DevWindowsFixture, CaptureViewBeforeAnyCaptureHasNothingToSave) {

@@ -1,0 +1,103 @@
+// "Cut from the live screen" under Qt's offscreen platform: a screen's regions over a capture
+// with their similarity to the stored pictures, and the cuts saved into the pack folder.
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "ui/dev/live_cut_view.h"
+#include "vision/image_io.h"
+
+namespace brenvale::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LiveCut : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "gui_tests";
+        static char* argv[] = {name, nullptr};
+        qapp_ = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { qapp_.reset(); }
+
+    void SetUp() override {
+        (void)library_.loadPack(BRENVALE_TEMPLATE_PACK_DIR);
+        folder_ = fs::temp_directory_path() /
+                  ("brenvale-live-cut-" + std::to_string(std::random_device{}()));
+        // The radar release sign where the radar list shows it; the quick-claim sign turned
+        // upside down, as a stale picture would differ.
+        working_ = vision::Image(1280, 760, vision::Rgb{20, 80, 120});
+        paint("cxImageC_RadarBirak", false);
+        paint("cxImageC_QuickClaimYeni", true);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void paint(const std::string& name, bool flipped) {
+        const vision::Image& p = library_.picture(name);
+        const auto r = vision::cutRegion(name).value();
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                working_.setPixel(r.x + x, r.y + y, p.pixel(x, flipped ? p.height() - 1 - y : y));
+    }
+    std::unique_ptr<LiveCutDialog> dialog() {
+        return std::make_unique<LiveCutDialog>(
+            library_,
+            [this] {
+                return CaptureWindowState{working_, scratch_, {}};
+            },
+            folder_, nullptr);
+    }
+
+    static std::unique_ptr<QApplication> qapp_;
+    vision::TemplateLibrary library_;
+    vision::Image working_;
+    vision::Image scratch_;
+    fs::path folder_;
+};
+
+std::unique_ptr<QApplication> LiveCut::qapp_;
+
+TEST_F(LiveCut, AScreensRegionsShowHowAlikeTheyAreToTheStoredPictures) {
+    auto d = dialog();
+    ASSERT_TRUE(d->selectScreen("radar"));
+    ASSERT_EQ(d->checks().size(), 1u);
+    EXPECT_EQ(d->checks()[0].name, "cxImageC_RadarBirak");
+    EXPECT_DOUBLE_EQ(d->checks()[0].similarity.value_or(0), 1.0);
+    ASSERT_TRUE(d->selectScreen("quick-claim"));
+    EXPECT_LT(d->checks()[0].similarity.value_or(1), 0.9);  // stale: it shows
+    const auto marks = screenMarks(d->checks());
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].region, vision::cutRegion("cxImageC_QuickClaimYeni").value());
+}
+
+TEST_F(LiveCut, CutAllAndCutOneSaveIntoThePackFolder) {
+    auto d = dialog();
+    ASSERT_TRUE(d->selectScreen("quick-claim"));
+    d->cutAll();
+    const auto saved = vision::readPng(folder_ / "cxImageC_QuickClaimYeni.png");
+    ASSERT_TRUE(saved.ok()) << d->result().toStdString();
+    EXPECT_NE(saved.value(), library_.picture("cxImageC_QuickClaimYeni"));  // what the screen shows
+
+    ASSERT_TRUE(d->selectScreen("radar"));
+    d->selectPicture("cxImageC_RadarBirak");
+    d->cutSelected();
+    const auto one = vision::readPng(folder_ / "cxImageC_RadarBirak.png");
+    ASSERT_TRUE(one.ok()) << d->result().toStdString();
+    EXPECT_EQ(one.value(), library_.picture("cxImageC_RadarBirak"));
+
+    // The catch card wants its score before it cuts.
+    ASSERT_TRUE(d->selectScreen("catch-card"));
+    d->cutAll();
+    EXPECT_EQ(d->result(), QStringLiteral("Type the score the catch card shows."));
+}
+
+}  // namespace
+}  // namespace brenvale::ui

@@ -1,0 +1,92 @@
+// A published template pack, loaded into the reference service's picture table with the
+// database's own client as an operator would, and read back by the program's template download.
+// Run under scripts/with-mariadb.sh; skipped without it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/backends.h"
+#include "online/template_download.h"
+#include "service/mariadb_service_client.h"
+#include "tools/pack/pack.h"
+#include "vision/image_io.h"
+
+namespace brenvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v == nullptr ? std::string() : std::string(v);
+}
+
+// The database's command-line client as root over the server's socket.
+int runSql(const std::string& arguments) {
+    const std::string command = "\"$(command -v mariadb || command -v mysql)\" --no-defaults "
+                                "--socket='" + env("BRENVALE_TEST_DB_SOCKET") + "' -uroot balik " +
+                                arguments;
+    return std::system(command.c_str());
+}
+
+// A picture of its own for each service row: the row number in its first pixel.
+vision::Image pictureFor(int row, const vision::CataloguePicture& p) {
+    const auto size = p.storedSize.value_or(vision::PictureSize{12, 9});
+    vision::Image image(size.width, size.height, vision::Rgb{30, 60, 90});
+    image.setPixel(0, 0, vision::Rgb{static_cast<std::uint8_t>(row), 0, 0});
+    return image;
+}
+
+TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
+    if (env("BRENVALE_TEST_DB_HOST").empty())
+        GTEST_SKIP() << "BRENVALE_TEST_DB_HOST is not set (run under scripts/with-mariadb.sh)";
+    const fs::path folder =
+        fs::temp_directory_path() / ("brenvale-publish-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    for (int row = 1; row <= 33; ++row) {
+        if (const auto* p = vision::pictureForServiceRow(row)) {
+            ASSERT_FALSE(
+                vision::writePng(folder / (std::string(p->name) + ".png"), pictureFor(row, *p)));
+        }
+    }
+    const auto sql = pack::publishSql(folder);
+    ASSERT_TRUE(sql.ok()) << sql.error().message;
+    const fs::path file = folder / "publish.sql";
+    std::ofstream(file) << sql.value();
+
+    // The other service tests read the seeded pictures: keep them aside and put them back.
+    ASSERT_EQ(runSql("-e 'CREATE TABLE resim_kept AS SELECT * FROM resim'"), 0);
+    const int loaded = runSql("< '" + file.string() + "'");
+
+    service::ServiceConfig config;
+    config.host = env("BRENVALE_TEST_DB_HOST");
+    config.port = static_cast<std::uint16_t>(std::stoi(env("BRENVALE_TEST_DB_PORT")));
+    config.user = env("BRENVALE_TEST_DB_USER");
+    config.tls = service::TlsMode::Preferred;  // the test server has no TLS
+    service::MariaDbServiceClient client(config, env("BRENVALE_TEST_DB_PASSWORD"),
+                                         std::chrono::seconds(10));
+    platform::Platform platform = app::makeNullPlatform();
+    vision::TemplateLibrary library;
+    features::TemplateDownloadFeature download(client, *platform.system, library);
+    download.TemplateDownload();
+
+    EXPECT_EQ(runSql("-e 'DELETE FROM resim; INSERT INTO resim SELECT * FROM resim_kept; "
+                     "DROP TABLE resim_kept'"),
+              0);
+    fs::remove_all(folder);
+
+    ASSERT_EQ(loaded, 0);
+    EXPECT_TRUE(download.TemplatesLoaded());
+    EXPECT_TRUE(download.refused().empty());
+    for (int row = 1; row <= 33; ++row) {
+        if (const auto* p = vision::pictureForServiceRow(row)) {
+            EXPECT_EQ(library.picture(p->name), pictureFor(row, *p)) << p->name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brenvale
