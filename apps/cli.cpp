@@ -18,6 +18,7 @@
 #include "apps/backends.h"
 #include "apps/cast_run.h"
 #include "apps/cli_args.h"
+#include "apps/service_check.h"
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
 #include "emulator/window_search.h"
@@ -492,6 +493,7 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"read-score", {"read-score --image I.png [--pack DIR]", cmdReadScore}},
         {"windows", {"windows [--backend sim|x11] [--pack DIR]", cmdWindows}},
         {"capture", {"capture [--backend sim|x11] [--pack DIR] --out F.png", cmdCapture}},
+        {"service", {"service check [--data-dir DIR]", cmdService}},
         {"run",
          {"run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
           "[--show CONTROL ...] [--events jsonl] [--pack DIR]",

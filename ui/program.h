@@ -8,9 +8,9 @@
 
 #include "app/application.h"
 #include "engine/engine.h"
-#include "platform/platform.h"
 #include "online/curl_downloader.h"
 #include "online/online.h"
+#include "platform/platform.h"
 #include "service/mariadb_service_client.h"
 #include "ui/binders.h"
 #include "ui/dev/developer_windows.h"
@@ -69,8 +69,10 @@ private:
 
     // The online service and its features (made in start(), before the application uses them).
     [[nodiscard]] app::StartupServices makeOnlineService();
+    std::unique_ptr<service::SecretStore> secrets_;
     std::unique_ptr<service::MariaDbServiceClient> serviceClient_;
     std::optional<std::string> serviceConfigError_;
+    bool plainServiceConnection_ = false;  // tls=none: said in the bottom panel
     std::unique_ptr<features::CurlDownloader> downloader_;
     vision::TemplateLibrary noTemplates_;  // what the developer windows show without an engine
 
