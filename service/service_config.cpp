@@ -67,7 +67,7 @@ ServiceConfigLoad parseServiceConfig(std::string_view text, std::string_view sou
             if (value == "required") {
                 config.tls = TlsMode::Required;
             } else if (value == "none") {
-                config.tls = TlsMode::None;
+                config.tls = TlsMode::Plain;
             } else if (value == "preferred") {
                 // It fell back to plain TCP and took a certificate for another host.
                 return invalid(source, lineNumber,
@@ -92,7 +92,7 @@ ServiceConfigLoad parseServiceConfig(std::string_view text, std::string_view sou
     }
 
     if (config.host.empty()) return {};  // no server named: the service is off
-    if (config.tls == TlsMode::None && !isLoopbackHost(config.host)) {
+    if (config.tls == TlsMode::Plain && !isLoopbackHost(config.host)) {
         ServiceConfigLoad r;
         r.state = ServiceConfigLoad::State::Invalid;
         r.error = std::string(source) +

@@ -12,7 +12,7 @@ namespace brenvale::service {
 // How the connection to the service is protected.
 enum class TlsMode {
     Required,  // TLS with the server certificate and host name verified; else no connection
-    None,      // plain TCP: only to a loopback address, only when service.conf asks by name
+    Plain,     // plain TCP: only to a loopback address, only when service.conf asks by name
 };
 
 // Whether `host` names this computer (127.0.0.0/8, ::1 or "localhost"): the only place a plain

@@ -128,7 +128,7 @@ app::StartupServices Program::makeOnlineService() {
     if (config.state == service::ServiceConfigLoad::State::Invalid)
         serviceConfigError_ = "The remote data service is off: " + config.error;
     if (!config.configured()) return app::offlineStartupServices();
-    plainServiceConnection_ = config.config.tls == service::TlsMode::None;
+    plainServiceConnection_ = config.config.tls == service::TlsMode::Plain;
     service::ClientOptions client;
     client.secrets = secrets_.get();
     try {

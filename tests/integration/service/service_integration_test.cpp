@@ -352,7 +352,7 @@ TEST_F(ServiceIntegration, TheServerIsReachedOnlyOverVerifiedTls) {
         {"a host name the certificate is not for", [](ServiceConfig& c) { c.host = "localhost"; },
          Reason::HostName},
         // The server refuses the login of any account that comes without TLS.
-        {"plain TCP, even to this computer", [](ServiceConfig& c) { c.tls = TlsMode::None; },
+        {"plain TCP, even to this computer", [](ServiceConfig& c) { c.tls = TlsMode::Plain; },
          Reason::Login},
     };
     for (const Case& k : cases) {

@@ -37,7 +37,7 @@ TEST(ServiceConfig, ReadsEveryKeyWithBlanksCommentsAndCrLf) {
     EXPECT_EQ(r.config.host, "127.0.0.5");
     EXPECT_EQ(r.config.port, 3307);
     EXPECT_EQ(r.config.database, "balik_test");
-    EXPECT_EQ(r.config.tls, TlsMode::None);
+    EXPECT_EQ(r.config.tls, TlsMode::Plain);
     EXPECT_EQ(r.config.caFile, "/etc/ssl/service-ca.pem");
 }
 
