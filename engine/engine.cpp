@@ -7,8 +7,8 @@
 
 #include "app/windows.h"
 #include "emulator/window_search.h"
-#include "processes/cast/cast_options.h"
 #include "online/online_windows.h"
+#include "processes/cast/cast_options.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
 namespace brenvale::app {
@@ -230,13 +230,14 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     if (!p_.serviceClient) offlineClient_ = std::make_unique<features::NotConfiguredClient>();
     if (!p_.downloader) refusingDownloader_ = std::make_unique<RefusingDownloader>();
     online_ = std::make_unique<features::OnlineFeatures>(
-        app, features::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
-                                          *pf.system, *pf.shell, *pf.userStore, library_,
-                                          p_.downloader ? *p_.downloader : *refusingDownloader_,
-                                          verifier_, p_.dataFolder, features::programVersionText(),
-                                          [this] { return captureEmulator(); },
-                                          [this] { return p_.timeOfDayAt(p_.runtime.now()); },
-                                          features::newGuidText, std::move(p_.helpPictures)});
+        app, features::OnlineDependencies{
+                 p_.serviceClient ? *p_.serviceClient : *offlineClient_, *pf.system, *pf.shell,
+                 *pf.userStore, library_, p_.downloader ? *p_.downloader : *refusingDownloader_,
+                 verifier_, p_.dataFolder, features::programVersionText(),
+                 [this] { return captureEmulator(); },
+                 [this] { return p_.timeOfDayAt(p_.runtime.now()); }, features::newGuidText,
+                 std::move(p_.helpPictures),
+                 [this](vision::Region r) { return emulatorOwnSurface(r); }});
 
     adapters_ = std::make_unique<Adapters>(*readers_, *discovery_, *pf.windows, state, *online_,
                                            p_.timeOfDayAt);
@@ -271,6 +272,20 @@ const forms::Table& Engine::fishRecords() const {
 vision::Image Engine::captureEmulator() {
     capture_->ResimYakala();
     return capture_->ImageEnView1;
+}
+
+std::optional<vision::Image> Engine::emulatorOwnSurface(vision::Region region) {
+    const std::string& title = p_.app.state().PencereIsmi;
+    if (title.empty()) return std::nullopt;
+    const auto window = p_.platform.windows->findByTitle(title);
+    if (!window || window->minimised) return std::nullopt;
+    // Working-image pixel (x, y) shows window pixel (x - CropX, y - CropY).
+    const auto crop = capture_->crop();
+    auto pixels = capture_->CaptureWindowRect(
+        window->handle, {region.x - crop.CropX, region.y - crop.CropY, region.x1 - crop.CropX,
+                         region.y1 - crop.CropY});
+    if (!pixels) return std::nullopt;
+    return std::move(pixels).value();
 }
 
 }  // namespace brenvale::app

@@ -12,11 +12,11 @@
 #include "emulator/discovery.h"
 #include "input/mouse_input.h"
 #include "input/send_keys.h"
+#include "online/online.h"
 #include "platform/platform.h"
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
 #include "runtime/runtime.h"
-#include "online/online.h"
 #include "settings/cast_settings.h"
 #include "supervision/game_actions.h"
 #include "supervision/watchdog.h"
@@ -84,6 +84,9 @@ public:
 
     // The full picture of the emulator window, for screenshots and uploads (a fresh capture).
     [[nodiscard]] vision::Image captureEmulator();
+    // A region of the emulator window's own surface, when that window is there and not
+    // minimised: what the service uploads may show, and nothing of any other window.
+    [[nodiscard]] std::optional<vision::Image> emulatorOwnSurface(vision::Region region);
 
 private:
     class Adapters;

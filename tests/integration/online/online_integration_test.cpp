@@ -98,6 +98,7 @@ protected:
                                                                            {},
                                                                            wallClockTimeOfDay,
                                                                            newGuidText,
+                                                                           {},
                                                                            {}});
         online->FormCreate();
         app->FormCreate();
