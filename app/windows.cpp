@@ -142,6 +142,9 @@ std::vector<std::string> buildSettingsPage(forms::Form& f) {
     f.add<CheckBox>("cxCheckBox5", "Send e-mail when 12 stars fish is caught.");
     f.add<CheckBox>("cxCheckBox4", "Send e-mail after long period of inactivity.");
     button(f, "cxButton8", "Save");
+    // Off until the user chooses it: what leaves the computer is the user's call.
+    f.add<CheckBox>("uploadScreenCropsCheckBox",
+                    "Send a small crop of the game screen to the service at process starts");
     return {"cxComboBox11",
             "cxCheckBox39",
             "cxCheckBox19",
@@ -152,7 +155,8 @@ std::vector<std::string> buildSettingsPage(forms::Form& f) {
             "cxCheckBox3",
             "cxCheckBox5",
             "cxCheckBox4",
-            "cxButton8"};
+            "cxButton8",
+            "uploadScreenCropsCheckBox"};
 }
 
 // The "Restart the game" inner page; the restart logic fills in what its buttons do.
@@ -290,6 +294,10 @@ void buildMainForm(forms::Form& f) {
     button(f, mc::HuntStart, "HUNT Start");
 
     auto castPage = buildCastPage(f);
+    // The online windows' buttons: the catches of this run, and the Duel page's picture help.
+    button(f, "cxButton17", "Caught fish list");
+    castPage.push_back("cxButton17");
+    button(f, "cxButton14", "Picture help");
     auto settings = buildSettingsPage(f);
     auto restart = buildRestartPage(f);
     auto developer = buildDeveloperPage(f);
@@ -301,11 +309,12 @@ void buildMainForm(forms::Form& f) {
                           {"Challenge with Radar", true, "", {str(mc::ChallengeRadarStart)}}});
     f.add<PageControl>(
         str(mc::DuelPages),
-        std::vector<Page>{{"DUEL", true, "", {str(mc::DuelStart), str(mc::CupDropStart)}},
-                          {"Multiple Dueling Task",
-                           true,
-                           "",
-                           {str(mc::MultipleDuelStart), str(mc::MultipleDuelGrid)}}});
+        std::vector<Page>{
+            {"DUEL", true, "", {str(mc::DuelStart), str(mc::CupDropStart), "cxButton14"}},
+            {"Multiple Dueling Task",
+             true,
+             "",
+             {str(mc::MultipleDuelStart), str(mc::MultipleDuelGrid)}}});
     f.add<PageControl>(
         str(mc::EventPages),
         std::vector<Page>{{"Grand Tournament", true, "", {str(mc::GrandTournamentStart)}},

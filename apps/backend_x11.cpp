@@ -2,6 +2,8 @@
 
 #include "apps/backends.h"
 #include "apps/cli_args.h"
+#include "apps/service_check.h"
+#include "platform/x11/desktop_services.h"
 #include "platform/x11/x11_platform.h"
 #include "runtime/real_time_runtime.h"
 
@@ -17,6 +19,11 @@ Backend x11Backend() {
     b.runtime = std::move(rt);
     b.platform = std::move(platform).value();
     return b;
+}
+
+std::unique_ptr<platform::SystemInfo> desktopSystemInfo() {
+    // Only the machine identity is asked for, which needs no display.
+    return std::make_unique<platform::x11::X11SystemInfo>(nullptr);
 }
 
 }  // namespace brenvale::cli

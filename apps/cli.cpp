@@ -22,6 +22,7 @@
 #include "apps/cli_args.h"
 #include "apps/emulator_capture.h"
 #include "apps/pack_commands.h"
+#include "apps/service_check.h"
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
 #include "emulator/window_search.h"
@@ -476,6 +477,7 @@ const std::map<std::string, Command, std::less<>>& commands() {
           "| --picture NAME) --out DIR | pack verify --pack DIR [--process NAME ...] [--all] | "
           "pack publish --pack DIR --out FILE.sql [--partial]",
           cmdPack}},
+        {"service", {"service check [--data-dir DIR]", cmdService}},
         {"run",
          {"run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
           "[--show CONTROL ...] [--events jsonl] [--pack DIR] [--program-pack DIR]",

@@ -260,7 +260,8 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
                                           *verifier_, p_.dataFolder, features::programVersionText(),
                                           [this] { return captureEmulator(); },
                                           [this] { return p_.timeOfDayAt(p_.runtime.now()); },
-                                          features::newGuidText, std::move(p_.helpPictures)});
+                                          features::newGuidText, std::move(p_.helpPictures),
+                                          [this](vision::Region r) { return emulatorOwnSurface(r); }});
 
     adapters_ = std::make_unique<Adapters>(*readers_, *discovery_, *pf.windows, state, *online_,
                                            library_, p_.timeOfDayAt);
@@ -321,6 +322,20 @@ const forms::Table& Engine::fishRecords() const {
 vision::Image Engine::captureEmulator() {
     capture_->ResimYakala();
     return capture_->ImageEnView1;
+}
+
+std::optional<vision::Image> Engine::emulatorOwnSurface(vision::Region region) {
+    const std::string& title = p_.app.state().PencereIsmi;
+    if (title.empty()) return std::nullopt;
+    const auto window = p_.platform.windows->findByTitle(title);
+    if (!window || window->minimised) return std::nullopt;
+    // Working-image pixel (x, y) shows window pixel (x - CropX, y - CropY).
+    const auto crop = capture_->crop();
+    auto pixels = capture_->CaptureWindowRect(
+        window->handle, {region.x - crop.CropX, region.y - crop.CropY, region.x1 - crop.CropX,
+                         region.y1 - crop.CropY});
+    if (!pixels) return std::nullopt;
+    return std::move(pixels).value();
 }
 
 }  // namespace brenvale::app

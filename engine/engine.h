@@ -92,6 +92,9 @@ public:
 
     // The full picture of the emulator window, for screenshots and uploads (a fresh capture).
     [[nodiscard]] vision::Image captureEmulator();
+    // A region of the emulator window's own surface, when that window is there and not
+    // minimised: what the service uploads may show, and nothing of any other window.
+    [[nodiscard]] std::optional<vision::Image> emulatorOwnSurface(vision::Region region);
 
 private:
     class Adapters;

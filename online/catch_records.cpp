@@ -46,13 +46,22 @@ std::filesystem::path withJpgExtension(const std::filesystem::path& chosen) {
 
 CatchRecords::CatchRecords(app::Application& app, service::ServiceClient& client,
                            platform::SystemInfo& system, RestoreFlag& restoring,
-                           CaptureEmulator capture, TimeOfDay timeOfDay)
+                           CaptureEmulator capture, TimeOfDay timeOfDay,
+                           CaptureOwnSurface ownSurface, platform::UserStore* store)
     : app_(app),
       client_(client),
       system_(system),
       restoring_(restoring),
       capture_(std::move(capture)),
-      timeOfDay_(std::move(timeOfDay)) {
+      timeOfDay_(std::move(timeOfDay)),
+      ownSurface_(std::move(ownSurface)) {
+    if (auto* optIn = app_.mainForm().find<forms::CheckBox>(kUploadOption); optIn && store) {
+        if (const auto kept = store->read(std::string(kUploadOptionKey)); kept && *kept)
+            optIn->setChecked(**kept == "1");
+        optIn->propertiesChanged.connect([optIn, store] {
+            (void)store->write(std::string(kUploadOptionKey), optIn->checked() ? "1" : "0");
+        });
+    }
     auto& records = app_.form(rc::Window);
     records.get<forms::Button>(rc::ResetTable).clicked.connect([&records] {
         records.get<TableGrid>(rc::Grid).edit([](forms::Table& t) { t.clear(); });
@@ -160,8 +169,9 @@ void CatchRecords::saveImageAsClick() {
 }
 
 void CatchRecords::screenshotOptionsChanged() {
-    app_.state().Durdur = true;
-    app_.waits().Bekle100(1);
+    // A short pause that neither aborts nor touches the run flag: forcing `Durdur` on here could
+    // undo a stop the user had just asked for.
+    app_.waits().pumpWithoutAbort(std::chrono::milliseconds(100));
     const auto ids = currentMachineIds(system_);
     auto& shots = app_.form(sc::Window);
     auto flag = [&shots](std::size_t i) {
@@ -184,12 +194,15 @@ void CatchRecords::CatchCountIncrease(CatchProcess code) {
 }
 
 void CatchRecords::KullaniciResimGonder(std::string_view GondermeTuru) {
+    upload_.clear();
+    const auto* optIn = app_.mainForm().find<forms::CheckBox>(kUploadOption);
+    if (optIn == nullptr || !optIn->checked() || !ownSurface_) return;
     try {
-        upload_.clear();
-        const vision::Image screen = capture_ ? capture_() : vision::Image{};
         const vision::Region region = GondermeTuru == "duel" ? vision::Region{930, 100, 1230, 125}
                                                              : vision::Region{17, 45, 107, 132};
-        upload_ = vision::encodeBmp(vision::cutOut(screen, region));
+        const auto crop = ownSurface_(region);
+        if (!crop) return;  // no emulator window of our own to read: nothing is sent
+        upload_ = vision::encodeBmp(*crop);
         const auto ids = currentMachineIds(system_);
         service::KullaniciResimGonderParams p;
         p.d_makine_kodu = ids.d_makine_kodu;

@@ -8,15 +8,25 @@
 #include <vector>
 
 #include "app/application.h"
-#include "platform/platform.h"
 #include "online/user_record.h"
+#include "platform/platform.h"
 #include "service/service_client.h"
 #include "vision/image.h"
+#include "vision/region.h"
 
 namespace brenvale::features {
 
 // A full capture of the emulator window (the working image after a fresh capture).
 using CaptureEmulator = std::function<vision::Image()>;
+// A region (working-image coordinates) read from the emulator window's own surface, never from
+// the desktop, so no other window's pixels can be in it; nullopt when the emulator window is not
+// there to read (gone, minimised).
+using CaptureOwnSurface = std::function<std::optional<vision::Image>(vision::Region)>;
+
+// The opt-in for the uploads of KullaniciResimGonder: a check box of the settings page, kept in
+// the user store; off until the user turns it on.
+inline constexpr std::string_view kUploadOption = "uploadScreenCropsCheckBox";
+inline constexpr std::string_view kUploadOptionKey = "uploadScreenCrops";
 // The current time of day as "HH:MM:SS".
 using TimeOfDay = std::function<std::string()>;
 [[nodiscard]] std::string wallClockTimeOfDay();
@@ -42,7 +52,8 @@ class CatchRecords {
 public:
     CatchRecords(app::Application& app, service::ServiceClient& client,
                  platform::SystemInfo& system, RestoreFlag& restoring, CaptureEmulator capture,
-                 TimeOfDay timeOfDay = wallClockTimeOfDay);
+                 TimeOfDay timeOfDay = wallClockTimeOfDay, CaptureOwnSurface ownSurface = {},
+                 platform::UserStore* store = nullptr);
 
     // Appends a row to the Fish Records list and moves its grid to the last row.
     void appendFishRecord(const FishRecord& record);
@@ -57,7 +68,8 @@ public:
                                 int BalikYildiz);
     // The usage counter; every error is ignored, as the processes want.
     void CatchCountIncrease(CatchProcess code);
-    // Uploads a crop of the game screen: GondermeTuru "cast", "duel" or "battle". Every error is
+    // Uploads a crop of the game screen: GondermeTuru "cast", "duel" or "battle". Only when the
+    // user opted in, and only what the emulator window's own surface shows. Every error is
     // ignored: an upload never disturbs a process.
     void KullaniciResimGonder(std::string_view GondermeTuru);
 
@@ -81,6 +93,7 @@ private:
     RestoreFlag& restoring_;
     CaptureEmulator capture_;
     TimeOfDay timeOfDay_;
+    CaptureOwnSurface ownSurface_;
     std::vector<std::vector<std::uint8_t>> pictures_;
     std::vector<std::uint8_t> upload_;
     std::vector<std::uint8_t> previewJpeg_;  // the preview's picture as kept

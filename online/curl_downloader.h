@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "runtime/runtime.h"
 #include "online/version_check.h"
+#include "runtime/runtime.h"
 
 namespace brenvale::features {
 

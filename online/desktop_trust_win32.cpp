@@ -41,7 +41,7 @@ std::unique_ptr<InstallerVerifier> makeInstallerVerifier() {
     return std::make_unique<AuthenticodeInstallerVerifier>();
 }
 
-std::unique_ptr<service::SecretStore> makeSecretStore() {
+std::unique_ptr<service::SecretStore> makeSecretStore(const std::filesystem::path& /*dataFolder*/) {
     return std::make_unique<CredentialManagerSecretStore>();
 }
 

@@ -6,8 +6,8 @@
 
 #include "app/application.h"
 #include "forms/signal.h"
-#include "platform/platform.h"
 #include "online/online_controls.h"
+#include "platform/platform.h"
 #include "service/service_client.h"
 
 namespace brenvale::features {

@@ -9,7 +9,6 @@
 
 #include "app/application.h"
 #include "app/startup_services.h"
-#include "platform/platform.h"
 #include "online/catch_records.h"
 #include "online/help_topics.h"
 #include "online/live_chat.h"
@@ -18,6 +17,7 @@
 #include "online/template_download.h"
 #include "online/user_record.h"
 #include "online/version_check.h"
+#include "platform/platform.h"
 #include "service/mariadb_service_client.h"
 #include "service/service_client.h"
 #include "vision/template_library.h"
@@ -74,10 +74,11 @@ struct OnlineDependencies {
     InstallerVerifier& verifier;
     std::filesystem::path dataFolder;
     std::string programVersion = programVersionText();
-    CaptureEmulator capture;  // empty: screenshots and uploads get an empty picture
+    CaptureEmulator capture;  // empty: screenshots get an empty picture
     TimeOfDay timeOfDay = wallClockTimeOfDay;
     std::function<std::string()> newGuid = newGuidText;
     std::vector<vision::Image> helpPictures;  // the three pictures of the picture help
+    CaptureOwnSurface ownSurface;             // empty: no upload is ever made
 };
 
 // Every online feature, put on the application's windows: their controls, handlers and timers.

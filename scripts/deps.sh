@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev libjpeg62-turbo-dev libcurl4-openssl-dev
   libopencv-core-dev libopencv-imgproc-dev
-  mariadb-server libmariadb-dev
+  mariadb-server libmariadb-dev openssl
   libtesseract-dev tesseract-ocr-eng libleptonica-dev libfreetype-dev fonts-dejavu-core
   qt6-base-dev xvfb xauth
   libx11-dev libxext-dev libxtst-dev x11-utils openbox

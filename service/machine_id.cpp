@@ -32,6 +32,10 @@ std::string identifier(std::string_view domain, std::string_view identity) {
 
 }  // namespace
 
+std::string installationAccountName(const MachineIds& ids) {
+    return "bv" + ids.d_makine_kodu_yeni;
+}
+
 MachineIds machineIdsFrom(std::string_view machineIdentity) {
     return {identifier(kMakineKoduDomain, machineIdentity),
             identifier(kMakineKoduYeniDomain, machineIdentity)};

@@ -16,4 +16,8 @@ struct MachineIds {
 // platform::SystemInfo::machineIdentity() returns). Pure: same identity, same identifiers.
 [[nodiscard]] MachineIds machineIdsFrom(std::string_view machineIdentity);
 
+// The name of the installation's own service account: a function of its identifiers only, so the
+// client and the service's registration derive the same name.
+[[nodiscard]] std::string installationAccountName(const MachineIds& ids);
+
 }  // namespace brenvale::service

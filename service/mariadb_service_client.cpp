@@ -5,10 +5,14 @@
 #include <mysqld_error.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <mutex>
+#include <random>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -135,6 +139,7 @@ bool connectionLost(unsigned int code) {
         case CR_SERVER_LOST_EXTENDED:
         case ER_CONNECTION_KILLED:
         case ER_SERVER_SHUTDOWN:
+        case CR_SSL_CONNECTION_ERROR:  // a TLS session cut by the server ("unexpected eof")
             return true;
         default:
             return false;
@@ -170,14 +175,78 @@ bool integerType(enum_field_types t) {
     }
 }
 
-}  // namespace
-
 // ---- the connection ----
+
+// One parameter of a procedure as the server declares it.
+struct ServerParam {
+    std::string name;
+    bool in = true;
+    bool out = false;
+};
+
+std::string lowerCase(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return lowerCase(text).find(lowerCase(part)) != std::string::npos;
+}
+
+// What a failed connect means for the user.
+ServiceError::Reason connectReason(unsigned int code, std::string_view message) {
+    switch (code) {
+        case ER_ACCESS_DENIED_ERROR:
+        case ER_DBACCESS_DENIED_ERROR:
+        case ER_ACCESS_DENIED_NO_PASSWORD_ERROR:
+            return ServiceError::Reason::Login;
+        case CR_CONN_HOST_ERROR:
+        case CR_CONNECTION_ERROR:
+        case CR_UNKNOWN_HOST:
+        case CR_SERVER_LOST:
+        case CR_SERVER_GONE_ERROR:
+            return ServiceError::Reason::Unreachable;
+        default:
+            break;
+    }
+    // Connector/C words a certificate for another host this way.
+    if (contains(message, "Validation of SSL server certificate") ||
+        contains(message, "hostname") || contains(message, "host name") ||
+        contains(message, "doesn't match") || contains(message, "does not match"))
+        return ServiceError::Reason::HostName;
+    if (contains(message, "certificate") || contains(message, "verify") ||
+        code == CR_SSL_CONNECTION_ERROR)
+        return ServiceError::Reason::Certificate;
+    return ServiceError::Reason::Other;
+}
+
+std::string parameterList(const std::vector<std::string>& names) {
+    std::string out = "(";
+    for (std::size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "" : ", ") + names[i];
+    return out + ")";
+}
+
+// A password for the installation's own account: letters and digits, from the system's source
+// of randomness.
+std::string randomPassword() {
+    static constexpr std::string_view kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+    std::string out(32, ' ');
+    for (char& c : out) c = kAlphabet[pick(source)];
+    return out;
+}
+
+}  // namespace
 
 class MariaDbServiceClient::Connection {
 public:
-    Connection(ServiceConfig config, std::string password, std::chrono::seconds timeout)
-        : config_(std::move(config)), password_(std::move(password)), timeout_(timeout) {}
+    Connection(ServiceConfig config, std::string password, ClientOptions options)
+        : config_(std::move(config)),
+          password_(std::move(password)),
+          options_(std::move(options)) {}
 
     ~Connection() {
         close();
@@ -187,81 +256,211 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    [[nodiscard]] bool isOpen() const { return mysql_ != nullptr; }
+    [[nodiscard]] bool isOpen() const { return open_.load(); }
+    [[nodiscard]] std::string account() const {
+        const std::lock_guard lock(mutex_);
+        return account_;
+    }
 
     void close() {
-        if (mysql_ != nullptr) mysql_close(mysql_);
-        mysql_ = nullptr;
+        const std::lock_guard lock(mutex_);
+        closeLocked();
     }
 
     void open() {
-        if (isOpen()) return;
+        run([this] {
+            const std::lock_guard lock(mutex_);
+            openLocked();
+        });
+    }
+
+    Outcome call(std::string_view procedure, const std::vector<Param>& params) {
+        Outcome outcome;
+        run([&] {
+            const std::lock_guard lock(mutex_);
+            outcome = callLocked(procedure, params);
+        });
+        return outcome;
+    }
+
+private:
+    void run(const std::function<void()>& job) {
+        if (options_.runBlocking)
+            options_.runBlocking(job);
+        else
+            job();
+    }
+
+    void closeLocked() {
+        if (mysql_ != nullptr) mysql_close(mysql_);
+        mysql_ = nullptr;
+        open_ = false;
+        account_.clear();
+        routines_.clear();
+    }
+
+    void openLocked() {
+        if (mysql_ != nullptr) return;
+        if (!options_.installation || options_.secrets == nullptr) {
+            login(config_.user, password_);
+            return;
+        }
+        const std::string account = installationAccountName(*options_.installation);
+        if (const auto own = options_.secrets->installationPassword(account)) {
+            try {
+                login(account, *own);
+                return;
+            } catch (const ServiceError& e) {
+                // Refused: a registration that never finished left a password for an account
+                // that was not made. Registering again settles it, or says why not.
+                if (e.reason() != ServiceError::Reason::Login) throw;
+            }
+        }
+        login(config_.user, password_);
+        // A service without accounts of their own keeps every installation on this one.
+        if (routines_.count("kurulum_kaydet") == 0) return;
+        registerInstallation(account);
+    }
+
+    void registerInstallation(const std::string& account) {
+        const MachineIds& ids = *options_.installation;
+        const std::string password = randomPassword();
+        // Kept before the service hears of it: an account whose password is lost is lost.
+        if (!options_.secrets->keepInstallationPassword(account, password)) {
+            closeLocked();
+            throw ServiceError(
+                "This installation's service password could not be kept on this computer, so "
+                "the installation was not registered with the service",
+                0, ServiceError::Reason::Registration);
+        }
+        try {
+            (void)runOnce("kurulum_kaydet", {in("d_makine_kodu", ids.d_makine_kodu),
+                                             in("d_makine_kodu_yeni", ids.d_makine_kodu_yeni),
+                                             in("d_sifre", password)});
+        } catch (const ServiceError& e) {
+            closeLocked();
+            throw ServiceError(
+                std::string("This installation could not be registered with the service: ") +
+                    e.what(),
+                e.code(), ServiceError::Reason::Registration);
+        } catch (const LostConnection& lost) {
+            closeLocked();
+            throw ServiceError(
+                "This installation could not be registered with the service: the "
+                "connection was lost (" +
+                    lost.message + ")",
+                lost.code, ServiceError::Reason::Unreachable);
+        }
+        closeLocked();
+        login(account, password);
+    }
+
+    void login(const std::string& user, const std::string& password) {
+        closeLocked();
         mysql_ = mysql_init(nullptr);
         if (mysql_ == nullptr) throw ServiceError("Could not set up the service connection");
 
         mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "latin5");
-        const auto seconds = static_cast<unsigned int>(timeout_.count());
-        mysql_optionsv(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &seconds);
-        mysql_optionsv(mysql_, MYSQL_OPT_READ_TIMEOUT, &seconds);
-        mysql_optionsv(mysql_, MYSQL_OPT_WRITE_TIMEOUT, &seconds);
+        const auto connectSeconds = static_cast<unsigned int>(options_.connectTimeout.count());
+        const auto ioSeconds = static_cast<unsigned int>(options_.ioTimeout.count());
+        mysql_optionsv(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &connectSeconds);
+        mysql_optionsv(mysql_, MYSQL_OPT_READ_TIMEOUT, &ioSeconds);
+        mysql_optionsv(mysql_, MYSQL_OPT_WRITE_TIMEOUT, &ioSeconds);
+        // Always TCP: "localhost" must not quietly become a local socket without TLS.
+        const unsigned int tcp = MYSQL_PROTOCOL_TCP;
+        mysql_optionsv(mysql_, MYSQL_OPT_PROTOCOL, &tcp);
         // Never let a server's LOAD DATA LOCAL read the user's files.
         const unsigned int noLocalInfile = 0;
         mysql_optionsv(mysql_, MYSQL_OPT_LOCAL_INFILE, &noLocalInfile);
-        const my_bool yes = 1;
-        const my_bool no = 0;
-        const char* ca = config_.caFile.empty() ? nullptr : config_.caFile.c_str();
         if (config_.tls == TlsMode::Required) {
+            const my_bool yes = 1;
             mysql_optionsv(mysql_, MYSQL_OPT_SSL_ENFORCE, &yes);
             mysql_optionsv(mysql_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &yes);
-            if (ca != nullptr) mysql_optionsv(mysql_, MYSQL_OPT_SSL_CA, ca);
-        } else {
-            // Ask for TLS, but take a plain connection from a server that offers none. The
-            // certificate is checked only against a CA file the user named.
-            mysql_ssl_set(mysql_, nullptr, nullptr, ca, nullptr, nullptr);
-            mysql_optionsv(mysql_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, ca != nullptr ? &yes : &no);
+            if (!config_.caFile.empty())
+                mysql_optionsv(mysql_, MYSQL_OPT_SSL_CA, config_.caFile.c_str());
+        } else if (!isLoopbackHost(config_.host)) {
+            // The configuration refuses this already; a plain connection never leaves the machine.
+            closeLocked();
+            throw ServiceError(
+                "A connection without TLS is allowed only to this computer, not to " +
+                config_.host);
         }
 
-        if (mysql_real_connect(mysql_, config_.host.c_str(), config_.user.c_str(),
-                               password_.c_str(), config_.database.c_str(), config_.port, nullptr,
+        if (mysql_real_connect(mysql_, config_.host.c_str(), user.c_str(), password.c_str(),
+                               config_.database.c_str(), config_.port, nullptr,
                                CLIENT_MULTI_RESULTS) == nullptr) {
             const unsigned int code = mysql_errno(mysql_);
+            const std::string what = mysql_error(mysql_);
             std::string message = "Could not connect to the service at " + config_.host + ":" +
-                                  std::to_string(config_.port) + ": " + mysql_error(mysql_);
-            if (config_.tls == TlsMode::Required && code == CR_SSL_CONNECTION_ERROR) {
-                message +=
-                    " (TLS with a verified server certificate is required; a server without TLS "
-                    "needs tls=preferred in service.conf)";
-            }
-            close();
-            throw ServiceError(message, code);
+                                  std::to_string(config_.port) + ": " + what;
+            const auto reason = connectReason(code, what);
+            if (reason == ServiceError::Reason::Certificate ||
+                reason == ServiceError::Reason::HostName)
+                message += " (TLS with a verified server certificate is required)";
+            closeLocked();
+            throw ServiceError(message, code, reason);
         }
+        loadRoutines();
         if (mysql_autocommit(mysql_, 0) != 0) {
             const unsigned int code = mysql_errno(mysql_);
             std::string message =
                 std::string("Could not turn auto-commit off: ") + mysql_error(mysql_);
-            close();
+            closeLocked();
             throw ServiceError(message, code);
+        }
+        account_ = user;
+        open_ = true;
+    }
+
+    // The parameter lists of the procedures this account may run, from the server's own
+    // metadata: once per connection, so a procedure changed on the server is seen at the next.
+    void loadRoutines() {
+        static constexpr std::string_view kSql =
+            "SELECT r.SPECIFIC_NAME, p.PARAMETER_NAME, p.PARAMETER_MODE "
+            "FROM information_schema.ROUTINES r "
+            "LEFT JOIN information_schema.PARAMETERS p ON p.SPECIFIC_SCHEMA = r.ROUTINE_SCHEMA "
+            "AND p.SPECIFIC_NAME = r.SPECIFIC_NAME AND p.ROUTINE_TYPE = 'PROCEDURE' "
+            "AND p.ORDINAL_POSITION > 0 "
+            "WHERE r.ROUTINE_SCHEMA = DATABASE() AND r.ROUTINE_TYPE = 'PROCEDURE' "
+            "ORDER BY r.SPECIFIC_NAME, p.ORDINAL_POSITION";
+        routines_.clear();
+        auto fail = [this] {
+            const unsigned int code = mysql_errno(mysql_);
+            std::string message =
+                std::string("Could not read the service's procedure list: ") + mysql_error(mysql_);
+            closeLocked();
+            throw ServiceError(message, code);
+        };
+        if (mysql_real_query(mysql_, kSql.data(), kSql.size()) != 0) fail();
+        Metadata result(mysql_store_result(mysql_));
+        if (!result) fail();
+        while (MYSQL_ROW row = mysql_fetch_row(result.get())) {
+            auto& params = routines_[lowerCase(row[0] != nullptr ? row[0] : "")];
+            if (row[1] == nullptr) continue;  // a procedure without parameters
+            const std::string mode = row[2] != nullptr ? row[2] : "IN";
+            params.push_back({row[1], mode != "OUT", mode != "IN"});
         }
     }
 
     // Runs the procedure; reconnects and runs it once more when the connection was lost.
-    Outcome call(std::string_view procedure, const std::vector<Param>& params) {
+    Outcome callLocked(std::string_view procedure, const std::vector<Param>& params) {
         for (int attempt = 0;; ++attempt) {
             try {
-                open();
+                openLocked();
             } catch (const ServiceError& e) {
                 throw ServiceError(
-                    "Service call " + std::string(procedure) + " failed: " + e.what(), e.code());
+                    "Service call " + std::string(procedure) + " failed: " + e.what(), e.code(),
+                    e.reason());
             }
             try {
                 return runOnce(procedure, params);
             } catch (const ServiceError&) {
                 // The statement is closed by now; drop whatever the call had begun. Best effort:
                 // the call's own error is the one to report.
-                mysql_rollback(mysql_);
+                if (mysql_ != nullptr) mysql_rollback(mysql_);
                 throw;
             } catch (const LostConnection& lost) {
-                close();
+                closeLocked();
                 if (attempt == 1) {
                     throw ServiceError("Service call " + std::string(procedure) +
                                            " failed: the connection was lost (" + lost.message +
@@ -272,7 +471,6 @@ public:
         }
     }
 
-private:
     [[noreturn]] static void fail(std::string_view procedure, unsigned int code, const char* what) {
         if (connectionLost(code)) throw LostConnection{what, code};
         throw ServiceError("Service call " + std::string(procedure) + " failed: " + what, code);
@@ -281,9 +479,52 @@ private:
         fail(procedure, mysql_stmt_errno(stmt), mysql_stmt_error(stmt));
     }
 
+    // Our parameters in the server's order, matched by name. A procedure the account cannot see,
+    // or whose parameters differ from ours in name or direction, is not called.
+    std::vector<const Param*> inServerOrder(std::string_view procedure,
+                                            const std::vector<Param>& params) const {
+        const auto it = routines_.find(lowerCase(procedure));
+        if (it == routines_.end()) {
+            throw ServiceError("The service has no procedure " + std::string(procedure) +
+                                   " that this account may run; it is not called",
+                               0, ServiceError::Reason::ParameterMismatch);
+        }
+        const std::vector<ServerParam>& server = it->second;
+        std::vector<const Param*> ordered;
+        bool match = server.size() == params.size();
+        for (const ServerParam& sp : server) {
+            const auto ours = std::find_if(params.begin(), params.end(), [&](const Param& p) {
+                return sameName(p.name, sp.name);
+            });
+            if (ours == params.end() || (ours->direction == Direction::In && !sp.in) ||
+                (ours->direction == Direction::Out && !sp.out)) {
+                match = false;
+                break;
+            }
+            ordered.push_back(&*ours);
+        }
+        if (!match) {
+            std::vector<std::string> theirs, mine;
+            for (const ServerParam& sp : server)
+                theirs.push_back(std::string(sp.in && sp.out ? "INOUT "
+                                             : sp.out        ? "OUT "
+                                                             : "IN ") +
+                                 sp.name);
+            for (const Param& p : params)
+                mine.push_back(std::string(p.direction == Direction::Out ? "OUT " : "IN ") +
+                               std::string(p.name));
+            throw ServiceError("The service's procedure " + std::string(procedure) + " takes " +
+                                   parameterList(theirs) + ", but this program sends " +
+                                   parameterList(mine) + "; it is not called",
+                               0, ServiceError::Reason::ParameterMismatch);
+        }
+        return ordered;
+    }
+
     Outcome runOnce(std::string_view procedure, const std::vector<Param>& params) {
+        const std::vector<const Param*> ordered = inServerOrder(procedure, params);
         std::string sql = "CALL " + std::string(procedure) + "(";
-        for (std::size_t i = 0; i < params.size(); ++i) sql += i == 0 ? "?" : ", ?";
+        for (std::size_t i = 0; i < ordered.size(); ++i) sql += i == 0 ? "?" : ", ?";
         sql += ")";
 
         Statement stmt(mysql_stmt_init(mysql_));
@@ -292,11 +533,11 @@ private:
             failStatement(procedure, stmt.get());
         }
 
-        std::vector<MYSQL_BIND> binds(params.size());  // value-initialised: all zero
+        std::vector<MYSQL_BIND> binds(ordered.size());  // value-initialised: all zero
         bool hasOut = false;
-        for (std::size_t i = 0; i < params.size(); ++i) {
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
             MYSQL_BIND& b = binds[i];
-            const Param& p = params[i];
+            const Param& p = *ordered[i];
             hasOut = hasOut || p.direction == Direction::Out;
             if (const auto* n = std::get_if<long long>(&p.value)) {
                 b.buffer_type = MYSQL_TYPE_LONGLONG;
@@ -411,15 +652,20 @@ private:
 
     ServiceConfig config_;
     std::string password_;
-    std::chrono::seconds timeout_;
+    ClientOptions options_;
+    mutable std::mutex mutex_;  // one call at a time, whichever thread runs it
     MYSQL* mysql_ = nullptr;
+    std::atomic<bool> open_ = false;
+    std::string account_;
+    std::map<std::string, std::vector<ServerParam>> routines_;  // by lower-case name
 };
 
 // ---- the client ----
 
 MariaDbServiceClient::MariaDbServiceClient(ServiceConfig config, std::string password,
-                                           std::chrono::seconds timeout)
-    : connection_(std::make_unique<Connection>(std::move(config), std::move(password), timeout)) {}
+                                           ClientOptions options)
+    : connection_(std::make_unique<Connection>(std::move(config), std::move(password),
+                                               std::move(options))) {}
 
 MariaDbServiceClient::~MariaDbServiceClient() = default;
 
@@ -428,6 +674,9 @@ void MariaDbServiceClient::connect() {
 }
 bool MariaDbServiceClient::connected() const {
     return connection_->isOpen();
+}
+std::string MariaDbServiceClient::account() const {
+    return connection_->account();
 }
 void MariaDbServiceClient::disconnect() {
     connection_->close();

@@ -1,30 +1,57 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "service/machine_id.h"
 #include "service/service_client.h"
 #include "service/service_config.h"
 
 namespace brenvale::service {
 
+// How the client connects and waits.
+struct ClientOptions {
+    // A connect (TCP, TLS and login) gives up after this long; so does each read or write of a
+    // call, so no call can hang on a server that stopped answering.
+    std::chrono::seconds connectTimeout{2};
+    std::chrono::seconds ioTimeout{4};
+    // This installation's identifiers and where its own account's password is kept. With both,
+    // the client logs in with the installation's own account (installationAccountName), and on
+    // the first run registers it through the configured account when the service offers that
+    // (procedure kurulum_kaydet). Without them, or with a service that offers no registration,
+    // it logs in with the configured account.
+    std::optional<MachineIds> installation;
+    SecretStore* secrets = nullptr;
+    // Runs each blocking piece of work (connect, call). Empty: on the calling thread. The program
+    // gives one that runs it on a worker while the window pumps its events.
+    std::function<void(const std::function<void()>&)> runBlocking;
+};
+
 // The service client over MariaDB Connector/C. Every call is a prepared "CALL name(?, …)" with
-// bound parameters; OUT parameters come back as the server's OUT-parameter result set. The
-// connection speaks latin5, runs with auto-commit off and commits after each call. A call that
-// finds the connection lost reconnects and runs once more.
+// bound parameters, bound by name: the procedures' parameter lists are read from the server once
+// per connection, and our named values go in the server's order. A procedure whose parameters do
+// not match ours by name is not called; the call fails with a message saying so. OUT parameters
+// come back as the server's OUT-parameter result set. The connection is TLS with the server's
+// certificate and host name verified (plain TCP only to a loopback address when the
+// configuration asks), speaks latin5, runs with auto-commit off and commits after each call. A
+// call that finds the connection lost reconnects and runs once more.
 class MariaDbServiceClient : public ServiceClient {
 public:
     // Connects lazily, at the first call or at connect().
-    MariaDbServiceClient(ServiceConfig config, std::string password,
-                         std::chrono::seconds timeout = std::chrono::seconds(20));
+    MariaDbServiceClient(ServiceConfig config, std::string password, ClientOptions options = {});
     ~MariaDbServiceClient() override;
     MariaDbServiceClient(const MariaDbServiceClient&) = delete;
     MariaDbServiceClient& operator=(const MariaDbServiceClient&) = delete;
 
     // Opens the connection now; throws ServiceError when it cannot.
     void connect();
+    // Safe to ask while a call runs on a worker.
     [[nodiscard]] bool connected() const;
+    // The account the open connection is logged in with; empty when closed.
+    [[nodiscard]] std::string account() const;
     void disconnect();
 
     KullaniciOlusturYeni12Result kullanici_olustur_yeni_12(

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "platform/process_environment.h"
 
 namespace brenvale::service {
 namespace {
@@ -63,12 +66,17 @@ ServiceConfigLoad parseServiceConfig(std::string_view text, std::string_view sou
         } else if (key == "tls") {
             if (value == "required") {
                 config.tls = TlsMode::Required;
+            } else if (value == "none") {
+                config.tls = TlsMode::Plain;
             } else if (value == "preferred") {
-                config.tls = TlsMode::Preferred;
+                // It fell back to plain TCP and took a certificate for another host.
+                return invalid(source, lineNumber,
+                               "tls=preferred is not supported any more: use tls=required (the "
+                               "default), or tls=none for a server on this computer");
             } else {
                 return invalid(
                     source, lineNumber,
-                    "tls must be required or preferred, found \"" + std::string(value) + "\"");
+                    "tls must be required or none, found \"" + std::string(value) + "\"");
             }
         } else if (key == "ca_file") {
             config.caFile = value;
@@ -84,6 +92,15 @@ ServiceConfigLoad parseServiceConfig(std::string_view text, std::string_view sou
     }
 
     if (config.host.empty()) return {};  // no server named: the service is off
+    if (config.tls == TlsMode::Plain && !isLoopbackHost(config.host)) {
+        ServiceConfigLoad r;
+        r.state = ServiceConfigLoad::State::Invalid;
+        r.error = std::string(source) +
+                  ": tls=none is allowed only for a server on this computer "
+                  "(127.0.0.1, ::1 or localhost), not for " +
+                  config.host;
+        return r;
+    }
     if (config.user.empty()) {
         ServiceConfigLoad r;
         r.state = ServiceConfigLoad::State::Invalid;
@@ -112,10 +129,96 @@ ServiceConfigLoad loadServiceConfig(const std::filesystem::path& dataFolder) {
     return parseServiceConfig(text.str(), file.string());
 }
 
+bool isLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "::1" || host == "[::1]") return true;
+    // 127.0.0.0/8 written as four decimal numbers.
+    if (host.substr(0, 4) != "127.") return false;
+    int parts = 0;
+    std::size_t pos = 0;
+    while (pos <= host.size()) {
+        const auto end = std::min(host.find('.', pos), host.size());
+        unsigned int n = 0;
+        const auto [p, ec] = std::from_chars(host.data() + pos, host.data() + end, n);
+        if (ec != std::errc{} || p != host.data() + end || end == pos || n > 255) return false;
+        ++parts;
+        pos = end + 1;
+    }
+    return parts == 4;
+}
+
+EnvironmentSecretStore::EnvironmentSecretStore(std::string variable,
+                                               std::filesystem::path installationFile)
+    : password_(platform::takeEnvironmentVariable(variable)),
+      installationFile_(std::move(installationFile)) {}
+
 std::optional<std::string> EnvironmentSecretStore::servicePassword() const {
-    const char* value = std::getenv(variable_.c_str());
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
+    return password_;
+}
+
+namespace {
+
+// The installation file: "account=password" lines.
+std::vector<std::pair<std::string, std::string>> readSecrets(const std::filesystem::path& file) {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto eq = line.find('=');
+        if (eq == std::string::npos || eq == 0) continue;
+        out.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> EnvironmentSecretStore::installationPassword(
+    const std::string& account) const {
+    if (installationFile_.empty()) return std::nullopt;
+    for (const auto& [name, password] : readSecrets(installationFile_))
+        if (name == account) return password;
+    return std::nullopt;
+}
+
+bool EnvironmentSecretStore::keepInstallationPassword(const std::string& account,
+                                                      const std::string& password) {
+    if (installationFile_.empty() || account.empty() ||
+        account.find_first_of("=\r\n") != std::string::npos ||
+        password.find_first_of("\r\n") != std::string::npos)
+        return false;
+    auto secrets = readSecrets(installationFile_);
+    bool replaced = false;
+    for (auto& [name, value] : secrets)
+        if (name == account) value = password, replaced = true;
+    if (!replaced) secrets.emplace_back(account, password);
+
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(installationFile_.parent_path(), ec);
+    fs::path temporary = installationFile_;
+    temporary += ".new";
+    // Made empty and closed to the others first, then filled: the password is never readable by
+    // anyone else, not even for a moment.
+    { std::ofstream(temporary, std::ios::binary | std::ios::trunc); }
+    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        for (const auto& [name, value] : secrets) out << name << '=' << value << '\n';
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temporary, ec);
+            return false;
+        }
+    }
+    fs::rename(temporary, installationFile_, ec);
+    return !ec;
 }
 
 }  // namespace brenvale::service

@@ -5,7 +5,10 @@
 #include <exception>
 
 #include "app/instance_guard.h"
+#include "app/windows.h"
 #include "online/desktop_trust.h"
+#include "online/machine_ids.h"
+#include "runtime/off_thread.h"
 #include "service/service_config.h"
 #include "vision/image_io.h"
 
@@ -55,6 +58,12 @@ bool Program::start() {
         app::Application::Dependencies{runtime_, dialogs_, *platform_.hotKeys, *installation_,
                                        *platform_.shell, makeOnlineService(), options_.dataFolder});
     reportError_ = [this](const std::string& m) { app_->showError(m); };
+    if (plainServiceConnection_)
+        app_->mainForm()
+            .get<forms::Label>(app::main_controls::ServiceStatus)
+            .setCaption(
+                "Warning: the service connection is not encrypted (tls=none, this "
+                "computer only).");
 
     // --- The automation engine, with the online features; then the Qt windows over them. ---
     std::vector<vision::Image> helpPictures;
@@ -127,13 +136,26 @@ bool Program::start() {
 
 app::StartupServices Program::makeOnlineService() {
     downloader_ = std::make_unique<features::CurlDownloader>(runtime_);
+    // Taken from the environment first, configured or not, so no program started later sees it.
+    secrets_ = features::makeSecretStore(options_.dataFolder);
     const auto config = service::loadServiceConfig(options_.dataFolder);
     if (config.state == service::ServiceConfigLoad::State::Invalid)
         serviceConfigError_ = "The remote data service is off: " + config.error;
     if (!config.configured()) return app::offlineStartupServices();
-    const auto secrets = features::makeSecretStore();
+    plainServiceConnection_ = config.config.tls == service::TlsMode::Plain;
+    service::ClientOptions client;
+    client.secrets = secrets_.get();
+    try {
+        client.installation = features::currentMachineIds(*installation_);
+    } catch (const std::exception&) {
+        // Unidentified: the configured account only; the features say why when they call.
+    }
+    // Connects and calls run on a worker while the window keeps pumping its events.
+    client.runBlocking = [this](const std::function<void()>& job) {
+        runtime::runOffThread(runtime_, job);
+    };
     serviceClient_ = std::make_unique<service::MariaDbServiceClient>(
-        config.config, secrets->servicePassword().value_or(""), std::chrono::seconds(10));
+        config.config, secrets_->servicePassword().value_or(""), std::move(client));
     auto services =
         features::onlineStartup(std::make_unique<features::ServiceLink>(serviceClient_.get()),
                                 [this] { return engine_ ? &engine_->online() : nullptr; });

@@ -73,8 +73,10 @@ private:
 
     // The online service and its features (made in start(), before the application uses them).
     [[nodiscard]] app::StartupServices makeOnlineService();
+    std::unique_ptr<service::SecretStore> secrets_;
     std::unique_ptr<service::MariaDbServiceClient> serviceClient_;
     std::optional<std::string> serviceConfigError_;
+    bool plainServiceConnection_ = false;  // tls=none: said in the bottom panel
     std::unique_ptr<features::CurlDownloader> downloader_;
     vision::TemplateLibrary noTemplates_;  // what the developer windows show without an engine
 

@@ -1,6 +1,11 @@
 -- The reference service: the tables and stored procedures the program calls.
 -- Load as an administrator: mariadb < balik.sql, then grants.sql. Text is kept in latin5, the
 -- character set the program's connection speaks.
+--
+-- Each installation logs in with an account of its own ('bv' followed by its d_makine_kodu_yeni),
+-- made by kurulum_kaydet with a password only that installation knows. The procedures run with
+-- their definer's rights and check that every machine identifier they are given belongs to the
+-- calling account, so one installation cannot read or change another's record.
 SET NAMES utf8mb4;
 
 CREATE DATABASE IF NOT EXISTS balik DEFAULT CHARACTER SET latin5 COLLATE latin5_turkish_ci;
@@ -46,8 +51,10 @@ CREATE TABLE kullanici (
   olusturma                      DATETIME     NOT NULL DEFAULT CURRENT_TIMESTAMP,
   son_giris                      DATETIME     NULL,
   son_resim_cagir                DATETIME     NULL,
+  hesap                          VARCHAR(80)  NULL,  -- the installation's own account
   UNIQUE KEY uk_kullanici_makine_kodu_yeni (makine_kodu_yeni),
-  KEY ix_kullanici_makine_kodu (makine_kodu)
+  UNIQUE KEY uk_kullanici_makine_kodu (makine_kodu),
+  UNIQUE KEY uk_kullanici_hesap (hesap)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin5;
 
 -- Installation identifiers (registry GUIDs) seen per machine.
@@ -127,6 +134,84 @@ CREATE TABLE yardim (
 
 DELIMITER //
 
+-- ---------------------------------------------------------------- accounts
+
+-- The calling account's user name (USER() is the session's login, not this routine's definer).
+CREATE FUNCTION arayan_hesap() RETURNS VARCHAR(80) CHARSET latin5
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN SUBSTRING_INDEX(USER(), '@', 1) //
+
+-- Operators answer the chat; they hold the role brenvale_operator.
+CREATE FUNCTION operator_mu() RETURNS TINYINT
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN EXISTS (SELECT 1 FROM mysql.roles_mapping
+                  WHERE User = arayan_hesap() AND Role = 'brenvale_operator') //
+
+-- Refuses a d_makine_kodu that is not the calling account's own.
+CREATE PROCEDURE hesap_kodu_dogrula(IN d_makine_kodu VARCHAR(20))
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM kullanici
+                  WHERE hesap = arayan_hesap() AND makine_kodu = d_makine_kodu) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'The machine identifier does not belong to this account';
+  END IF;
+END //
+
+-- Refuses a d_makine_kodu_yeni that is not the calling account's own.
+CREATE PROCEDURE hesap_yeni_dogrula(IN d_makine_kodu_yeni VARCHAR(20))
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM kullanici
+                  WHERE hesap = arayan_hesap() AND makine_kodu_yeni = d_makine_kodu_yeni) THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'The machine identifier does not belong to this account';
+  END IF;
+END //
+
+-- Registers a new installation: its record and its own account 'bv<d_makine_kodu_yeni>'@'%'
+-- with the password the installation chose. An installation that is registered already (either
+-- identifier, or the account) is refused, so nobody can take over an existing record.
+CREATE PROCEDURE kurulum_kaydet(
+  IN d_makine_kodu       VARCHAR(20),
+  IN d_makine_kodu_yeni  VARCHAR(20),
+  IN d_sifre             VARCHAR(64))
+BEGIN
+  DECLARE v_hesap VARCHAR(80);
+  IF d_makine_kodu IS NULL OR d_makine_kodu NOT REGEXP '^[0-9]{1,20}$'
+     OR d_makine_kodu_yeni IS NULL OR d_makine_kodu_yeni NOT REGEXP '^[0-9]{1,20}$' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'The machine identifiers must be decimal numbers';
+  END IF;
+  -- Letters and digits only: the password goes into the account statement quoted, never raw.
+  IF d_sifre IS NULL OR d_sifre NOT REGEXP BINARY '^[A-Za-z0-9]{24,64}$' THEN
+    SIGNAL SQLSTATE '45000'
+      SET MESSAGE_TEXT = 'The password must be 24 to 64 letters and digits';
+  END IF;
+  SET v_hesap = CONCAT('bv', d_makine_kodu_yeni);
+  IF EXISTS (SELECT 1 FROM kullanici
+              WHERE makine_kodu = d_makine_kodu OR makine_kodu_yeni = d_makine_kodu_yeni
+                 OR hesap = v_hesap)
+     OR EXISTS (SELECT 1 FROM mysql.user WHERE User = v_hesap) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This installation is registered already';
+  END IF;
+
+  INSERT INTO kullanici (makine_kodu, makine_kodu_yeni, hesap, son_giris)
+  VALUES (d_makine_kodu, d_makine_kodu_yeni, v_hesap, NOW());
+  SET @kurulum_sql = CONCAT('CREATE USER ', QUOTE(v_hesap), '@''%'' IDENTIFIED BY ',
+                            QUOTE(d_sifre));
+  PREPARE kurulum FROM @kurulum_sql;
+  SET @kurulum_sql = NULL;  -- the password does not stay in the session
+  EXECUTE kurulum;
+  DEALLOCATE PREPARE kurulum;
+  SET @kurulum_sql = CONCAT('GRANT brenvale_service TO ', QUOTE(v_hesap), '@''%''');
+  PREPARE kurulum FROM @kurulum_sql;
+  EXECUTE kurulum;
+  DEALLOCATE PREPARE kurulum;
+  SET @kurulum_sql = CONCAT('SET DEFAULT ROLE brenvale_service FOR ', QUOTE(v_hesap), '@''%''');
+  PREPARE kurulum FROM @kurulum_sql;
+  EXECUTE kurulum;
+  DEALLOCATE PREPARE kurulum;
+  SET @kurulum_sql = NULL;
+END //
+
 -- ---------------------------------------------------------------- user record
 
 CREATE PROCEDURE kullanici_olustur_yeni_12(
@@ -163,12 +248,11 @@ CREATE PROCEDURE kullanici_olustur_yeni_12(
   OUT o_EkranGoruntusu15               SMALLINT,
   OUT o_blue560                        SMALLINT)
 BEGIN
-  -- A NULL address keeps the stored one.
-  INSERT INTO kullanici (makine_kodu, makine_kodu_yeni, e_mail, son_giris)
-  VALUES (d_makine_kodu, d_makine_kodu_yeni, d_e_mail, NOW())
-  ON DUPLICATE KEY UPDATE makine_kodu = VALUES(makine_kodu),
-                          e_mail = COALESCE(VALUES(e_mail), e_mail),
-                          son_giris = NOW();
+  CALL hesap_kodu_dogrula(d_makine_kodu);
+  CALL hesap_yeni_dogrula(d_makine_kodu_yeni);
+  -- A NULL address keeps the stored one. The record itself is made by kurulum_kaydet.
+  UPDATE kullanici SET e_mail = COALESCE(d_e_mail, e_mail), son_giris = NOW()
+   WHERE makine_kodu_yeni = d_makine_kodu_yeni;
 
   SELECT yb_restart_active, yb_simulate_mouse_1, yb_simulate_mouse_2, yb_simulate_mouse_3,
          yb_simulate_mouse_4, yb_mouse_x1, yb_mouse_y1, yb_mouse_wait1, yb_mouse_x2, yb_mouse_y2,
@@ -193,6 +277,7 @@ CREATE PROCEDURE kullanici_takip_ekle(
   IN d_makine_kodu  VARCHAR(20),
   IN d_guid         VARCHAR(40))
 BEGIN
+  CALL hesap_kodu_dogrula(d_makine_kodu);
   INSERT INTO kullanici_takip (makine_kodu, guid) VALUES (d_makine_kodu, d_guid)
   ON DUPLICATE KEY UPDATE son_gorulme = NOW(), sayi = sayi + 1;
 END //
@@ -203,6 +288,7 @@ CREATE PROCEDURE kullanici_ayar_kaydet_1(
   IN d_strike_bekleme_suresi  INT,
   IN d_blue560                SMALLINT)
 BEGIN
+  CALL hesap_yeni_dogrula(d_makine_kodu_yeni);
   UPDATE kullanici
      SET yesil_paket_ac = d_yesil_paket_ac,
          strike_bekleme_suresi = d_strike_bekleme_suresi,
@@ -216,6 +302,7 @@ CREATE PROCEDURE kullanici_kontrol_2(
   IN  d_makine_kodu      VARCHAR(20),
   OUT o_manuel_guncelle  INT)
 BEGIN
+  CALL hesap_kodu_dogrula(d_makine_kodu);
   SELECT COALESCE(MAX(manuel_guncelle), 0) INTO o_manuel_guncelle
     FROM kullanici WHERE makine_kodu = d_makine_kodu;
 END //
@@ -230,6 +317,7 @@ END //
 CREATE PROCEDURE kullanici_manuel_guncelle(
   IN d_makine_kodu_yeni  VARCHAR(20))
 BEGIN
+  CALL hesap_yeni_dogrula(d_makine_kodu_yeni);
   UPDATE kullanici SET manuel_guncelle = 0 WHERE makine_kodu_yeni = d_makine_kodu_yeni;
 END //
 
@@ -240,6 +328,7 @@ CREATE PROCEDURE chat_durum(
   OUT o_chat_durum            INT,
   OUT o_kullanici_chat_durum  INT)
 BEGIN
+  CALL hesap_kodu_dogrula(d_makine_kodu);
   SELECT COALESCE(MAX(chat_durum), 0) INTO o_chat_durum FROM chat_ayar WHERE id = 1;
   SELECT COALESCE(MAX(chat_izni), 0) INTO o_kullanici_chat_durum
     FROM kullanici WHERE makine_kodu = d_makine_kodu;
@@ -252,6 +341,7 @@ CREATE PROCEDURE chat_cagir(
   IN d_getirilecek_data   INT)
 BEGIN
   DECLARE v_son INT;
+  CALL hesap_kodu_dogrula(d_makine_kodu);
   SELECT COALESCE(MAX(id), 0) INTO v_son FROM chat_mesaj WHERE makine_kodu = d_makine_kodu;
 
   SELECT kullanici_admin, mesaj FROM chat_mesaj
@@ -264,11 +354,18 @@ BEGIN
 END //
 
 -- The program shows its user's own message at once, so that one counts as fetched already.
+-- A user writes only into their own chat and only as themself; an operator writes to anyone.
 CREATE PROCEDURE chat_ekle(
   IN d_makine_kodu      VARCHAR(20),
   IN d_mesaj            VARCHAR(1000),
   IN d_kullanici_admin  INT)
 BEGIN
+  IF NOT operator_mu() THEN
+    CALL hesap_kodu_dogrula(d_makine_kodu);
+    IF NOT (d_kullanici_admin <=> 1) THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Only an operator may write operator messages';
+    END IF;
+  END IF;
   INSERT INTO chat_mesaj (makine_kodu, kullanici_admin, mesaj, getirildi)
   VALUES (d_makine_kodu, d_kullanici_admin, d_mesaj, IF(d_kullanici_admin = 1, 1, 0));
 END //
@@ -281,6 +378,7 @@ CREATE PROCEDURE balik_sayisi_arttir(
   IN  arttirilacak_islem   SMALLINT,
   OUT o_chat_varmi         INT)
 BEGIN
+  CALL hesap_yeni_dogrula(d_makine_kodu_yeni);
   INSERT INTO balik_sayisi (makine_kodu_yeni, emilator, islem, sayi)
   VALUES (d_makine_kodu_yeni, d_emilator, arttirilacak_islem, 1)
   ON DUPLICATE KEY UPDATE sayi = sayi + 1, son = NOW();
@@ -296,6 +394,7 @@ CREATE PROCEDURE kullanici_resim_gonder(
   IN d_duel_resim            MEDIUMBLOB,
   IN d_fishing_battle_resim  MEDIUMBLOB)
 BEGIN
+  CALL hesap_kodu_dogrula(d_makine_kodu);
   INSERT INTO kullanici_resim (makine_kodu, cast_resim, duel_resim, fishing_battle_resim)
   VALUES (d_makine_kodu, d_cast_resim, d_duel_resim, d_fishing_battle_resim);
 END //
@@ -307,6 +406,7 @@ CREATE PROCEDURE oniki_onuc_yildiz_kaydet(
   IN d_14                SMALLINT,
   IN d_15                SMALLINT)
 BEGIN
+  CALL hesap_yeni_dogrula(d_makine_kodu_yeni);
   UPDATE kullanici
      SET ekran_goruntusu12 = d_12, ekran_goruntusu13 = d_13,
          ekran_goruntusu14 = d_14, ekran_goruntusu15 = d_15
@@ -325,6 +425,7 @@ END //
 CREATE PROCEDURE resim_cagir_yeni(
   IN d_makine_kodu_yeni  VARCHAR(20))
 BEGIN
+  CALL hesap_yeni_dogrula(d_makine_kodu_yeni);
   UPDATE kullanici SET son_resim_cagir = NOW() WHERE makine_kodu_yeni = d_makine_kodu_yeni;
   SELECT resim FROM resim ORDER BY sira;
 END //
@@ -354,6 +455,7 @@ CREATE PROCEDURE restart_duzenle_3(
   IN d_restart_icon_konumu            INT,
   IN d_tekrar_restart_bekleme_suresi  INT)
 BEGIN
+  CALL hesap_yeni_dogrula(d_makine_kodu_yeni);
   UPDATE kullanici
      SET yb_restart_active = d_yb_restart_active,
          yb_simulate_mouse_1 = d_yb_simulate_mouse_1, yb_simulate_mouse_2 = d_yb_simulate_mouse_2,
@@ -372,6 +474,7 @@ CREATE PROCEDURE kullanici_tanimli_restart_kaydet(
   IN d_makine_kodu_yeni  VARCHAR(20),
   IN d_dakika            SMALLINT)
 BEGIN
+  CALL hesap_yeni_dogrula(d_makine_kodu_yeni);
   UPDATE kullanici SET kullanici_tanimli_restart = d_dakika
    WHERE makine_kodu_yeni = d_makine_kodu_yeni;
 END //

@@ -10,11 +10,13 @@
 
 #include "app/application.h"
 #include "forms/headless_dialogs.h"
-#include "runtime/virtual_runtime.h"
+#include "online/machine_ids.h"
 #include "online/online.h"
 #include "online/online_controls.h"
 #include "online/online_windows.h"
+#include "runtime/virtual_runtime.h"
 #include "service/mariadb_service_client.h"
+#include "tests/integration/service/test_server.h"
 #include "tests/unit/app/fakes.h"
 #include "tests/unit/online/online_fixture.h"
 #include "vision/templates/catalogue.h"
@@ -24,10 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v == nullptr ? std::string() : std::string(v);
-}
+using service::testing::env;
 
 // Each test is its own machine, so tests do not see each other's records.
 class TestMachine final : public platform::SystemInfo {
@@ -58,15 +57,15 @@ private:
 class OnlineIntegration : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (env("BRENVALE_TEST_DB_HOST").empty())
+        server = service::testing::testServer();
+        if (!server)
             GTEST_SKIP() << "BRENVALE_TEST_DB_HOST is not set (run under scripts/with-mariadb.sh)";
-        service::ServiceConfig c;
-        c.host = env("BRENVALE_TEST_DB_HOST");
-        c.port = static_cast<std::uint16_t>(std::stoi(env("BRENVALE_TEST_DB_PORT")));
-        c.user = env("BRENVALE_TEST_DB_USER");
-        c.tls = service::TlsMode::Preferred;  // the test server has no TLS
-        client = std::make_unique<service::MariaDbServiceClient>(
-            c, env("BRENVALE_TEST_DB_PASSWORD"), std::chrono::seconds(5));
+        // As the program connects: TLS required, the installation's own account.
+        service::ClientOptions o;
+        o.installation = currentMachineIds(system);
+        o.secrets = &secrets;
+        client =
+            std::make_unique<service::MariaDbServiceClient>(server->config(), server->password, o);
         dataFolder = std::filesystem::temp_directory_path() /
                      ("brenvale_online_it_" +
                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -99,6 +98,7 @@ protected:
                                                                            {},
                                                                            wallClockTimeOfDay,
                                                                            newGuidText,
+                                                                           {},
                                                                            {}});
         online->FormCreate();
         app->FormCreate();
@@ -119,6 +119,8 @@ protected:
     FakeDownloader downloader{rt};
     FakeVerifier verifier;
     std::filesystem::path dataFolder;
+    std::optional<service::testing::TestServer> server;
+    service::testing::MemorySecretStore secrets;
     std::unique_ptr<service::MariaDbServiceClient> client;
     std::unique_ptr<app::Application> app;
     std::unique_ptr<OnlineFeatures> online;
@@ -197,7 +199,16 @@ TEST_F(OnlineIntegration, HelpTopicsAndTheUsageCounterReachTheService) {
     const auto& bar = app->form("TFmYeniYardim").get<NavBar>(help_controls::NavBar);
     EXPECT_EQ(bar.groups()[0].links.size(), 2U);
     EXPECT_EQ(bar.groups()[0].links[1], "Emülatör çözünürlüğü");
-    EXPECT_NO_THROW(online->catchRecords().CatchCountIncrease(CatchProcess::Cast));
+
+    online->catchRecords().CatchCountIncrease(CatchProcess::Cast);
+    online->catchRecords().CatchCountIncrease(CatchProcess::Cast);
+    online->catchRecords().CatchCountIncrease(CatchProcess::Other);
+    const auto ids = currentMachineIds(system);
+    EXPECT_EQ(
+        service::testing::AdminSql(*server).query(
+            "SELECT emilator, islem, sayi FROM balik_sayisi WHERE makine_kodu_yeni = '" +
+            ids.d_makine_kodu_yeni + "' ORDER BY islem"),
+        (std::vector<std::vector<std::string>>{{"duzenle", "1", "2"}, {"duzenle", "4", "1"}}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -15,6 +16,7 @@
 #include "service/machine_id.h"
 #include "service/mariadb_service_client.h"
 #include "service/service_error.h"
+#include "tests/integration/service/test_server.h"
 
 namespace brenvale::service {
 
@@ -32,99 +34,77 @@ void PrintTo(const YardimRow& r, std::ostream* os) {
 
 namespace {
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v == nullptr ? std::string() : std::string(v);
-}
-
-struct TestServer {
-    std::string host;
-    std::uint16_t port = 0;
-    std::string user;
-    std::string password;
-    std::string socket;
-    std::string control;
-};
-
-std::optional<TestServer> testServer() {
-    if (env("BRENVALE_TEST_DB_HOST").empty()) return std::nullopt;
-    return TestServer{env("BRENVALE_TEST_DB_HOST"),
-                      static_cast<std::uint16_t>(std::stoi(env("BRENVALE_TEST_DB_PORT"))),
-                      env("BRENVALE_TEST_DB_USER"),
-                      env("BRENVALE_TEST_DB_PASSWORD"),
-                      env("BRENVALE_TEST_DB_SOCKET"),
-                      env("BRENVALE_TEST_DB_CONTROL")};
-}
-
-// Plain SQL as the server's root over its socket: for setting up what no procedure sets and for
-// looking at what the procedures stored. Test-only; the program never speaks SQL text.
-class AdminSql {
-public:
-    explicit AdminSql(const std::string& socket) : mysql_(mysql_init(nullptr)) {
-        mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "binary");
-        if (mysql_real_connect(mysql_, nullptr, "root", "", "balik", 0, socket.c_str(), 0) ==
-            nullptr) {
-            ADD_FAILURE() << "admin connection: " << mysql_error(mysql_);
-        }
-    }
-    ~AdminSql() { mysql_close(mysql_); }
-    AdminSql(const AdminSql&) = delete;
-    AdminSql& operator=(const AdminSql&) = delete;
-
-    // Rows of the statement's result, each field as raw bytes ("NULL" for NULL).
-    std::vector<std::vector<std::string>> query(const std::string& sql) {
-        std::vector<std::vector<std::string>> rows;
-        if (mysql_real_query(mysql_, sql.data(), sql.size()) != 0) {
-            ADD_FAILURE() << sql << ": " << mysql_error(mysql_);
-            return rows;
-        }
-        MYSQL_RES* res = mysql_store_result(mysql_);
-        if (res == nullptr) return rows;
-        const unsigned int n = mysql_num_fields(res);
-        while (MYSQL_ROW row = mysql_fetch_row(res)) {
-            const unsigned long* lengths = mysql_fetch_lengths(res);
-            std::vector<std::string> fields;
-            for (unsigned int i = 0; i < n; ++i) {
-                fields.push_back(row[i] == nullptr ? "NULL" : std::string(row[i], lengths[i]));
-            }
-            rows.push_back(std::move(fields));
-        }
-        mysql_free_result(res);
-        return rows;
-    }
-    std::string scalar(const std::string& sql) {
-        const auto rows = query(sql);
-        return rows.empty() || rows[0].empty() ? std::string("<no row>") : rows[0][0];
-    }
-
-private:
-    MYSQL* mysql_;
-};
+using testing::AdminSql;
+using testing::MemorySecretStore;
+using testing::TestServer;
+using Reason = ServiceError::Reason;
 
 class ServiceIntegration : public ::testing::Test {
 protected:
     void SetUp() override {
-        server_ = testServer();
+        server_ = testing::testServer();
         if (!server_)
             GTEST_SKIP() << "BRENVALE_TEST_DB_HOST is not set (run under scripts/with-mariadb.sh)";
         // Each test is its own installation, so tests do not see each other's records.
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        ids_ = machineIdsFrom("integration-test:" + test);
+        test_ = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ids_ = machineIdsFrom("integration-test:" + test_);
     }
 
-    [[nodiscard]] ServiceConfig config() const {
-        ServiceConfig c;
-        c.host = server_->host;
-        c.port = server_->port;
-        c.user = server_->user;
-        c.tls = TlsMode::Preferred;  // the test server has no TLS
-        return c;
+    // The program's client of an installation: TLS required, its own account, registered at
+    // the first connect.
+    [[nodiscard]] std::unique_ptr<MariaDbServiceClient> client(const MachineIds& ids,
+                                                               MemorySecretStore& secrets) const {
+        ClientOptions o;
+        o.installation = ids;
+        o.secrets = &secrets;
+        return std::make_unique<MariaDbServiceClient>(server_->config(), server_->password, o);
     }
-    [[nodiscard]] std::unique_ptr<MariaDbServiceClient> client() const {
-        return std::make_unique<MariaDbServiceClient>(config(), server_->password,
-                                                      std::chrono::seconds(10));
+    [[nodiscard]] std::unique_ptr<MariaDbServiceClient> client() { return client(ids_, secrets_); }
+    // A client logged in with the given account only (no installation of its own).
+    [[nodiscard]] std::unique_ptr<MariaDbServiceClient> clientAs(
+        const std::string& user, const std::string& password,
+        const std::string& database = "balik") const {
+        ServiceConfig c = server_->config();
+        c.user = user;
+        c.database = database;
+        return std::make_unique<MariaDbServiceClient>(c, password);
     }
-    [[nodiscard]] AdminSql admin() const { return AdminSql(server_->socket); }
+    [[nodiscard]] AdminSql admin() const { return AdminSql(*server_); }
+
+    // An account the administrator makes, reachable over TLS only; returns its password.
+    std::string makeAccount(const std::string& user, const std::string& grants) {
+        const std::string password = "Pw" + std::to_string(std::hash<std::string>{}(user));
+        auto a = admin();
+        a.query("DROP USER IF EXISTS '" + user + "'@'%'");
+        a.query("CREATE USER '" + user + "'@'%' IDENTIFIED BY '" + password + "' REQUIRE SSL");
+        for (std::size_t from = 0; from < grants.size();) {
+            const auto end = std::min(grants.find(';', from), grants.size());
+            a.query(grants.substr(from, end - from));
+            from = end + 1;
+        }
+        return password;
+    }
+    // An operator of the chat: the program's procedures and the operator role.
+    std::unique_ptr<MariaDbServiceClient> operatorClient() {
+        const std::string user = "op" + std::to_string(std::hash<std::string>{}(test_) % 100000);
+        const std::string password = makeAccount(
+            user, "GRANT brenvale_service TO '" + user + "'@'%';GRANT " + "brenvale_operator TO '" +
+                      user + "'@'%';SET DEFAULT ROLE " + "brenvale_service FOR '" + user + "'@'%'");
+        return clientAs(user, password);
+    }
+
+    // A raw TLS connection, for what the program never does (plain SQL).
+    [[nodiscard]] MYSQL* rawConnect(const std::string& user, const std::string& password) const {
+        MYSQL* m = mysql_init(nullptr);
+        const my_bool yes = 1;
+        mysql_optionsv(m, MYSQL_OPT_SSL_ENFORCE, &yes);
+        mysql_optionsv(m, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &yes);
+        mysql_optionsv(m, MYSQL_OPT_SSL_CA, server_->ca.c_str());
+        if (mysql_real_connect(m, server_->host.c_str(), user.c_str(), password.c_str(), "balik",
+                               server_->port, nullptr, CLIENT_MULTI_RESULTS) == nullptr)
+            ADD_FAILURE() << user << ": " << mysql_error(m);
+        return m;
+    }
 
     void registerUser(ServiceClient& c, std::optional<std::string> email = std::nullopt) {
         c.kullanici_olustur_yeni_12(
@@ -134,8 +114,275 @@ protected:
     [[nodiscard]] std::string quoted(const std::string& id) const { return "'" + id + "'"; }
 
     std::optional<TestServer> server_;
+    std::string test_;
     MachineIds ids_;
+    MemorySecretStore secrets_;
 };
+
+// Runs `call` and expects the server to refuse it with a message holding `expected`.
+template <typename Call>
+void expectRefused(Call&& call, const std::string& expected, const std::string& what) {
+    try {
+        call();
+        ADD_FAILURE() << what << ": not refused";
+    } catch (const ServiceError& e) {
+        EXPECT_NE(std::string(e.what()).find(expected), std::string::npos)
+            << what << ": " << e.what();
+    }
+}
+
+// ---------------------------------------------------------------- accounts
+
+TEST_F(ServiceIntegration, ANewInstallationRegistersAndLogsInWithItsOwnAccount) {
+    auto c = client();
+    c->connect();
+    EXPECT_EQ(c->account(), installationAccountName(ids_));
+    ASSERT_EQ(secrets_.kept.size(), 1U);
+    EXPECT_EQ(secrets_.kept.at(installationAccountName(ids_)).size(), 32U);
+    EXPECT_EQ(admin().scalar("SELECT hesap FROM kullanici WHERE makine_kodu = " +
+                             quoted(ids_.d_makine_kodu)),
+              installationAccountName(ids_));
+
+    // The next run finds its password and logs straight in.
+    auto again = client();
+    EXPECT_EQ(again->kullanici_kontrol_2({ids_.d_makine_kodu}).o_manuel_guncelle, 0);
+    EXPECT_EQ(again->account(), installationAccountName(ids_));
+    EXPECT_EQ(admin().scalar("SELECT COUNT(*) FROM kullanici WHERE makine_kodu = " +
+                             quoted(ids_.d_makine_kodu)),
+              "1");
+}
+
+TEST_F(ServiceIntegration, AnInstallationCannotActWithAnothersIdentifiers) {
+    const MachineIds other = machineIdsFrom("integration-test:the other one");
+    MemorySecretStore otherSecrets;
+    auto victim = client(other, otherSecrets);
+    victim->kullanici_olustur_yeni_12(
+        {other.d_makine_kodu, other.d_makine_kodu_yeni, std::string("victim@example.org")});
+
+    auto c = client();
+    c->connect();
+    const std::string& k = other.d_makine_kodu;
+    const std::string& y = other.d_makine_kodu_yeni;
+    const std::vector<std::pair<const char*, std::function<void()>>> calls{
+        {"take over the record and e-mail",
+         [&] {
+             c->kullanici_olustur_yeni_12({k, y, std::string("thief@example.org")});
+         }},
+        {"mixed identifiers",
+         [&] {
+             c->kullanici_olustur_yeni_12({ids_.d_makine_kodu, y, std::nullopt});
+         }},
+        {"track",
+         [&] {
+             c->kullanici_takip_ekle({k, "{guid}"});
+         }},
+        {"save settings",
+         [&] {
+             c->kullanici_ayar_kaydet_1({y, 1, 1, 1});
+         }},
+        {"forced update flag", [&] { (void)c->kullanici_kontrol_2({k}); }},
+        {"clear the forced update", [&] { c->kullanici_manuel_guncelle({y}); }},
+        {"chat status", [&] { (void)c->chat_durum({k}); }},
+        {"read the chat",
+         [&] {
+             (void)c->chat_cagir({k, 1});
+         }},
+        {"write into the chat",
+         [&] {
+             c->chat_ekle({k, "hello", 1});
+         }},
+        {"usage counter",
+         [&] {
+             (void)c->balik_sayisi_arttir({y, "duzenle", 1});
+         }},
+        {"picture upload",
+         [&] {
+             c->kullanici_resim_gonder({k, Bytes{1}, {}, {}});
+         }},
+        {"screenshot options",
+         [&] {
+             c->oniki_onuc_yildiz_kaydet({y, 1, 1, 1, 1});
+         }},
+        {"templates", [&] { (void)c->resim_cagir_yeni({y}); }},
+        {"restart settings",
+         [&] {
+             RestartDuzenle3Params p;
+             p.d_makine_kodu_yeni = y;
+             c->restart_duzenle_3(p);
+         }},
+        {"scheduled restart",
+         [&] {
+             c->kullanici_tanimli_restart_kaydet({y, 3});
+         }},
+    };
+    for (const auto& [what, call] : calls)
+        expectRefused(call, "does not belong to this account", what);
+
+    auto a = admin();
+    EXPECT_EQ(a.scalar("SELECT CONCAT(e_mail, '/', yesil_paket_ac, '/', ekran_goruntusu12) FROM "
+                       "kullanici WHERE makine_kodu = " +
+                       quoted(k)),
+              "victim@example.org/0/0");
+    EXPECT_EQ(a.scalar("SELECT COUNT(*) FROM chat_mesaj WHERE makine_kodu = " + quoted(k)), "0");
+    EXPECT_EQ(a.scalar("SELECT COUNT(*) FROM kullanici_resim WHERE makine_kodu = " + quoted(k)),
+              "0");
+}
+
+TEST_F(ServiceIntegration, OnlyAnOperatorWritesOperatorMessages) {
+    auto c = client();
+    registerUser(*c);
+    expectRefused(
+        [&] {
+            c->chat_ekle({ids_.d_makine_kodu, "I am the operator", 0});
+        },
+        "Only an operator may write operator messages", "a user as the operator");
+
+    operatorClient()->chat_ekle({ids_.d_makine_kodu, "Hangi emülatör?", 0});
+    EXPECT_EQ(c->chat_cagir({ids_.d_makine_kodu, 1}),
+              (std::vector<ChatRow>{{0, "Hangi emülatör?"}}));
+}
+
+TEST_F(ServiceIntegration, RegistrationCannotTakeOverAnExistingRecord) {
+    auto owner = client();
+    registerUser(*owner, "owner@example.org");
+
+    // Another computer claiming the same identifiers, without the owner's password.
+    MemorySecretStore impostorSecrets;
+    auto impostor = client(ids_, impostorSecrets);
+    try {
+        impostor->connect();
+        FAIL() << "registered over an existing record";
+    } catch (const ServiceError& e) {
+        EXPECT_EQ(e.reason(), Reason::Registration) << e.what();
+        EXPECT_NE(std::string(e.what()).find("registered already"), std::string::npos) << e.what();
+    }
+    // Half of another's identifiers is refused as well.
+    MemorySecretStore halfSecrets;
+    auto half = client({ids_.d_makine_kodu, "4242"}, halfSecrets);
+    EXPECT_THROW(half->connect(), ServiceError);
+
+    EXPECT_EQ(owner->kullanici_kontrol_2({ids_.d_makine_kodu}).o_manuel_guncelle, 0);
+    EXPECT_EQ(admin().scalar("SELECT CONCAT(hesap, '/', e_mail) FROM kullanici WHERE "
+                             "makine_kodu = " +
+                             quoted(ids_.d_makine_kodu)),
+              installationAccountName(ids_) + "/owner@example.org");
+}
+
+TEST_F(ServiceIntegration, AccountsReachOnlyTheirProceduresAndNoTable) {
+    client()->connect();
+    struct Case {
+        std::string user, password;
+        std::vector<std::string> refused;
+    };
+    const Case cases[] = {
+        {server_->user,
+         server_->password,
+         {"CALL kullanici_kontrol_2('1', @x)", "CALL versiyon_kontrol_2()",
+          "SELECT * FROM kullanici"}},
+        {installationAccountName(ids_),
+         secrets_.kept.at(installationAccountName(ids_)),
+         {"SELECT * FROM kullanici", "SELECT resim FROM resim",
+          "INSERT INTO chat_mesaj (makine_kodu, kullanici_admin, mesaj) VALUES ('1', 0, 'x')",
+          "DELETE FROM versiyon", "CALL kurulum_kaydet('1', '2', 'abcdefghijklmnopqrstuvwxyz')",
+          "CALL hesap_kodu_dogrula('1')"}},
+    };
+    for (const Case& c : cases) {
+        MYSQL* m = rawConnect(c.user, c.password);
+        for (const auto& sql : c.refused) {
+            EXPECT_NE(mysql_query(m, sql.c_str()), 0) << c.user << ": " << sql;
+            EXPECT_NE(std::string(mysql_error(m)).find("denied"), std::string::npos)
+                << c.user << ": " << mysql_error(m);
+        }
+        mysql_close(m);
+    }
+}
+
+// ---------------------------------------------------------------- parameters by name
+
+TEST_F(ServiceIntegration, ParametersAreBoundByNameInTheServersOrder) {
+    auto a = admin();
+    a.query("DROP DATABASE IF EXISTS balik_sira");
+    a.query("CREATE DATABASE balik_sira");
+    a.query("CREATE TABLE balik_sira.kayit (ne VARCHAR(200))");
+    // The same names as ours, in another order; and one procedure with other names.
+    a.query(
+        "CREATE PROCEDURE balik_sira.kullanici_ayar_kaydet_1(IN d_blue560 SMALLINT, "
+        "IN d_strike_bekleme_suresi INT, IN d_makine_kodu_yeni VARCHAR(20), "
+        "IN d_yesil_paket_ac SMALLINT) INSERT INTO balik_sira.kayit VALUES (CONCAT_WS(',', "
+        "d_makine_kodu_yeni, d_yesil_paket_ac, d_strike_bekleme_suresi, d_blue560))");
+    a.query(
+        "CREATE PROCEDURE balik_sira.kullanici_kontrol_2(OUT o_manuel_guncelle INT, "
+        "IN d_makine_kodu VARCHAR(20)) SET o_manuel_guncelle = d_makine_kodu * 2");
+    a.query(
+        "CREATE PROCEDURE balik_sira.chat_durum(IN d_makine VARCHAR(20), OUT o_chat_durum INT, "
+        "OUT o_kullanici_chat_durum INT) INSERT INTO balik_sira.kayit VALUES ('called')");
+    const std::string password =
+        makeAccount("sira_test", "GRANT EXECUTE ON balik_sira.* TO 'sira_test'@'%'");
+    auto c = clientAs("sira_test", password, "balik_sira");
+
+    c->kullanici_ayar_kaydet_1({"123", 1, 4, 0});
+    EXPECT_EQ(a.scalar("SELECT ne FROM balik_sira.kayit"), "123,1,4,0");
+    EXPECT_EQ(c->kullanici_kontrol_2({"21"}).o_manuel_guncelle, 42);
+    try {
+        (void)c->chat_durum({"1"});
+        FAIL() << "called a procedure whose parameters differ";
+    } catch (const ServiceError& e) {
+        EXPECT_EQ(e.reason(), Reason::ParameterMismatch);
+        EXPECT_EQ(std::string(e.what()),
+                  "The service's procedure chat_durum takes (IN d_makine, OUT o_chat_durum, OUT "
+                  "o_kullanici_chat_durum), but this program sends (IN d_makine_kodu, OUT "
+                  "o_chat_durum, OUT o_kullanici_chat_durum); it is not called");
+    }
+    EXPECT_EQ(a.scalar("SELECT COUNT(*) FROM balik_sira.kayit"), "1");  // never called
+    a.query("DROP DATABASE balik_sira");
+    a.query("DROP USER 'sira_test'@'%'");
+}
+
+// ---------------------------------------------------------------- transport
+
+TEST_F(ServiceIntegration, TheServerIsReachedOnlyOverVerifiedTls) {
+    struct Case {
+        const char* what;
+        std::function<void(ServiceConfig&)> change;
+        Reason reason;
+    };
+    const Case cases[] = {
+        {"a CA that did not sign the server's certificate",
+         [&](ServiceConfig& c) { c.caFile = server_->otherCa; }, Reason::Certificate},
+        {"a host name the certificate is not for", [](ServiceConfig& c) { c.host = "localhost"; },
+         Reason::HostName},
+        // The server refuses the login of any account that comes without TLS.
+        {"plain TCP, even to this computer", [](ServiceConfig& c) { c.tls = TlsMode::Plain; },
+         Reason::Login},
+    };
+    for (const Case& k : cases) {
+        ServiceConfig config = server_->config();
+        k.change(config);
+        MariaDbServiceClient c(config, server_->password);
+        try {
+            c.connect();
+            ADD_FAILURE() << k.what << ": connected";
+        } catch (const ServiceError& e) {
+            EXPECT_EQ(e.reason(), k.reason) << k.what << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()).find(server_->password), std::string::npos);
+        }
+        EXPECT_FALSE(c.connected()) << k.what;
+    }
+}
+
+TEST_F(ServiceIntegration, NoPasswordLessRootOverTcp) {
+    for (const std::string& user : {std::string("root"), server_->adminUser}) {
+        ServiceConfig config = server_->config();
+        config.user = user;
+        MariaDbServiceClient root(config, "");
+        try {
+            root.connect();
+            ADD_FAILURE() << user << " logged in over TCP without a password";
+        } catch (const ServiceError& e) {
+            EXPECT_EQ(e.reason(), Reason::Login) << e.what();
+        }
+    }
+}
 
 // ---------------------------------------------------------------- user record
 
@@ -201,8 +448,8 @@ TEST_F(ServiceIntegration, InstallationIdentifierIsTrackedPerMachine) {
 
 TEST_F(ServiceIntegration, ForcedUpdateFlagAndVersionRows) {
     auto c = client();
-    EXPECT_EQ(c->kullanici_kontrol_2({ids_.d_makine_kodu}).o_manuel_guncelle, 0);  // unknown user
     registerUser(*c);
+    EXPECT_EQ(c->kullanici_kontrol_2({ids_.d_makine_kodu}).o_manuel_guncelle, 0);
     admin().query("UPDATE kullanici SET manuel_guncelle = 1 WHERE makine_kodu = " +
                   quoted(ids_.d_makine_kodu));
     EXPECT_EQ(c->kullanici_kontrol_2({ids_.d_makine_kodu}).o_manuel_guncelle, 1);
@@ -220,7 +467,6 @@ TEST_F(ServiceIntegration, ForcedUpdateFlagAndVersionRows) {
 
 TEST_F(ServiceIntegration, ChatStatusIsTheDeskAndTheUsersPermission) {
     auto c = client();
-    EXPECT_EQ(c->chat_durum({ids_.d_makine_kodu}).o_kullanici_chat_durum, 0);  // unknown user
     registerUser(*c);
     const ChatDurumResult status = c->chat_durum({ids_.d_makine_kodu});
     EXPECT_EQ(status.o_chat_durum, 1);
@@ -230,9 +476,10 @@ TEST_F(ServiceIntegration, ChatStatusIsTheDeskAndTheUsersPermission) {
 TEST_F(ServiceIntegration, ChatModeOneLoadsTheHistoryAndModeTwoOnlyWhatIsNew) {
     auto c = client();
     registerUser(*c);
+    auto desk = operatorClient();
     c->chat_ekle({ids_.d_makine_kodu, "Merhaba, balık gelmiyor", 1});
-    c->chat_ekle({ids_.d_makine_kodu, "Hangi emülatör?", 0});
-    c->chat_ekle({ids_.d_makine_kodu, "Şimdi bakıyoruz", 0});
+    desk->chat_ekle({ids_.d_makine_kodu, "Hangi emülatör?", 0});
+    desk->chat_ekle({ids_.d_makine_kodu, "Şimdi bakıyoruz", 0});
 
     // The operator's two replies are waiting, and both counters report them.
     EXPECT_EQ(c->balik_sayisi_arttir({ids_.d_makine_kodu_yeni, "duzenle", 1}).o_chat_varmi, 2);
@@ -247,7 +494,7 @@ TEST_F(ServiceIntegration, ChatModeOneLoadsTheHistoryAndModeTwoOnlyWhatIsNew) {
     EXPECT_EQ(c->balik_sayisi_arttir({ids_.d_makine_kodu_yeni, "duzenle", 1}).o_chat_varmi, 0);
 
     c->chat_ekle({ids_.d_makine_kodu, "BlueStacks 5 kullanıyorum", 1});  // shown at once, not again
-    c->chat_ekle({ids_.d_makine_kodu, "Çözünürlüğü 1280 × 720 yapın", 0});
+    desk->chat_ekle({ids_.d_makine_kodu, "Çözünürlüğü 1280 × 720 yapın", 0});
     EXPECT_EQ(c->chat_cagir({ids_.d_makine_kodu, 2}),
               (std::vector<ChatRow>{{0, "Çözünürlüğü 1280 × 720 yapın"}}));
     EXPECT_TRUE(c->chat_cagir({ids_.d_makine_kodu, 2}).empty());
@@ -323,48 +570,15 @@ TEST_F(ServiceIntegration, TemplatePicturesArriveAsBlobRowsInOrder) {
 
 // ---------------------------------------------------------------- safety
 
-TEST_F(ServiceIntegration, TheProgramsAccountCanOnlyRunTheProcedures) {
-    MYSQL* m = mysql_init(nullptr);
-    ASSERT_NE(mysql_real_connect(m, server_->host.c_str(), server_->user.c_str(),
-                                 server_->password.c_str(), "balik", server_->port, nullptr, 0),
-              nullptr)
-        << mysql_error(m);
-    for (const char* sql : {"SELECT * FROM kullanici", "SELECT resim FROM resim",
-                            "INSERT INTO chat_mesaj (makine_kodu, kullanici_admin, mesaj) "
-                            "VALUES ('1', 0, 'x')",
-                            "DELETE FROM versiyon"}) {
-        EXPECT_NE(mysql_query(m, sql), 0) << sql;
-        EXPECT_NE(std::string(mysql_error(m)).find("denied"), std::string::npos) << mysql_error(m);
-    }
-    mysql_close(m);
-}
-
-TEST_F(ServiceIntegration, RequiredTlsRefusesAServerWithoutTls) {
-    ServiceConfig strict = config();
-    strict.tls = TlsMode::Required;
-    MariaDbServiceClient c(strict, server_->password, std::chrono::seconds(10));
-    try {
-        c.connect();
-        FAIL() << "connected without TLS";
-    } catch (const ServiceError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("Could not connect to the service at " + server_->host),
-                  std::string::npos)
-            << message;
-        EXPECT_NE(message.find("TLS"), std::string::npos) << message;
-        EXPECT_EQ(message.find(server_->password), std::string::npos) << message;
-    }
-    EXPECT_FALSE(c.connected());
-}
-
 TEST_F(ServiceIntegration, AWrongPasswordFailsWithoutShowingIt) {
     const std::string wrong = "Wrong-" + server_->password;
-    MariaDbServiceClient c(config(), wrong, std::chrono::seconds(10));
+    MariaDbServiceClient c(server_->config(), wrong);
     try {
         (void)c.versiyon_kontrol_2();
         FAIL() << "logged in with a wrong password";
     } catch (const ServiceError& e) {
         const std::string message = e.what();
+        EXPECT_EQ(e.reason(), Reason::Login) << message;
         EXPECT_NE(message.find("Access denied"), std::string::npos) << message;
         EXPECT_EQ(message.find(wrong), std::string::npos) << message;
     }
@@ -373,7 +587,7 @@ TEST_F(ServiceIntegration, AWrongPasswordFailsWithoutShowingIt) {
 TEST_F(ServiceIntegration, AProcedureErrorIsReportedAndTheConnectionStaysUsable) {
     auto c = client();
     registerUser(*c);
-    // The identifier columns hold 20 characters; the server refuses a longer one.
+    // Not this account's identifier: the server refuses it.
     try {
         c->kullanici_takip_ekle({std::string(40, '9'), "{guid}"});
         FAIL() << "the server took an over-long identifier";
@@ -448,7 +662,7 @@ TEST_F(ServiceIntegration, AKilledConnectionIsReopenedTransparently) {
     AdminSql a = admin();
     a.query("SELECT 1");
     const auto ids = a.query("SELECT id FROM information_schema.processlist WHERE user = '" +
-                             server_->user + "'");
+                             installationAccountName(ids_) + "'");
     ASSERT_FALSE(ids.empty());
     for (const auto& row : ids) a.query("KILL CONNECTION " + row[0]);
     EXPECT_EQ(c->chat_durum({ids_.d_makine_kodu}).o_kullanici_chat_durum, 1);

@@ -1,14 +1,20 @@
 // The parts of the X11 backend that need no server: pixel layouts, key tables, lock names,
-// the user store, the single-instance guard and the shell's refusals.
+// the user store, the single-instance guard, the shell's refusals and what its children inherit.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "platform/x11/desktop_services.h"
 #include "platform/x11/key_map.h"
 #include "platform/x11/pixel_format.h"
 #include "platform/x11/xlib.h"
+#include "service/service_config.h"
 #include "tests/integration/x11/test_windows.h"
 
 namespace brenvale::platform::x11 {
@@ -150,6 +156,27 @@ TEST(DesktopServices, ShellNeverGoesThroughAShell) {
     EXPECT_EQ(elevated.error().message, "not supported on this desktop");
     EXPECT_FALSE(shell.launchFile("/etc/hostname", "--flag").ok()) << "documents take no arguments";
     EXPECT_TRUE(XdgShell().launchFile("/bin/true", "\"one arg\" two").ok());
+}
+
+TEST(DesktopServices, AChildStartedByTheShellDoesNotInheritTheServicePassword) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("brenvale-child-env-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto fifo = dir / "env";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(setenv("BRENVALE_SERVICE_PASSWORD", "child-must-not-see", 1), 0);
+    const service::EnvironmentSecretStore secrets;  // as the program does at start
+    ASSERT_EQ(secrets.servicePassword(), "child-must-not-see");
+
+    ASSERT_TRUE(XdgShell().launchFile("/bin/sh", "-c \"env > '" + fifo.string() + "'\"").ok());
+    // Opening the pipe waits for the child; reading to its end, for the child to finish writing.
+    std::ifstream in(fifo);
+    const std::string environment((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+    EXPECT_NE(environment.find("PATH="), std::string::npos) << "the child wrote its environment";
+    EXPECT_EQ(environment.find("BRENVALE_SERVICE_PASSWORD"), std::string::npos);
+    EXPECT_EQ(environment.find("child-must-not-see"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(CatchRecordsTest, ScreenshotOptionsAreStoredWhenTheUserChangesThem) {
     ASSERT_EQ(calls.size(), 1U);
     EXPECT_EQ((std::vector{calls[0].d_12, calls[0].d_13, calls[0].d_14, calls[0].d_15}),
               (std::vector{0, 0, 1, 0}));
-    EXPECT_TRUE(app->state().Durdur);
+    EXPECT_FALSE(app->state().Durdur) << "saving the options must not undo a stop";
 }
 
 TEST_F(CatchRecordsTest, TheUsageCounterSetsChatSayisiAndIgnoresErrors) {
@@ -92,7 +92,27 @@ TEST_F(CatchRecordsTest, TheUsageCounterSetsChatSayisiAndIgnoresErrors) {
     EXPECT_NO_THROW(records().CatchCountIncrease(CatchProcess::Cast));
 }
 
+TEST_F(CatchRecordsTest, UploadsAreOffUntilTheUserOptsInAndKeepTheChoice) {
+    records().KullaniciResimGonder("cast");
+    EXPECT_EQ(ownSurfaceReads, 0) << "nothing is read, let alone sent";
+    EXPECT_TRUE(client.callsOf<service::KullaniciResimGonderParams>().empty());
+
+    main().get<forms::CheckBox>(kUploadOption).setChecked(true);
+    EXPECT_EQ(store.values.at(std::string(kUploadOptionKey)), "1");
+    build();  // the next run
+    EXPECT_TRUE(main().get<forms::CheckBox>(kUploadOption).checked());
+}
+
+TEST_F(CatchRecordsTest, NoUploadWithoutTheEmulatorWindowsOwnSurface) {
+    main().get<forms::CheckBox>(kUploadOption).setChecked(true);
+    emulatorThere = false;  // gone or minimised: the desktop is not read in its place
+    records().KullaniciResimGonder("duel");
+    EXPECT_EQ(ownSurfaceReads, 1);
+    EXPECT_TRUE(client.callsOf<service::KullaniciResimGonderParams>().empty());
+}
+
 TEST_F(CatchRecordsTest, UploadsCarryABmpCropInTheColumnOfTheirKind) {
+    main().get<forms::CheckBox>(kUploadOption).setChecked(true);
     struct Case {
         const char* kind;
         int width;

@@ -132,13 +132,23 @@ TEST_F(HelpTest, TheMatchIsByTheStoredItemNotByPosition) {
     EXPECT_EQ(dialogs.messages().back().request.text, kUnderConstruction);
 }
 
-TEST_F(HelpTest, PictureHelpShowsTheSecondPictureModally) {
-    online->help().showPictureHelp();
-    EXPECT_EQ(
-        control<ImageSlider>(help_controls::PicturesWindow, help_controls::Slider).itemIndex(),
-        0);  // no pictures given to this fixture
+TEST_F(HelpTest, TheDuelPagesPictureButtonShowsTheSecondPictureModally) {
+    std::optional<vision::Rgb> shown;
+    dialogs.answerModal([&shown](forms::Form& w) {
+        const auto& slider = w.get<ImageSlider>(help_controls::Slider);
+        shown = slider.pictures().at(static_cast<std::size_t>(slider.itemIndex())).pixel(0, 0);
+        return forms::ModalResult::Cancel;
+    });
+    app->button("cxButton14").click();
     ASSERT_EQ(dialogs.modals().size(), 1U);
     EXPECT_EQ(dialogs.modals()[0].formName, "TFmYardim");
+    EXPECT_EQ(shown, (vision::Rgb{2, 2, 2}));
+}
+
+TEST_F(HelpTest, CaughtFishListOpensTheFishRecords) {
+    EXPECT_FALSE(app->form("TFmBalikSkor").visible());
+    app->button("cxButton17").click();
+    EXPECT_TRUE(app->form("TFmBalikSkor").visible());
 }
 
 }  // namespace

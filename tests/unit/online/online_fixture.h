@@ -14,11 +14,12 @@
 
 #include "app/application.h"
 #include "forms/headless_dialogs.h"
+#include "online/online.h"
 #include "runtime/virtual_runtime.h"
 #include "service/fake_service_client.h"
-#include "online/online.h"
 #include "service/machine_id.h"
 #include "tests/unit/app/fakes.h"
+#include "vision/similarity.h"
 #include "vision/template_library.h"
 
 namespace brenvale::features::testing {
@@ -110,6 +111,8 @@ struct OnlineFixture : ::testing::Test {
     std::unique_ptr<app::Application> app;
     std::unique_ptr<OnlineFeatures> online;
     int closeRequests = 0;
+    bool emulatorThere = true;  // whether the emulator window's own surface can be read
+    int ownSurfaceReads = 0;
 
     void SetUp() override {
         dataFolder = std::filesystem::temp_directory_path() /
@@ -143,7 +146,12 @@ struct OnlineFixture : ::testing::Test {
             [this] { return screen; },
             [] { return std::string("12:34:56"); },
             [] { return std::string("{11111111-2222-4333-8444-555555555555}"); },
-            {}};
+            helpPictures(),
+            [this](vision::Region r) -> std::optional<vision::Image> {
+                ++ownSurfaceReads;
+                if (!emulatorThere) return std::nullopt;
+                return vision::cutOut(screen, r);
+            }};
         online = std::make_unique<OnlineFeatures>(*app, std::move(deps));
     }
 
@@ -153,6 +161,12 @@ struct OnlineFixture : ::testing::Test {
         return app->form(window).get<T>(name);
     }
     service::MachineIds ids() { return service::machineIdsFrom("machine-42"); }
+    // Three help pictures told apart by their grey level: 1, 2 and 3.
+    static std::vector<vision::Image> helpPictures() {
+        std::vector<vision::Image> out;
+        for (std::uint8_t g = 1; g <= 3; ++g) out.emplace_back(2, 2, vision::Rgb{g, g, g});
+        return out;
+    }
 };
 
 }  // namespace brenvale::features::testing

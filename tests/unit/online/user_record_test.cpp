@@ -25,7 +25,6 @@ TEST_F(UserRecordTest, AStoredZeroDoesNotUncheckRestartOptionsButClearsTheOthers
     for (auto n : {"cxCheckBox6", "cxCheckBox31", "cxCheckBox34", "cxCheckBox39", "cxCheckBox19"})
         main().get<CheckBox>(n).setChecked(true);
     control<CheckBox>("TFmBalikYildizYakala", "cxCheckBox13").setChecked(true);
-    client.clearFailures();
     online->userRecord().UserRecordLoad();  // every stored value 0
 
     EXPECT_TRUE(main().get<CheckBox>("cxCheckBox6").checked());

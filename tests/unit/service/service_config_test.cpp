@@ -31,13 +31,13 @@ TEST(ServiceConfig, DefaultsFillWhatTheFileLeavesOut) {
 
 TEST(ServiceConfig, ReadsEveryKeyWithBlanksCommentsAndCrLf) {
     const ServiceConfigLoad r = parseServiceConfig(
-        "# the service\r\n host = 10.0.0.5 \r\nport=3307\r\n\r\ndatabase = balik_test\r\n"
-        "user=reel\r\ntls=preferred\r\nca_file=/etc/ssl/service-ca.pem");
+        "# the service\r\n host = 127.0.0.5 \r\nport=3307\r\n\r\ndatabase = balik_test\r\n"
+        "user=reel\r\ntls=none\r\nca_file=/etc/ssl/service-ca.pem");
     ASSERT_EQ(r.state, State::Configured) << r.error;
-    EXPECT_EQ(r.config.host, "10.0.0.5");
+    EXPECT_EQ(r.config.host, "127.0.0.5");
     EXPECT_EQ(r.config.port, 3307);
     EXPECT_EQ(r.config.database, "balik_test");
-    EXPECT_EQ(r.config.tls, TlsMode::Preferred);
+    EXPECT_EQ(r.config.tls, TlsMode::Plain);
     EXPECT_EQ(r.config.caFile, "/etc/ssl/service-ca.pem");
 }
 
@@ -52,7 +52,13 @@ TEST(ServiceConfig, BadValuesGiveAClearErrorNamingTheLine) {
         {"host=h\nport=33o6\nuser=u", "found \"33o6\""},
         {"host=h\nport=\nuser=u", "port must be a number"},
         {"host=h\nport=-1\nuser=u", "port must be a number"},
-        {"host=h\ntls=sometimes\nuser=u", "line 2: tls must be required or preferred"},
+        {"host=h\ntls=sometimes\nuser=u", "line 2: tls must be required or none"},
+        // It fell back to plain TCP and took any certificate.
+        {"host=h\ntls=preferred\nuser=u", "line 2: tls=preferred is not supported any more"},
+        // Plain TCP only to this computer.
+        {"host=db.example\ntls=none\nuser=u", "tls=none is allowed only for a server on this"},
+        {"host=128.0.0.1\ntls=none\nuser=u", "not for 128.0.0.1"},
+        {"host=127.0.0.1.example\ntls=none\nuser=u", "tls=none is allowed only"},
         {"host=h\nusr=u", "line 2: unknown key \"usr\""},
         {"host=h\njust words", "line 2: expected key=value"},
         {"host=h\ndatabase=\nuser=u", "database must not be empty"},
@@ -103,12 +109,38 @@ TEST_F(ServiceConfigFile, AnErrorNamesTheFile) {
         << r.error;
 }
 
-TEST(EnvironmentSecretStore, ReadsItsVariableAndSaysWhenThereIsNone) {
+TEST(ServiceConfig, LoopbackHostsAreOnlyThisComputersAddresses) {
+    for (const char* host : {"127.0.0.1", "127.1.2.3", "::1", "localhost"})
+        EXPECT_TRUE(isLoopbackHost(host)) << host;
+    for (const char* host : {"128.0.0.1", "127.0.0", "127.0.0.256", "127.0.0.1.5", "localhost.evil",
+                             "10.0.0.1", "", "127..0.1"})
+        EXPECT_FALSE(isLoopbackHost(host)) << host;
+}
+
+TEST(EnvironmentSecretStore, TakesItsVariableOnceAndRemovesItFromTheEnvironment) {
     EXPECT_EQ(EnvironmentSecretStore("BRENVALE_TEST_SURELY_UNSET_VARIABLE").servicePassword(),
               std::nullopt);
-    const char* path = std::getenv("PATH");
-    ASSERT_NE(path, nullptr);
-    EXPECT_EQ(EnvironmentSecretStore("PATH").servicePassword(), std::string(path));
+    ASSERT_EQ(setenv("BRENVALE_TEST_SECRET", "s3cret", 1), 0);
+    const EnvironmentSecretStore store("BRENVALE_TEST_SECRET");
+    EXPECT_EQ(store.servicePassword(), "s3cret");
+    EXPECT_EQ(std::getenv("BRENVALE_TEST_SECRET"), nullptr);  // no child can inherit it
+    EXPECT_EQ(store.servicePassword(), "s3cret");             // still known to the program
+}
+
+TEST_F(ServiceConfigFile, InstallationPasswordsAreKeptReadableByTheUserAlone) {
+    const auto file = dir_ / "sub" / "service-account.secret";
+    EnvironmentSecretStore store("BRENVALE_TEST_SURELY_UNSET_VARIABLE", file);
+    EXPECT_EQ(store.installationPassword("bv1"), std::nullopt);
+    ASSERT_TRUE(store.keepInstallationPassword("bv1", "first"));
+    ASSERT_TRUE(store.keepInstallationPassword("bv2", "second"));
+    ASSERT_TRUE(store.keepInstallationPassword("bv1", "again"));
+    EXPECT_EQ(store.installationPassword("bv1"), "again");
+    EXPECT_EQ(EnvironmentSecretStore("X_UNSET", file).installationPassword("bv2"), "second");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all,
+              perms::owner_read | perms::owner_write);
+    EXPECT_FALSE(store.keepInstallationPassword("bad=name", "x"));
+    EXPECT_FALSE(EnvironmentSecretStore("X_UNSET").keepInstallationPassword("bv1", "x"));
 }
 
 }  // namespace
