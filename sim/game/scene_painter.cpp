@@ -140,15 +140,6 @@ constexpr Point kFishAt{760, 484};
 constexpr int kHorizonRow = 250;  // working rows
 constexpr int kCaptionRow = 266;  // a band of open water the tests do not look at
 
-void extend(Region& box, Region r) {
-    if (box.empty()) {
-        box = r;
-        return;
-    }
-    box = {std::min(box.x, r.x), std::min(box.y, r.y), std::max(box.x1, r.x1),
-           std::max(box.y1, r.y1)};
-}
-
 Region gameRegion(Region working) {
     const Point g = platform::sim::gameFromWorking({working.x, working.y});
     return {g.x, g.y, g.x + working.width(), g.y + working.height()};
@@ -253,7 +244,9 @@ public:
         const std::vector<std::uint8_t>& keep, Masks& masks)
         : img_(img), covered_(covered), origin_(origin), keep_(keep), masks_(masks) {}
 
-    [[nodiscard]] Region drawn() const { return drawn_; }  // game pixels
+    [[nodiscard]] Region drawn() const {  // game pixels
+        return left_ <= right_ ? Region{left_, top_, right_ + 1, bottom_ + 1} : Region{};
+    }
 
     void put(int wx, int wy, Rgb c) {
         const Point g = platform::sim::gameFromWorking({wx, wy});
@@ -264,7 +257,10 @@ public:
         if (lx < 0 || ly < 0 || lx >= img_.width() || ly >= img_.height()) return;
         img_.row(ly)[lx] = c;
         if (covered_ != nullptr) (*covered_)[static_cast<std::size_t>(ly * img_.width() + lx)] = 1;
-        extend(drawn_, {g.x, g.y, g.x + 1, g.y + 1});
+        left_ = std::min(left_, g.x);
+        right_ = std::max(right_, g.x);
+        top_ = std::min(top_, g.y);
+        bottom_ = std::max(bottom_, g.y);
     }
 
     // Lightens what is already there (the backdrop only).
@@ -436,7 +432,10 @@ private:
     Point origin_;
     const std::vector<std::uint8_t>& keep_;
     Masks& masks_;
-    Region drawn_{};
+    int left_ = kW;
+    int right_ = -1;
+    int top_ = kH;
+    int bottom_ = -1;
 };
 
 namespace {
@@ -774,29 +773,31 @@ const ScenePiece* ScenePainter::piece(const std::string& key, Region working, bo
     auto& slot = pieces_[key];
     if (slot) return slot.get();
     const Region at = vision::clipRegion(gameRegion(working), kW, kH);
-    auto p = std::make_unique<ScenePiece>();
-    p->pixels = Image(at.width(), at.height());
-    p->covered.assign(static_cast<std::size_t>(at.width() * at.height()), 0);
-    Pen pen(p->pixels, &p->covered, {at.x, at.y}, keepRadar ? masks_->keepRadar : masks_->keep,
-            *masks_);
+    Image pixels(at.width(), at.height());
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(at.width() * at.height()), 0);
+    Pen pen(pixels, &covered, {at.x, at.y}, keepRadar ? masks_->keepRadar : masks_->keep, *masks_);
     draw(pen, view);
-    // Shrink to what was drawn, so that changes are reported no wider than they are.
+    // Only what was drawn, so that changes are reported no wider than they are.
     const Region used = intersect(pen.drawn(), at);
-    p->at = at;
-    if (!used.empty() && !(used == at)) {
-        ScenePiece tight;
-        tight.at = used;
-        tight.pixels = Image(used.width(), used.height());
-        tight.covered.assign(static_cast<std::size_t>(used.width() * used.height()), 0);
-        for (int y = used.y; y < used.y1; ++y)
-            for (int x = used.x; x < used.x1; ++x) {
-                const auto src = static_cast<std::size_t>((y - at.y) * at.width() + (x - at.x));
-                const auto dst =
-                    static_cast<std::size_t>((y - used.y) * used.width() + (x - used.x));
-                tight.pixels.row(y - used.y)[x - used.x] = p->pixels.row(y - at.y)[x - at.x];
-                tight.covered[dst] = p->covered[src];
+    auto p = std::make_unique<ScenePiece>();
+    p->at = used;
+    p->pixels = Image(used.width(), used.height());
+    p->rowFirst.push_back(0);
+    for (int y = used.y; y < used.y1; ++y) {
+        const Rgb* src = pixels.row(y - at.y);
+        std::copy(src + (used.x - at.x), src + (used.x1 - at.x), p->pixels.row(y - used.y));
+        const std::uint8_t* cov =
+            covered.data() + static_cast<std::size_t>((y - at.y) * at.width());
+        for (int x = used.x; x < used.x1;) {
+            if (cov[x - at.x] == 0) {
+                ++x;
+                continue;
             }
-        *p = std::move(tight);
+            const int start = x;
+            while (x < used.x1 && cov[x - at.x] != 0) ++x;
+            p->runs.push_back({start, x});
+        }
+        p->rowFirst.push_back(p->runs.size());
     }
     slot = std::move(p);
     return slot.get();
@@ -896,11 +897,13 @@ void ScenePainter::restore(Image& img, Region r, const SceneLayout* layout) cons
         if (i.empty()) continue;
         for (int y = i.y; y < i.y1; ++y) {
             const Rgb* src = p->pixels.row(y - p->at.y);
-            const std::uint8_t* cov =
-                p->covered.data() + static_cast<std::size_t>((y - p->at.y) * p->at.width());
             Rgb* dst = img.row(y);
-            for (int x = i.x; x < i.x1; ++x)
-                if (cov[x - p->at.x] != 0) dst[x] = src[x - p->at.x];
+            const auto row = static_cast<std::size_t>(y - p->at.y);
+            for (std::size_t k = p->rowFirst[row]; k < p->rowFirst[row + 1]; ++k) {
+                const int x = std::max(p->runs[k].x, i.x);
+                const int x1 = std::min(p->runs[k].x1, i.x1);
+                if (x < x1) std::copy(src + (x - p->at.x), src + (x1 - p->at.x), dst + x);
+            }
         }
     }
 }

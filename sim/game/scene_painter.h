@@ -45,11 +45,17 @@ struct SceneView {
     bool resourcesReady = false;
 };
 
-// One drawn piece: its place in game pixels, its pixels and which of them it covers.
+// One drawn piece: its place in game pixels, its pixels and the runs of them it covers, row by
+// row (the runs of row y are runs[rowFirst[y - at.y]] up to runs[rowFirst[y - at.y + 1]]).
 struct ScenePiece {
+    struct Run {
+        int x = 0;  // game columns x … x1 - 1
+        int x1 = 0;
+    };
     vision::Region at;
     vision::Image pixels;
-    std::vector<std::uint8_t> covered;
+    std::vector<Run> runs;
+    std::vector<std::size_t> rowFirst;
 };
 // The pieces of a view, bottom first. Equal views give the same list object.
 using SceneLayout = std::vector<const ScenePiece*>;
