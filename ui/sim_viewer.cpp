@@ -34,21 +34,51 @@ SimViewer::SimViewer(platform::sim::SimDesktop& desktop, platform::WindowHandle 
     refresh();
 }
 
+// Looks at the desktop and repaints only when what it shows changed: the desktop says when its
+// pixels moved on, so an idle game costs a look and nothing more.
 void SimViewer::refresh() {
+    bool changed = false;
+    const auto setStatus = [&](QString text) {
+        if (text == status_) return;
+        status_ = std::move(text);
+        changed = true;
+    };
     const auto info = desktop_.info(emulator_);
     if (!info) {
-        status_ = QStringLiteral("The emulator window was closed.");
-        frame_ = QImage();
+        setStatus(QStringLiteral("The emulator window was closed."));
+        if (!frame_.isNull()) {
+            frame_ = QImage();
+            held_.reset();
+            changed = true;
+        }
     } else if (info->minimised) {
-        status_ = QStringLiteral("The emulator window is minimised.");
+        setStatus(QStringLiteral("The emulator window is minimised."));
     } else {
-        shown_ = info->outer;
-        if (auto pixels = desktop_.captureDesktop(shown_)) frame_ = toQImage(*pixels);
-        status_ = QString::fromStdString(info->title);
+        if (!(info->outer == shown_)) {
+            shown_ = info->outer;
+            held_.reset();
+        }
+        const auto state = desktop_.captureDesktopInto(shown_, pixels_, held_);
+        if (state) {
+            // No number means the desktop cannot tell: the picture counts as new.
+            if (!held_ || !*state || **state != *held_) {
+                frame_ = toQImage(pixels_);
+                changed = true;
+            }
+            held_ = *state;
+        } else {
+            held_.reset();
+        }
+        setStatus(QString::fromStdString(info->title));
     }
-    pointer_ = desktop_.cursorPos().valueOr({});
-    pressed_ = desktop_.leftButtonPressed().valueOr(false);
-    update();
+    const platform::Point pointer = desktop_.cursorPos().valueOr({});
+    const bool pressed = desktop_.leftButtonPressed().valueOr(false);
+    if (!(pointer == pointer_) || pressed != pressed_) {
+        pointer_ = pointer;
+        pressed_ = pressed;
+        changed = true;
+    }
+    if (changed) update();
 }
 
 void SimViewer::paintEvent(QPaintEvent*) {

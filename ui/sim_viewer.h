@@ -4,7 +4,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/platform.h"
+#include "vision/image.h"
 
 namespace brenvale::platform::sim {
 class SimDesktop;
@@ -31,6 +35,8 @@ private:
     platform::sim::SimDesktop& desktop_;
     platform::WindowHandle emulator_;
     QTimer timer_;
+    vision::Image pixels_;               // the desktop as last looked at
+    std::optional<std::uint64_t> held_;  // the desktop's state those pixels show
     QImage frame_;
     platform::Rect shown_;  // the screen rectangle frame_ shows
     platform::Point pointer_;

@@ -229,7 +229,8 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
       alive_(std::make_shared<int>(0)),
       sea_(makeSea()),
       home_(plain({34, 38, 46}, {90, 120, 160})),
-      loading_(plain({12, 12, 16}, {60, 60, 70})) {
+      loading_(plain({12, 12, 16}, {60, 60, 70})),
+      scene_(std::make_unique<ScenePainter>(sea_)) {
     if (!painter_) painter_ = std::make_shared<DigitPicturePainter>(library_);
     for (std::size_t i = 0; i < kPopups.size(); ++i)
         for (std::size_t a = 0; a < 2; ++a)
@@ -727,7 +728,34 @@ void ReelstormGame::restartApp() {
 
 // --- painting --------------------------------------------------------------------------------
 
-void ReelstormGame::restore(Image& img, Region r) const {
+void ReelstormGame::showScene(bool on) {
+    if (on == (scene_ != nullptr)) return;
+    scene_ = on ? std::make_unique<ScenePainter>(sea_) : nullptr;
+    painted_.clear();  // nothing painted before compares with the new look
+    changed();
+}
+
+SceneView ReelstormGame::sceneView() const {
+    SceneView v;
+    v.screen = screen_;
+    v.popup = popup();
+    v.swipeReel = plan_.reel == FightKind::SwipeReel;
+    v.instantOffer = plan_.fight == FightKind::InstantOffer;
+    v.needleInZone = inZone_;
+    v.strained = held_ && tension_ * 2 >= scenario_.lineTensionLimit.count();
+    v.swipeLevel = swipeLevel_;
+    v.stars = plan_.stars;
+    v.fishClass = plan_.fishClass;
+    v.score = plan_.score;
+    v.eventLayout = eventLayout_;
+    v.baitListOpen = baitListOpen_;
+    v.greenPack = greenPack_;
+    v.resourcesReady = resourcesReady_;
+    return v;
+}
+
+void ReelstormGame::restore(Image& img, Region r, const SceneLayout* scene) const {
+    if (scene_) return scene_->restore(img, r, scene);
     const Image& base = sea_;
     r = vision::clipRegion(r, img.width(), img.height());
     for (int y = r.y; y < r.y1; ++y)
@@ -760,6 +788,7 @@ std::optional<std::vector<Region>> ReelstormGame::changedSince(std::uint64_t sin
     if (then->base != now.base || !then->complete || !now.complete) return std::nullopt;
     std::vector<Region> out = then->patches;
     out.insert(out.end(), now.patches.begin(), now.patches.end());
+    ScenePainter::difference(then->scene, now.scene, out);
     return out;
 }
 
@@ -775,17 +804,27 @@ void ReelstormGame::paint() const {
                                                    : Base::Sea;
     // The picture is its screen's base with patches on top: going back to the base where the
     // last patches were and painting the new ones gives the same pixels as painting afresh.
+    const SceneLayout* scene =
+        base == Base::Sea && scene_ ? scene_->layoutFor(sceneView()) : nullptr;
     const Painted* last = painted_.empty() ? nullptr : &painted_.back();
     if (last != nullptr && last->base == base && last->complete && !canvas_.empty()) {
-        for (const Region& r : last->patches) restore(canvas_, r);
+        std::vector<Region> stale = last->patches;
+        ScenePainter::difference(last->scene, scene, stale);
+        for (const Region& r : stale) restore(canvas_, r, scene);
     } else {
-        canvas_ = base == Base::Home ? home_ : base == Base::Loading ? loading_ : sea_;
+        canvas_ = base == Base::Home      ? home_
+                  : base == Base::Loading ? loading_
+                  : scene_                ? scene_->backdrop()
+                                          : sea_;
+        if (scene != nullptr)
+            for (const ScenePiece* piece : *scene) restore(canvas_, piece->at, scene);
     }
     constexpr std::size_t kKept = 32;
     if (painted_.size() == kKept) painted_.pop_front();
-    painted_.push_back(Painted{version_, base, {}, true});
+    painted_.push_back(Painted{version_, base, {}, true, scene});
     if (base != Base::Sea) return;
     Image& img = canvas_;
+    if (scene_) scene_->paintDetails(img, sceneView(), painted_.back().patches);
     switch (screen_) {
         case Screen::Fishing:
         case Screen::Waiting:

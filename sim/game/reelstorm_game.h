@@ -15,6 +15,7 @@
 #include "runtime/runtime.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
+#include "sim/game/scene_painter.h"
 #include "vision/image.h"
 #include "vision/template_library.h"
 
@@ -95,6 +96,8 @@ public:
     void crash();
     // The app starts again: loading, then the fishing screen with the first-open pop-up.
     void restartApp();
+    // The scene around the patches (on by default); off shows the bare sea, for comparisons.
+    void showScene(bool on);
 
 private:
     struct Colours;
@@ -134,7 +137,8 @@ private:
     // Painting that notes where it painted (game pixels), for changedSince.
     void blit(vision::Image& img, const vision::Image& picture, int workingX, int workingY) const;
     void fillArea(vision::Image& img, vision::Region working, vision::Rgb colour) const;
-    void restore(vision::Image& img, vision::Region r) const;
+    void restore(vision::Image& img, vision::Region r, const SceneLayout* scene) const;
+    [[nodiscard]] SceneView sceneView() const;
     void paintFishing(vision::Image& img) const;
     void paintRadar(vision::Image& img) const;
     void paintBite(vision::Image& img) const;
@@ -186,6 +190,7 @@ private:
     vision::Image sea_;
     vision::Image home_;
     vision::Image loading_;
+    std::unique_ptr<ScenePainter> scene_;
     mutable vision::Image canvas_;
     // What the recent paints drew: the base and the patches on top, in painting order; complete
     // is false when something painted where the game cannot say.
@@ -195,6 +200,7 @@ private:
         Base base = Base::Sea;
         std::vector<vision::Region> patches;
         bool complete = true;
+        const SceneLayout* scene = nullptr;
     };
     mutable std::deque<Painted> painted_;
     mutable bool dirty_ = true;

@@ -1,10 +1,18 @@
 // Each screen of the game, rendered, passes the screen tests that identify it and fails every
 // other Cast-mode test.
+#include <algorithm>
 #include <cctype>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "game_fixture.h"
+#include "processes/cast/cast_screen_tests.h"
+#include "processes/cast/reward_popups.h"
 #include "sim/game/palette.h"
+#include "supervision/resource_collection.h"
+#include "vision/readers/reader_layout.h"
+#include "vision/templates/catalogue.h"
 
 namespace brenvale::sim::testing {
 namespace {
@@ -33,7 +41,14 @@ public:
     using GameTest::click;
     using GameTest::game;
     using GameTest::press;
+    using GameTest::see;
+    using GameTest::start;
     using GameTest::wait;
+};
+
+// A second game driven by the same table, beside the test's own.
+class SecondGame final : public ScreensTest {
+    void TestBody() override {}
 };
 
 void none(GameTest&, Scenario&) {}
@@ -62,6 +77,96 @@ TEST_P(ScreensTest, PassesItsOwnTestsAndNoOther) {
         EXPECT_EQ(test.holds(working), c.passes.contains(test.name))
             << c.name << " screen, test " << test.name << " (game on " << nameOf(game->screen())
             << ")";
+}
+
+bool samePixels(const vision::Image& a, const vision::Image& b, vision::Region r) {
+    r = vision::clipRegion(r, a.width(), a.height());
+    for (int y = r.y; y < r.y1; ++y)
+        if (!std::equal(a.row(y) + r.x, a.row(y) + r.x1, b.row(y) + r.x)) return false;
+    return true;
+}
+
+// Every region Cast and the routines it runs compare pictures in.
+std::vector<vision::Region> castTestRegions() {
+    std::vector<vision::Region> out;
+    const auto add = [&](std::span<const vision::ScreenTest> table) {
+        for (const vision::ScreenTest& t : table) out.push_back(t.region);
+    };
+    add(processes::kCastTests);
+    add(processes::kPowerSlots);
+    add(processes::kEventPowerSlots);
+    add(processes::kRewardTests);
+    add(supervision::kResourceTests);
+    out.push_back(processes::kNeedleInZone);
+    for (const vision::Region& r : processes::kSwipeZones) out.push_back(r);
+    return out;
+}
+
+std::vector<supervision::ColourCount> castCounts() {
+    std::vector<supervision::ColourCount> out(processes::kCastCounts.begin(),
+                                              processes::kCastCounts.end());
+    out.insert(out.end(), processes::kRewardCounts.begin(), processes::kRewardCounts.end());
+    out.insert(out.end(), supervision::kResourceCounts.begin(), supervision::kResourceCounts.end());
+    return out;
+}
+
+// Pixels that differ between the two pictures where either lies inside a box something counts.
+int countedChanges(const vision::Image& a, const vision::Image& b) {
+    std::vector<vision::HsvBox> counted(allBoxes().begin(), allBoxes().end());
+    for (const supervision::ColourCount& c : castCounts()) counted.push_back(c.box);
+    for (const auto& box : vision::kRadarProbeBoxes) counted.push_back(box);
+    for (const auto& box : vision::kRadarOverlayBoxes) counted.push_back(box);
+    for (const auto& box : vision::kRadarVariantBoxes) counted.push_back(box);
+    const auto inside = [&](vision::Rgb c) {
+        const vision::Hsv hsv = vision::toHsv(c);
+        return std::any_of(counted.begin(), counted.end(),
+                           [&](const vision::HsvBox& box) { return box.contains(hsv); });
+    };
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const vision::Rgb p = a.pixel(x, y);
+            const vision::Rgb q = b.pixel(x, y);
+            if (!(p == q) && (inside(p) || inside(q))) ++n;
+        }
+    return n;
+}
+
+// The scene changes nothing the program reads: the same screen with and without it gives the same
+// pixels wherever a picture is compared, the same similarity at every catalogue site and the same
+// number for every colour count of Cast, and no pixel the scene changed lies in a counted box.
+TEST_P(ScreensTest, TheSceneChangesNothingTheProgramReads) {
+    const ScreenCase& c = GetParam();
+    SecondGame bare;
+    Scenario withScene;
+    Scenario without;
+    c.prepare(*this, withScene);
+    c.prepare(bare, without);
+    start(std::move(withScene));
+    bare.start(std::move(without));
+    bare.game->showScene(false);
+    c.reach(*this);
+    c.reach(bare);
+    ASSERT_EQ(game->screen(), bare.game->screen());
+    const vision::Image seen = see();
+    const vision::Image plain = bare.see();
+    EXPECT_FALSE(seen == plain) << c.name << ": no scene shows";
+
+    for (const vision::ComparisonSite& site : vision::comparisonSites()) {
+        EXPECT_TRUE(samePixels(seen, plain, site.region)) << c.name << ", " << site.picture;
+        if (!pack().picture(site.picture).empty()) {
+            EXPECT_EQ(similarityAt(seen, site.picture, site.region),
+                      similarityAt(plain, site.picture, site.region))
+                << c.name << ", " << site.picture;
+        }
+    }
+    for (const vision::Region r : castTestRegions())
+        EXPECT_TRUE(samePixels(seen, plain, r))
+            << c.name << ", region " << r.x << "," << r.y << "-" << r.x1 << "," << r.y1;
+    for (const supervision::ColourCount& count : castCounts())
+        EXPECT_EQ(countAt(seen, count.region, count.box), countAt(plain, count.region, count.box))
+            << c.name << ", " << count.name;
+    EXPECT_EQ(countedChanges(seen, plain), 0) << c.name;
 }
 
 auto& T(GameTest& g) {
