@@ -26,6 +26,7 @@
 #include "runtime/silent_abort.h"
 #include "runtime/virtual_runtime.h"
 #include "runtime/waits.h"
+#include "sim/game/scenario_keys.h"
 #include "vision/bar_probe.h"
 #include "vision/capture_source.h"
 #include "vision/comparisons.h"
@@ -359,8 +360,24 @@ int cmdCapture(const Args& args, std::ostream& out) {
     return 0;
 }
 
+constexpr std::string_view kRunUsage =
+    "run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
+    "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR]";
+
+// `run --help`: the options and every key of the simulated game's scenario.
+void printRunHelp(std::ostream& out) {
+    out << "usage: brenvale-cli " << kRunUsage << "\n\n"
+        << "--game KEY=VALUE states what the simulated game will do (repeatable; applied after "
+           "the seed's scenario is drawn). Keys, their defaults and meanings:\n"
+        << sim::scenarioKeys().help(sim::playScenario(1, std::chrono::hours(8)));
+}
+
 // `run cast`: Brenvale plays the simulated game in virtual time.
 int cmdRun(const Args& args, std::ostream& out) {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        printRunHelp(out);
+        return 0;
+    }
     if (args.empty() || args[0] != "cast") throw UsageError("run knows one process: cast");
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
@@ -368,6 +385,7 @@ int cmdRun(const Args& args, std::ostream& out) {
     std::filesystem::path pack = defaultTemplatePack();
     std::vector<std::pair<std::string, std::string>> sets;
     std::vector<std::string> shows;
+    std::vector<std::string> games;
     bool json = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -398,6 +416,11 @@ int cmdRun(const Args& args, std::ostream& out) {
             sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (a == "--show") {
             shows.push_back(value());
+        } else if (a == "--game") {
+            games.push_back(value());
+        } else if (a == "--help" || a == "-h") {
+            printRunHelp(out);
+            return 0;
         } else if (a == "--events") {
             const std::string& v = value();
             if (v != "jsonl") throw UsageError("--events knows one format: jsonl");
@@ -411,6 +434,9 @@ int cmdRun(const Args& args, std::ostream& out) {
     options.pack = pack;
     if (dataDir) options.dataDir = *dataDir;
     options.scenario = sim::playScenario(seed, length);
+    const auto keys = sim::scenarioKeys();
+    for (const auto& g : games)
+        if (auto e = keys.apply(options.scenario, g)) throw UsageError(*e);
     std::unique_ptr<SimulatedCast> run;
     try {
         run = std::make_unique<SimulatedCast>(std::move(options));
@@ -492,10 +518,7 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"read-score", {"read-score --image I.png [--pack DIR]", cmdReadScore}},
         {"windows", {"windows [--backend sim|x11] [--pack DIR]", cmdWindows}},
         {"capture", {"capture [--backend sim|x11] [--pack DIR] --out F.png", cmdCapture}},
-        {"run",
-         {"run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
-          "[--show CONTROL ...] [--events jsonl] [--pack DIR]",
-          cmdRun}},
+        {"run", {kRunUsage, cmdRun}},
     };
     return table;
 }
