@@ -16,13 +16,9 @@
 #include <vector>
 
 #include "apps/backends.h"
-#if BRENVALE_CLI_ENGINE
-#include "apps/cast_run.h"
-#endif
 #include "apps/cli_args.h"
 #include "apps/emulator_capture.h"
 #include "apps/pack_commands.h"
-#include "apps/service_check.h"
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
 #include "emulator/window_search.h"
@@ -36,17 +32,19 @@
 #include "vision/comparisons.h"
 #include "vision/hsv.h"
 #include "vision/image_io.h"
-#if BRENVALE_CLI_ENGINE
-#include "vision/ocr/ocr_reading.h"
-#include "vision/ocr/tesseract_ocr_engine.h"
-#endif
 #include "vision/pixel_count.h"
-#if BRENVALE_CLI_ENGINE
-#include "vision/readers/number_readers.h"
-#endif
 #include "vision/similarity.h"
 #include "vision/template_library.h"
 #include "vision/templates/catalogue.h"
+// The engine, the simulated game and OCR: not in the portable (Windows cross) build.
+#if BRENVALE_CLI_ENGINE
+#include "apps/cast_run.h"
+#include "apps/service_check.h"
+#include "sim/game/scenario_keys.h"
+#include "vision/ocr/ocr_reading.h"
+#include "vision/ocr/tesseract_ocr_engine.h"
+#include "vision/readers/number_readers.h"
+#endif
 
 namespace brenvale::cli {
 
@@ -322,9 +320,26 @@ int cmdCapture(const Args& args, std::ostream& out) {
     return 0;
 }
 
+constexpr std::string_view kRunUsage =
+    "run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
+    "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
+    "[--program-pack DIR]";
+
 #if BRENVALE_CLI_ENGINE
+// `run --help`: the options and every key of the simulated game's scenario.
+void printRunHelp(std::ostream& out) {
+    out << "usage: brenvale-cli " << kRunUsage << "\n\n"
+        << "--game KEY=VALUE states what the simulated game will do (repeatable; applied after "
+           "the seed's scenario is drawn). Keys, their defaults and meanings:\n"
+        << sim::scenarioKeys().help(sim::playScenario(1, std::chrono::hours(8)));
+}
+
 // `run cast`: Brenvale plays the simulated game in virtual time.
 int cmdRun(const Args& args, std::ostream& out) {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        printRunHelp(out);
+        return 0;
+    }
     if (args.empty() || args[0] != "cast") throw UsageError("run knows one process: cast");
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
@@ -333,6 +348,7 @@ int cmdRun(const Args& args, std::ostream& out) {
     std::optional<std::filesystem::path> programPack;  // a user's pack; the game keeps its own
     std::vector<std::pair<std::string, std::string>> sets;
     std::vector<std::string> shows;
+    std::vector<std::string> games;
     bool json = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -365,6 +381,11 @@ int cmdRun(const Args& args, std::ostream& out) {
             sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (a == "--show") {
             shows.push_back(value());
+        } else if (a == "--game") {
+            games.push_back(value());
+        } else if (a == "--help" || a == "-h") {
+            printRunHelp(out);
+            return 0;
         } else if (a == "--events") {
             const std::string& v = value();
             if (v != "jsonl") throw UsageError("--events knows one format: jsonl");
@@ -379,6 +400,9 @@ int cmdRun(const Args& args, std::ostream& out) {
     options.programPack = programPack;
     if (dataDir) options.dataDir = *dataDir;
     options.scenario = sim::playScenario(seed, length);
+    const auto keys = sim::scenarioKeys();
+    for (const auto& g : games)
+        if (auto e = keys.apply(options.scenario, g)) throw UsageError(*e);
     std::unique_ptr<SimulatedCast> run;
     try {
         run = std::make_unique<SimulatedCast>(std::move(options));
@@ -450,6 +474,7 @@ int leftOut(const Args&, std::ostream&) {
 const auto cmdReadNumber = leftOut;
 const auto cmdReadScore = leftOut;
 const auto cmdRun = leftOut;
+const auto cmdService = leftOut;
 #endif
 
 struct Command {
@@ -478,10 +503,7 @@ const std::map<std::string, Command, std::less<>>& commands() {
           "pack publish --pack DIR --out FILE.sql [--partial]",
           cmdPack}},
         {"service", {"service check [--data-dir DIR]", cmdService}},
-        {"run",
-         {"run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
-          "[--show CONTROL ...] [--events jsonl] [--pack DIR] [--program-pack DIR]",
-          cmdRun}},
+        {"run", {kRunUsage, cmdRun}},
     };
     return table;
 }

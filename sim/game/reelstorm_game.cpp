@@ -213,6 +213,9 @@ struct ReelstormGame::Colours {
     Rgb radarWhite = colourIn(boxes::kRadarWhite);
     Rgb variant = colourIn(boxes::kVariantMark);
     Rgb panel{40, 44, 52};
+    // The Boss Hunt bar (light grey) and its probe pixel (dark grey).
+    Rgb bossBar{200, 200, 200};
+    Rgb bossProbe{60, 60, 60};
     std::array<Rgb, kPopupKindCount * 2> popupAreas{};
     Image powerOff[2][6];
     Image zoneOff;
@@ -936,11 +939,19 @@ void ReelstormGame::paintBite(Image& img) const {
 }
 
 void ReelstormGame::paintFight(Image& img) const {
-    blit(img, pic("cxImageC1_BalikIbresi2"), 620, 99);
-    fillArea(img, {380, 97, 390, 110}, colours_->gaugeLight);
+    const FightLook& look = lookOf(scenario_.fightModel);
+    blit(img, pic(look.gaugePicture), look.gaugeAt.x, look.gaugeAt.y);
+    if (look.light.width() > 0) fillArea(img, look.light, colours_->gaugeLight);
     if (screen_ == Screen::HoldFight) {
-        if (inZone_)
-            blit(img, pic("cxImageC1_CastIbre" + std::to_string(needleFrame_ + 1)), 648, 123);
+        if (look.bar) {
+            fillArea(img, kBossBar, colours_->bossBar);
+            if (inZone_)
+                fillArea(img, {kBossProbe.x, kBossProbe.y, kBossProbe.x + 1, kBossProbe.y + 1},
+                         colours_->bossProbe);
+        } else if (inZone_) {
+            blit(img, pic("cxImageC1_CastIbre" + std::to_string(needleFrame_ + 1)), 648,
+                 look.needleRow);
+        }
         // The reel button warns while it is held against a strained line.
         if (held_ && tension_ * 2 >= scenario_.lineTensionLimit.count())
             blit(img, pic("cxImageC_BH_CastTusuBasmaKontrolu"), 1102, 538);
@@ -949,7 +960,7 @@ void ReelstormGame::paintFight(Image& img) const {
     for (int z = 0; z < 4; ++z) {
         const bool lit = z + 1 >= 5 - swipeLevel_;
         blit(img, lit ? pic("cxImageC_KaydirmaliBalikIbre") : colours_->zoneOff,
-             kZoneX[static_cast<std::size_t>(z)], 120);
+             kZoneX[static_cast<std::size_t>(z)], look.zoneRow);
     }
 }
 

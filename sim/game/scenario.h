@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "sim/game/fight_model.h"
+
 namespace brenvale::sim {
 
 using Millis = std::chrono::milliseconds;
@@ -105,6 +107,8 @@ struct Scenario {
     // A bite nobody strikes goes away; a fight nobody finishes too.
     Millis strikeWindow{10000};
     Millis fightTimeout{90000};
+    // Where the fight shows: the game mode whose gauge, light, needle, zones or bar it paints.
+    FightModel fightModel = FightModel::Cast;
     // Strike button pixels painted (the tests count > 1499 for a bite, >= 1501 for a strike).
     int strikeButtonPixels = 2500;
     double castFailChance = 0.0;

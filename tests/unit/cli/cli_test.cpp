@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "apps/cli.h"
+#include "sim/game/scenario_keys.h"
 #include "vision/image_io.h"
 
 namespace brenvale::cli {
@@ -88,6 +89,8 @@ TEST_F(CliTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
         {"similarity", "--template", (dir_ / "missing.png").string(), "--image", i, "--region",
          "0,0,1,1"},
         {"probe", "--image"},
+        {"run", "cast", "--game", "bite_delay_ms=soon"},
+        {"run", "cast", "--game", "no_such_key=1"},
     };
     for (const auto& args : cases) {
         const CliRun r = run(args);
@@ -97,6 +100,14 @@ TEST_F(CliTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         }
     }
+}
+
+TEST_F(CliTest, RunHelpListsEveryScenarioKey) {
+    const CliRun r = run({"run", "--help"});
+    EXPECT_EQ(r.code, 0);
+    const auto keys = sim::scenarioKeys();
+    for (const auto& key : keys.all())
+        EXPECT_NE(r.out.find("  " + key.name + " "), std::string::npos) << key.name;
 }
 
 TEST_F(CliTest, DemoFindsEveryPaintedPictureAndNothingElse) {

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "sim/game/palette.h"
+#include "tests/unit/sim_game/game_fixture.h"
+#include "vision/bar_probe.h"
+
+namespace brenvale::sim::testing {
+namespace {
+
+using FightModelTest = GameTest;
+
+// Every mode's hold fight shows its gauge, light and needle (or the Boss Hunt bar) where that
+// mode's process looks for them.
+TEST_F(FightModelTest, EachModeShowsItsFightWhereItsProcessLooks) {
+    for (std::size_t m = 0; m < kFightLooks.size(); ++m) {
+        const FightLook& look = kFightLooks[m];
+        SCOPED_TRACE(std::string(look.name));
+        Scenario s;
+        s.fightModel = static_cast<FightModel>(m);
+        CatchPlan plan;
+        plan.biteDelay = Millis{1000};
+        s.script.push_back(plan);
+        s.needleOutOfZoneMs = {300, 300};
+        s.needleInZoneMs = {5000, 5000};
+        s.fightWorkMs = {60000, 60000};
+        start(s);
+        click({1154, 704});
+        wait(Millis{1100});
+        click({1119, 628});  // the strike
+        wait(Millis{400});   // the needle is in the zone after 300 ms
+        const vision::Image img = see();
+        const vision::Image& gauge = pack().picture(look.gaugePicture);
+        EXPECT_GT(similarityAt(img, look.gaugePicture,
+                               {look.gaugeAt.x, look.gaugeAt.y, look.gaugeAt.x + gauge.width(),
+                                look.gaugeAt.y + gauge.height()}),
+                  0.95);
+        if (!look.light.empty()) {
+            EXPECT_GE(countAt(img, look.light, boxes::kGaugeLight), 16);
+        }
+        if (look.bar) {
+            EXPECT_TRUE(vision::probeBar(img, vision::kBossHuntBar));
+        } else {
+            double best = 0;
+            for (int n = 1; n <= 4; ++n)
+                best =
+                    std::max(best, similarityAt(img, "cxImageC1_CastIbre" + std::to_string(n),
+                                                {648, look.needleRow, 658, look.needleRow + 10}));
+            EXPECT_GT(best, 0.8);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brenvale::sim::testing

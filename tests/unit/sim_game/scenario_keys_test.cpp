@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sim/game/scenario_keys.h"
+
+namespace brenvale::sim {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Everything the keys can say about a scenario, as they say it.
+std::vector<std::string> shown(const ScenarioKeys& keys, const Scenario& s) {
+    std::vector<std::string> out;
+    for (const auto& k : keys.all()) out.push_back(k.name + "=" + k.show(s));
+    return out;
+}
+
+TEST(ScenarioKeys, EachKeySetsWhatItSays) {
+    const auto keys = scenarioKeys();
+    struct Case {
+        const char* assignment;
+        std::function<bool(const Scenario&)> took;
+    };
+    const Case cases[] = {
+        {"bite_delay_ms=100-200",
+         [](const Scenario& s) { return s.biteDelayMs.min == 100 && s.biteDelayMs.max == 200; }},
+        {"fight_weights=0,1,0,0,0",
+         [](const Scenario& s) { return s.fightWeights[0] == 0 && s.fightWeights[1] == 1; }},
+        {"line_tension_limit=3s", [](const Scenario& s) { return s.lineTensionLimit == 3s; }},
+        {"popup_first_open=0.5",
+         [](const Scenario& s) {
+             return s.popupChances[static_cast<std::size_t>(PopupKind::FirstOpen)] == 0.5;
+         }},
+        {"powers_on=1,4",
+         [](const Scenario& s) { return s.powersOn[0] && s.powersOn[3] && !s.powersOn[1]; }},
+        {"start_popups=gift,first_open",
+         [](const Scenario& s) {
+             return s.startPopups == std::vector{PopupKind::Gift, PopupKind::FirstOpen};
+         }},
+        {"freezes=20m,2h+40s",
+         [](const Scenario& s) {
+             return s.freezes.size() == 2 && s.freezes[0].at == 20min && !s.freezes[0].length &&
+                    s.freezes[1].at == 2h && s.freezes[1].length == 40s;
+         }},
+        {"fight_model=boss_hunt",
+         [](const Scenario& s) { return s.fightModel == FightModel::BossHunt; }},
+        {"bait_look=grey", [](const Scenario& s) { return s.baitLook == BaitLook::Grey; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.assignment);
+        Scenario s;
+        EXPECT_EQ(keys.apply(s, c.assignment), std::nullopt);
+        EXPECT_TRUE(c.took(s));
+    }
+}
+
+// What a key shows is what it takes back: the help's defaults can be pasted as they are.
+TEST(ScenarioKeys, EveryKeyTakesBackWhatItShows) {
+    const auto keys = scenarioKeys();
+    Scenario told;
+    told.freezes = {{90min, 40s}};
+    told.crashes = {3h};
+    told.startPopups = {PopupKind::Offer};
+    told.powersOn[2] = true;
+    for (const auto& assignment : shown(keys, told)) {
+        Scenario s;
+        EXPECT_EQ(keys.apply(s, assignment), std::nullopt) << assignment;
+    }
+    Scenario copy;
+    for (const auto& assignment : shown(keys, told)) (void)keys.apply(copy, assignment);
+    EXPECT_EQ(shown(keys, copy), shown(keys, told));
+}
+
+TEST(ScenarioKeys, BadInputSaysWhatWasWantedAndChangesNothing) {
+    const auto keys = scenarioKeys();
+    for (const char* bad : {"bite_delay_ms=soon", "bite_delay_ms=9-3", "fight_weights=1,2",
+                            "popup_gift=2", "no_such_key=1", "no equals sign", "powers_on=7",
+                            "freezes=later", "fight_model=tennis", "=1"}) {
+        SCOPED_TRACE(bad);
+        Scenario s;
+        const auto before = shown(keys, s);
+        const auto error = keys.apply(s, bad);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_FALSE(error->empty());
+        EXPECT_EQ(shown(keys, s), before);
+    }
+}
+
+}  // namespace
+}  // namespace brenvale::sim
