@@ -327,6 +327,7 @@ void Engine::wireRestart() {
     auto& restartActive = main.get<forms::CheckBox>("cxCheckBox6");
     stuck_ = std::make_unique<supervision::StuckDetector>(
         p_.runtime, p_.stuckLimits,
+        [this]() -> const vision::Image& { return capture_->ImageEnView1; },
         [&state, &restartActive] {
             return restartActive.checked() && state.Durdur &&
                    (state.CastIslemi || state.DuelIslemi || state.CupDropIslemi ||
@@ -342,13 +343,11 @@ void Engine::wireRestart() {
     stepTrace.changed.connect([this, alive, &stepTrace] {
         if (alive.expired() || !*alive.lock()) return;
         const auto& working = capture_->ImageEnView1;
-        stuck_->stepChanged(stepTrace.text(), working);
+        stuck_->stepChanged(stepTrace.text());
         diagnostics_->add(working, stepTrace.text(), p_.runtime.now(),
                           p_.timeOfDayAt(p_.runtime.now()));
     });
-    actions_->onClick = [this](int x, int y) {
-        stuck_->clicked({x, y}, capture_->ImageEnView1);
-    };
+    actions_->onClick = [this](int x, int y) { stuck_->clicked({x, y}); };
     app.stoppedFor.connect([this, alive](const std::string& reason, bool fault) {
         if (!alive.expired() && *alive.lock()) onStopFor(reason, fault);
     });

@@ -15,30 +15,28 @@ std::string minutes(runtime::Duration d) {
 }  // namespace
 
 std::uint64_t screenFingerprint(const vision::Image& image) {
-    // FNV-1a over every eighth pixel of every eighth row.
+    // FNV-1a over every sixteenth pixel of every sixteenth row.
     std::uint64_t h = 1469598103934665603ULL;
-    auto mix = [&h](std::uint8_t b) {
-        h ^= b;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
         h *= 1099511628211ULL;
     };
-    for (int y = 0; y < image.height(); y += 8) {
+    for (int y = 0; y < image.height(); y += 16) {
         const vision::Rgb* row = image.row(y);
-        for (int x = 0; x < image.width(); x += 8) {
-            mix(row[x].r);
-            mix(row[x].g);
-            mix(row[x].b);
-        }
+        for (int x = 0; x < image.width(); x += 16)
+            mix(std::uint64_t{row[x].r} << 16 | std::uint64_t{row[x].g} << 8 | row[x].b);
     }
-    mix(static_cast<std::uint8_t>(image.width()));
-    mix(static_cast<std::uint8_t>(image.height()));
+    mix(static_cast<std::uint64_t>(image.width()) << 32 | static_cast<std::uint32_t>(image.height()));
     return h;
 }
 
 StuckDetector::StuckDetector(runtime::Runtime& runtime, StuckLimits limits,
+                             std::function<const vision::Image&()> screen,
                              std::function<bool()> watching,
                              std::function<void(const std::string&)> stuck)
     : runtime_(runtime),
       limits_(limits),
+      screen_(std::move(screen)),
       watching_(std::move(watching)),
       stuck_(std::move(stuck)),
       timer_(runtime, "stuckCheck", 10s, runtime::Timer::Mode::Repeating, [this] { check(); }) {
@@ -54,7 +52,7 @@ bool StuckDetector::begin() {
         stepSince_ = now;
         screenSince_ = now;
         step_.clear();
-        screen_ = 0;
+        fingerprint_ = 0;
         lastPoint_.reset();
         pointRun_ = 0;
     }
@@ -62,28 +60,25 @@ bool StuckDetector::begin() {
     return watching;
 }
 
-void StuckDetector::seeScreen(const vision::Image& working) {
-    const auto f = screenFingerprint(working);
-    if (f == screen_) return;
-    screen_ = f;
+void StuckDetector::seeScreen() {
+    const auto f = screenFingerprint(screen_());
+    if (f == fingerprint_) return;
+    fingerprint_ = f;
     screenSince_ = runtime_.now();
     pointRun_ = 0;  // the screen moved on: presses since then are a new run
     lastPoint_.reset();
 }
 
-void StuckDetector::stepChanged(std::string_view label, const vision::Image& working) {
+void StuckDetector::stepChanged(std::string_view label) {
     if (!begin()) return;
-    if (label != step_) {
-        step_ = std::string(label);
-        stepSince_ = runtime_.now();
-    }
-    seeScreen(working);
-    check();
+    if (label == step_) return;
+    step_ = std::string(label);
+    stepSince_ = runtime_.now();
 }
 
-void StuckDetector::clicked(platform::Point windowPoint, const vision::Image& working) {
+void StuckDetector::clicked(platform::Point windowPoint) {
     if (!begin()) return;
-    seeScreen(working);
+    seeScreen();
     // A few pixels apart is the same point: the processes aim at fixed points.
     const bool same = lastPoint_ && std::abs(lastPoint_->x - windowPoint.x) <= 3 &&
                       std::abs(lastPoint_->y - windowPoint.y) <= 3;
@@ -96,11 +91,16 @@ void StuckDetector::clicked(platform::Point windowPoint, const vision::Image& wo
                " times in a row and the game did not change.");
         return;
     }
-    check();
+    judge();
 }
 
 void StuckDetector::check() {
     if (!begin()) return;
+    seeScreen();
+    judge();
+}
+
+void StuckDetector::judge() {
     const auto now = runtime_.now();
     const auto screen = now - screenSince_;
     const auto step = now - stepSince_;

@@ -32,16 +32,18 @@ struct StuckLimits {
 // per stretch of no progress.
 class StuckDetector {
 public:
+    // `screen` gives the working image as it is now.
     StuckDetector(runtime::Runtime& runtime, StuckLimits limits,
-                  std::function<bool()> watching, std::function<void(const std::string&)> stuck);
+                  std::function<const vision::Image&()> screen, std::function<bool()> watching,
+                  std::function<void(const std::string&)> stuck);
     ~StuckDetector();
     StuckDetector(const StuckDetector&) = delete;
     StuckDetector& operator=(const StuckDetector&) = delete;
 
-    void stepChanged(std::string_view label, const vision::Image& working);
-    void clicked(platform::Point windowPoint, const vision::Image& working);
-    // The periodic look (also the timer's): the step and the screen may stand still for long
-    // with no event at all.
+    void stepChanged(std::string_view label);
+    void clicked(platform::Point windowPoint);
+    // The periodic look (the timer's, every 10 s): the screen is compared here and at clicks
+    // only, which keeps the fast steps of a fight cheap.
     void check();
 
     [[nodiscard]] const StuckLimits& limits() const { return limits_; }
@@ -56,11 +58,13 @@ public:
 
 private:
     bool begin();  // false while not watching; restarts the baselines when watching starts
-    void seeScreen(const vision::Image& working);
+    void seeScreen();
+    void judge();
     void report(const std::string& reason);
 
     runtime::Runtime& runtime_;
     StuckLimits limits_;
+    std::function<const vision::Image&()> screen_;
     std::function<bool()> watching_;
     std::function<void(const std::string&)> stuck_;
     runtime::Timer timer_;
@@ -69,7 +73,7 @@ private:
     runtime::Instant stepSince_{};
     std::string step_;
     runtime::Instant screenSince_{};
-    std::uint64_t screen_ = 0;
+    std::uint64_t fingerprint_ = 0;
     std::optional<platform::Point> lastPoint_;
     int pointRun_ = 0;
     Record longest_;
