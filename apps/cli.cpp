@@ -323,7 +323,7 @@ int cmdCapture(const Args& args, std::ostream& out) {
 constexpr std::string_view kRunUsage =
     "run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
     "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
-    "[--program-pack DIR]";
+    "[--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
 
 #if BRENVALE_CLI_ENGINE
 // `run --help`: the options and every key of the simulated game's scenario.
@@ -349,6 +349,7 @@ int cmdRun(const Args& args, std::ostream& out) {
     std::vector<std::pair<std::string, std::string>> sets;
     std::vector<std::string> shows;
     std::vector<std::string> games;
+    std::optional<std::string> preset;
     bool json = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -386,6 +387,8 @@ int cmdRun(const Args& args, std::ostream& out) {
         } else if (a == "--help" || a == "-h") {
             printRunHelp(out);
             return 0;
+        } else if (a == "--preset") {
+            preset = value();
         } else if (a == "--events") {
             const std::string& v = value();
             if (v != "jsonl") throw UsageError("--events knows one format: jsonl");
@@ -400,7 +403,7 @@ int cmdRun(const Args& args, std::ostream& out) {
     options.programPack = programPack;
     if (dataDir) options.dataDir = *dataDir;
     options.scenario = sim::playScenario(seed, length);
-    const auto keys = sim::scenarioKeys();
+    const auto keys = sim::scenarioKeys(length);
     for (const auto& g : games)
         if (auto e = keys.apply(options.scenario, g)) throw UsageError(*e);
     std::unique_ptr<SimulatedCast> run;
@@ -437,6 +440,12 @@ int cmdRun(const Args& args, std::ostream& out) {
     // reward pop-ups the scenario throws in.
     for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"}})
         if (auto e = run->setControl(name, v)) throw UsageError(*e);
+    // The simulated desktop shows BlueStacks 5: its preset, with the game's icon where the game
+    // has it, unless another is asked for.
+    const std::string presetName =
+        preset.value_or("BlueStacks 5:" + std::to_string(run->game().iconPlace()));
+    if (auto e = run->loadPreset(presetName)) throw UsageError("--preset: " + *e);
+    run->dialogs().clearRecords();
     for (const auto& [name, v] : sets)
         if (auto e = run->setControl(name, v)) throw UsageError("--set: " + *e);
 
@@ -451,13 +460,14 @@ int cmdRun(const Args& args, std::ostream& out) {
             << "  casts                " << s.casts << '\n'
             << "  pop-ups closed       " << s.popupsClosed << '\n'
             << "  freezes              " << s.freezes << " (" << s.thawed
-            << " thawed by themselves, " << s.freezesCaught << " caught by the watchdog)\n"
-            << "  watchdog stops       " << s.watchdogStops;
-        if (s.restarts > 0)
-            out << " (restart recovery is not built yet: the runner restarted the game and "
-                   "Cast "
-                << s.restarts << " times)";
-        out << "\n  status line          " << s.statusLine << '\n';
+            << " thawed by themselves, " << s.freezesCaught << " caught)\n"
+            << "  crashes              " << s.crashes << '\n'
+            << "  stops                " << s.stops << " (" << s.watchdogStops
+            << " followed by a restart)\n";
+        for (const auto& [reason, n] : s.stopReasons)
+            out << "    " << n << " x " << reason << '\n';
+        out << "  restarts             " << s.restarts << " (" << s.resumes << " resumed Cast)\n"
+            << "  status line          " << s.statusLine << '\n';
     }
     for (const auto& name : shows)
         out << name << '=' << run->controlValue(name).value_or("") << '\n';

@@ -20,7 +20,12 @@
 #include "processes/cast/cast_process.h"
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
+#include "supervision/diagnostic_images.h"
 #include "supervision/game_actions.h"
+#include "supervision/restart_page.h"
+#include "supervision/restart_recovery.h"
+#include "supervision/run_log.h"
+#include "supervision/stuck_detector.h"
 #include "supervision/watchdog.h"
 #include "vision/comparisons.h"
 #include "vision/readers/number_readers.h"
@@ -64,6 +69,8 @@ struct EngineParts {
     // A pack the user cut from their own screen, over `templatePack` (which may be empty): the
     // pictures it holds replace the ones beneath, the ones it lacks stay as they were.
     std::filesystem::path userPack;
+    // When a process makes no progress while it keeps the watchdog happy.
+    supervision::StuckLimits stuckLimits = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -87,6 +94,10 @@ public:
     [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
+    [[nodiscard]] supervision::RestartRecovery& recovery() { return *recovery_; }
+    [[nodiscard]] supervision::RestartPage& restartPage() { return *restartPage_; }
+    [[nodiscard]] supervision::StuckDetector& stuckDetector() { return *stuck_; }
+    [[nodiscard]] supervision::RunLog& runLog() { return *runLog_; }
     // The catch list of the Fish Records window.
     [[nodiscard]] const forms::Table& fishRecords() const;
 
@@ -121,6 +132,16 @@ private:
     std::unique_ptr<Adapters> adapters_;
     std::unique_ptr<processes::CastProcess> cast_;
     std::unique_ptr<settings::CastSettings> castSettings_;
+    std::unique_ptr<supervision::RunLog> runLog_;
+    std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
+    std::unique_ptr<supervision::RestartRecovery> recovery_;
+    std::unique_ptr<supervision::RestartPage> restartPage_;
+    std::unique_ptr<supervision::StuckDetector> stuck_;
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    void wireRestart();
+    void onStopFor(const std::string& reason, bool fault);
 };
 
 }  // namespace brenvale::app

@@ -471,9 +471,10 @@ void addFishingKeys(ScenarioKeys& keys) {
               }});
 }
 
-ScenarioKeys scenarioKeys() {
+ScenarioKeys scenarioKeys(Millis runLength) {
     ScenarioKeys keys;
     addFishingKeys(keys);
+    addTroubleKeys(keys, runLength);
     return keys;
 }
 

@@ -54,8 +54,12 @@ private:
 // The rows of ordinary fishing (bites, fights, catches, radar, pop-ups, start state, trouble).
 void addFishingKeys(ScenarioKeys& keys);
 
-// Every mode's rows.
-[[nodiscard]] ScenarioKeys scenarioKeys();
+// The rows that put trouble into a run of `runLength`: freezes and crashes at a fixed interval,
+// the game's icon place and the start-up pop-ups after a restart.
+void addTroubleKeys(ScenarioKeys& keys, Millis runLength);
+
+// Every mode's rows, for a run of `runLength`.
+[[nodiscard]] ScenarioKeys scenarioKeys(Millis runLength = std::chrono::hours(8));
 
 // ---- value readers the rows share (each: the value, or nothing when the text is not one) ----
 [[nodiscard]] std::optional<long long> readWhole(std::string_view text);
