@@ -15,10 +15,6 @@ namespace {
 constexpr int kFocusLooks = 5;
 constexpr std::uint8_t kFocusPause = 2;  // × 10 ms
 
-bool inside(const platform::Rect& r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 // The emulator window: the first top-level window with its title. An empty title would match
 // some untitled window; with no emulator there is nothing to aim at.
 std::optional<platform::WindowInfo> emulatorWindow(const platform::WindowSystem& windows,
@@ -33,13 +29,10 @@ std::optional<platform::WindowInfo> emulatorWindow(const platform::WindowSystem&
 
 bool emulatorOwns(const platform::WindowSystem& windows, const forms::SharedState& state,
                   Point screen) {
-    if (state.PencereIsmi.empty()) return false;
-    // Top of the Z order first: the first shown window under the point is the one a press reaches.
-    for (const auto& w : windows.topLevelWindows()) {
-        if (w.minimised || !inside(w.outer, screen)) continue;
-        return w.title == state.PencereIsmi;
-    }
-    return false;
+    // Both look from the top of the Z order and stop at their first hit, so with the emulator in
+    // front, as it is while a process plays, the check costs two windows' worth of questions.
+    const auto w = emulatorWindow(windows, state);
+    return w && windows.windowAt(screen) == w->handle;
 }
 
 EmulatorOnlyInput::EmulatorOnlyInput(platform::InputDevice& device, platform::WindowSystem& windows,

@@ -17,8 +17,8 @@ inline constexpr std::string_view kEmulatorClosedStatus = "Reelstorm has been cl
 // aborts afterwards.
 using StopEverything = std::function<void(const std::string& hiddenStatus)>;
 
-// Whether the window titled `PencereIsmi` is shown and is the top-most window at `screen`. One
-// pass over the desktop's windows, so it is cheap enough to run before every press.
+// Whether the window titled `PencereIsmi` is shown and is the top-most window at `screen`; cheap
+// enough to run before every press (input_check_bench measures it).
 [[nodiscard]] bool emulatorOwns(const platform::WindowSystem& windows,
                                 const forms::SharedState& state, platform::Point screen);
 

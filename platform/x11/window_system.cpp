@@ -210,8 +210,12 @@ std::vector<WindowInfo> X11WindowSystem::topLevelWindows() const {
 }
 
 std::optional<WindowInfo> X11WindowSystem::findByTitle(std::string_view title) const {
-    for (auto& w : topLevelWindows())
-        if (w.title == title) return w;
+    // Window by window from the top, stopping at the first match: this runs before every press,
+    // and each window described costs several round trips to the server.
+    if (!c_->alive()) return std::nullopt;
+    const bool managed = hasWindowManager();
+    for (Window w : stackingTopFirst())
+        if (auto i = describe(w, managed); i && i->title == title) return i;
     return std::nullopt;
 }
 
@@ -272,11 +276,15 @@ Status X11WindowSystem::bringToTop(WindowHandle w) {
 }
 
 WindowHandle X11WindowSystem::windowAt(Point p) const {
-    for (const auto& w : topLevelWindows()) {
-        if (w.minimised) continue;
-        if (p.x >= w.outer.left && p.x < w.outer.right && p.y >= w.outer.top &&
-            p.y < w.outer.bottom)
-            return w.handle;
+    // From the top, stopping at the first window under the point (see findByTitle).
+    if (!c_->alive()) return kNoWindow;
+    const bool managed = hasWindowManager();
+    for (Window w : stackingTopFirst()) {
+        const auto i = describe(w, managed);
+        if (!i || i->minimised) continue;
+        if (p.x >= i->outer.left && p.x < i->outer.right && p.y >= i->outer.top &&
+            p.y < i->outer.bottom)
+            return i->handle;
     }
     return kNoWindow;
 }
