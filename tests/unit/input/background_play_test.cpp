@@ -23,7 +23,9 @@ TEST(BackgroundPlay, TheBoxSwitchesTheDeviceOrIsUntickedWithTheReason) {
         EXPECT_EQ(device.background, possible);
         EXPECT_EQ(box.checked(), possible);
         ASSERT_EQ(dialogs.messages().size(), possible ? 0u : 1u);
-        if (!possible) EXPECT_EQ(dialogs.messages()[0].request.text, "not on this desktop");
+        if (!possible) {
+            EXPECT_EQ(dialogs.messages()[0].request.text, "not on this desktop");
+        }
         box.setChecked(false);
         EXPECT_FALSE(device.background);
     }
