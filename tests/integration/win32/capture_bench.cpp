@@ -28,7 +28,7 @@ int main() {
     using namespace brenvale;
     constexpr int kWidth = 1314;
     constexpr int kHeight = 756;
-    constexpr int kRounds = 40;
+    constexpr int kRounds = 20;
     const win32test::TestWindow w({"BlueStacks App Player", 0, 0, kWidth, kHeight, true});
     if (w.hwnd() == nullptr) {
         std::fprintf(stderr, "the test window did not come up\n");
