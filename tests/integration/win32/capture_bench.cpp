@@ -56,7 +56,7 @@ int main() {
     });
     std::printf("full-window capture %dx%d, ms each (%d rounds):\n", kWidth, kHeight, kRounds);
     std::printf("  desktop (BitBlt from the screen DC)   %8.2f\n", desktop);
-    std::printf("  window surface (PrintWindow)          %8.2f\n", surface);
+    std::printf("  window surface (PrintWindow or DC)     %8.2f\n", surface);
     std::printf("  window DC (BitBlt)                    %8.2f\n", windowDc);
     std::printf("  plain copy of the same %zu bytes   %8.2f\n", bytes, copy);
     return 0;
