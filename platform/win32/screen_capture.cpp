@@ -38,6 +38,7 @@ struct Win32ScreenCapture::Canvas {
     std::uint32_t* bits = nullptr;
     int width = 0;
     int height = 0;
+    bool untouchedLast = false;  // the last PrintWindow left the copy as it was
 
     Canvas() : dc(CreateCompatibleDC(nullptr)) {}
     ~Canvas() {
@@ -153,8 +154,13 @@ Result<std::optional<std::uint64_t>> Win32ScreenCapture::captureDesktopInto(
 }
 
 Result<vision::Image> Win32ScreenCapture::captureWindowRect(WindowHandle w, Rect windowRect) {
-    auto image = captureWindowRectBy(w, windowRect, SurfaceMethod::PrintWindow);
-    if (image) return image;
+    // A window that drew nothing for PrintWindow once is not asked again: every capture would
+    // pay for the attempt.
+    if (w != drawsNothingForPrintWindow_) {
+        auto image = captureWindowRectBy(w, windowRect, SurfaceMethod::PrintWindow);
+        if (image) return image;
+        if (canvas_->untouchedLast) drawsNothingForPrintWindow_ = w;
+    }
     return captureWindowRectBy(w, windowRect, SurfaceMethod::WindowDc);
 }
 
@@ -177,10 +183,12 @@ Result<vision::Image> Win32ScreenCapture::captureWindowRectBy(WindowHandle w, Re
     lastMethod_ = method;
     if (method == SurfaceMethod::PrintWindow) {
         canvas_->fillUntouched(width, height);
+        canvas_->untouchedLast = false;
         if (PrintWindow(window, canvas_->dc, kRenderFullContent) == FALSE)
             return lastError("PrintWindow");
         GdiFlush();
-        if (canvas_->untouched(width, height))
+        canvas_->untouchedLast = canvas_->untouched(width, height);
+        if (canvas_->untouchedLast)
             return Error{"PrintWindow: the window drew nothing into the copy"};
     } else {
         const ScreenDc source(window, true);

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<Canvas> canvas_;  // a memory DC and DIB section kept between captures
     SurfaceMethod lastMethod_ = SurfaceMethod::PrintWindow;
     std::shared_ptr<BackgroundPlay> play_;
+    WindowHandle drawsNothingForPrintWindow_ = kNoWindow;
 };
 
 }  // namespace brenvale::platform::win32

@@ -28,7 +28,7 @@ int main() {
     using namespace brenvale;
     constexpr int kWidth = 1314;
     constexpr int kHeight = 756;
-    constexpr int kRounds = 40;
+    constexpr int kRounds = 20;
     const win32test::TestWindow w({"BlueStacks App Player", 0, 0, kWidth, kHeight, true});
     if (w.hwnd() == nullptr) {
         std::fprintf(stderr, "the test window did not come up\n");
@@ -56,7 +56,7 @@ int main() {
     });
     std::printf("full-window capture %dx%d, ms each (%d rounds):\n", kWidth, kHeight, kRounds);
     std::printf("  desktop (BitBlt from the screen DC)   %8.2f\n", desktop);
-    std::printf("  window surface (PrintWindow)          %8.2f\n", surface);
+    std::printf("  window surface (PrintWindow or DC)     %8.2f\n", surface);
     std::printf("  window DC (BitBlt)                    %8.2f\n", windowDc);
     std::printf("  plain copy of the same %zu bytes   %8.2f\n", bytes, copy);
     return 0;

@@ -42,12 +42,15 @@ TestWindow::TestWindow(const WindowSpec& spec) : log_(uniqueLog()) {
     if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                        &startup, &process_) == FALSE)
         return;
-    if (!waitUntil([&] { return !log().empty(); })) return;
+    // A loaded machine may take a while to start a Wine process.
+    if (!waitUntil([&] { return !log().empty(); }, std::chrono::seconds(60))) return;
     const std::wstring title = widen(spec.title);
-    waitUntil([&] {
-        window_ = FindWindowW(L"BrenvaleTestWindow", title.c_str());
-        return window_ != nullptr;
-    });
+    waitUntil(
+        [&] {
+            window_ = FindWindowW(L"BrenvaleTestWindow", title.c_str());
+            return window_ != nullptr;
+        },
+        std::chrono::seconds(20));
 }
 
 TestWindow::~TestWindow() {
@@ -70,11 +73,13 @@ std::vector<std::string> TestWindow::log() const {
 }
 
 bool TestWindow::logged(const std::string& line) const {
-    return waitUntil([&] {
-        for (const auto& l : log())
-            if (l == line) return true;
-        return false;
-    });
+    return waitUntil(
+        [&] {
+            for (const auto& l : log())
+                if (l == line) return true;
+            return false;
+        },
+        std::chrono::seconds(20));
 }
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::wstring& arguments) {

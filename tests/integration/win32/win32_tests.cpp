@@ -291,9 +291,13 @@ TEST_F(Win32Backend, ACoveredWindowIsCapturedFromItsOwnSurface) {
     const TestWindow cover({"cover", 350, 320, 200, 200, true});
     ASSERT_TRUE(target.hwnd() && cover.hwnd());
     const vision::Image painted = pattern(0, 0, 200, 120);
-    const auto shown = p_.capture->captureDesktop(Rect{300, 300, 500, 420});
+    // The cover is shown once the X server has drawn it.
+    platform::Result<vision::Image> shown = vision::Image();
+    EXPECT_TRUE(waitUntil([&] {
+        shown = p_.capture->captureDesktop(Rect{300, 300, 500, 420});
+        return shown && !(*shown == painted);
+    })) << "the desktop shows the cover";
     ASSERT_TRUE(shown);
-    EXPECT_FALSE(*shown == painted) << "the desktop shows the cover";
     const auto own = p_.capture->captureWindowRect(handleOf(target.hwnd()), Rect{0, 0, 200, 120});
     ASSERT_TRUE(own) << own.error().message;
     auto& capture = static_cast<platform::win32::Win32ScreenCapture&>(*p_.capture);
