@@ -1,8 +1,5 @@
 #include "apps/pack_commands.h"
 
-#include <charconv>
-#include <cstdio>
-
 #include "apps/cli_args.h"
 #include "forms/atomic_file.h"
 #include "tools/pack/pack.h"

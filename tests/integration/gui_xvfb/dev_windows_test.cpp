@@ -286,8 +286,9 @@ TEST_F(DevWindowsFixture, LiveScreenCutsIntoTheDataFoldersPackAndTheCaptureViewS
         for (int x = 0; x < sign.width(); ++x)
             working.setPixel(place.x + x, place.y + y, sign.pixel(x, y));
     const vision::Image scratch;
-    program_->developerWindows().connectCaptureWindow(
-        [&] { return CaptureWindowState{working, scratch, vision::CropOffsets{}}; });
+    program_->developerWindows().connectCaptureWindow([&] {
+        return CaptureWindowState{working, scratch, vision::CropOffsets{}};
+    });
 
     openCapturePage();
     LiveCutDialog* cut = templateView().openLiveCut();
