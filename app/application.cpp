@@ -383,7 +383,10 @@ void Application::onPageChanging(std::string_view pc, int index) {
 }
 
 void Application::capturePageButtonClick() {
-    if (const auto id = system_.machineIdentity()) button(mc::CapturePage).setCaption(*id);
+    // The machine's identity is for the developer window only, never on the main window where
+    // anyone looking at the screen (or a screenshot of it) would see it.
+    if (const auto id = system_.machineIdentity())
+        form("TFmResim").setCaption("Resim Sayfası \u2014 machine " + *id);
     form("TFmResim").show();
     form("TFmResimler").show();
 }

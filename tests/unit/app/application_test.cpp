@@ -449,10 +449,11 @@ TEST_F(AppFixture, DeveloperKeysToggleTheirControls) {
     EXPECT_TRUE(visible(mc::LastMatch));
 }
 
-TEST_F(AppFixture, CapturePageButtonShowsTheMachineIdentifierAndTheDeveloperWindows) {
+TEST_F(AppFixture, CapturePageShowsTheMachineIdentifierOnlyInTheDeveloperWindow) {
     app->FormKeyUp({vk::F9, true, true});
     main().get<forms::Button>(mc::CapturePage).click();
-    EXPECT_EQ(main().get(mc::CapturePage).caption(), "machine-42");
+    EXPECT_EQ(main().get(mc::CapturePage).caption(), "Resim Sayfası");
+    EXPECT_NE(app->form("TFmResim").caption().find("machine-42"), std::string::npos);
     EXPECT_TRUE(app->form("TFmResim").visible());
     EXPECT_TRUE(app->form("TFmResimler").visible());
 }
