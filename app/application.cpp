@@ -406,9 +406,11 @@ void Application::contextMenuEntryClicked(std::string_view button) {
 }
 
 void Application::capturePageButtonClick() {
-    // The identifier the service knows this machine by, not the platform's raw identity.
+    // The identifier the service knows this machine by, for the developer window only: never on
+    // the main window, where anyone looking at the screen (or a screenshot of it) would see it.
     if (const auto id = system_.machineIdentity())
-        button(mc::CapturePage).setCaption(service::machineIdsFrom(*id).d_makine_kodu);
+        form("TFmResim").setCaption("Resim Sayfası — machine " +
+                                    service::machineIdsFrom(*id).d_makine_kodu);
     form("TFmResim").show();
     form("TFmResimler").show();
 }

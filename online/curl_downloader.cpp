@@ -14,7 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr runtime::Duration kStep = 50ms;
-constexpr curl_off_t kMaxInstallerBytes = curl_off_t{1024} * 1024 * 1024;
 
 // libcurl's global set-up, once per process and before any handle.
 void initialiseCurl() {
@@ -34,6 +33,9 @@ struct CurlDownloader::Transfer {
     Done done;
     std::optional<runtime::EventId> nextStep;
     char errorText[CURL_ERROR_SIZE] = {};
+    std::int64_t maxBytes = 0;
+    std::int64_t received = 0;
+    bool tooBig = false;
 
     ~Transfer() {
         if (multi != nullptr && easy != nullptr) curl_multi_remove_handle(multi, easy);
@@ -43,7 +45,26 @@ struct CurlDownloader::Transfer {
     }
 };
 
-CurlDownloader::CurlDownloader(runtime::Runtime& runtime) : runtime_(runtime) {}
+namespace {
+
+// Writes what arrived, counting it: the cap holds for a response that announced no length
+// (chunked, or ended by closing), where curl's own size limit never looks.
+std::size_t writeCapped(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& t = *static_cast<CurlDownloader::Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (t.received + static_cast<std::int64_t>(bytes) > t.maxBytes) {
+        t.tooBig = true;
+        return 0;  // anything short of `bytes` aborts the transfer
+    }
+    if (std::fwrite(data, 1, bytes, t.file) != bytes) return 0;
+    t.received += static_cast<std::int64_t>(bytes);
+    return bytes;
+}
+
+}  // namespace
+
+CurlDownloader::CurlDownloader(runtime::Runtime& runtime, std::int64_t maxBytes)
+    : runtime_(runtime), maxBytes_(maxBytes) {}
 
 CurlDownloader::~CurlDownloader() {
     if (transfer_ && transfer_->nextStep) runtime_.cancel(*transfer_->nextStep);
@@ -91,10 +112,12 @@ void CurlDownloader::start(const std::string& url, const std::filesystem::path& 
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, kMaxInstallerBytes);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Brenvale updater");
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t->file);
+    t->maxBytes = maxBytes_;
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, writeCapped);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 1L);
     curl_multi_add_handle(t->multi, e);
     t->progress = std::move(progress);
@@ -121,6 +144,8 @@ void CurlDownloader::step() {
     while (CURLMsg* msg = curl_multi_info_read(t.multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         const CURLcode rc = msg->data.result;
+        if (t.tooBig || rc == CURLE_FILESIZE_EXCEEDED)
+            return finish("the download is larger than " + std::to_string(t.maxBytes) + " bytes");
         if (rc != CURLE_OK)
             return finish(t.errorText[0] != '\0' ? std::string(t.errorText)
                                                  : std::string(curl_easy_strerror(rc)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "online/version_check.h"
@@ -13,7 +15,10 @@ namespace brenvale::features {
 // temporary name and is renamed over the target only when complete.
 class CurlDownloader final : public Downloader {
 public:
-    explicit CurlDownloader(runtime::Runtime& runtime);
+    // The largest installer taken; a response that passes it is aborted, with or without a length.
+    static constexpr std::int64_t kMaxBytes = std::int64_t{1024} * 1024 * 1024;
+
+    explicit CurlDownloader(runtime::Runtime& runtime, std::int64_t maxBytes = kMaxBytes);
     ~CurlDownloader() override;
     CurlDownloader(const CurlDownloader&) = delete;
     CurlDownloader& operator=(const CurlDownloader&) = delete;
@@ -29,6 +34,7 @@ private:
     void finish(std::optional<std::string> error);
 
     runtime::Runtime& runtime_;
+    std::int64_t maxBytes_;
     std::unique_ptr<Transfer> transfer_;
 };
 

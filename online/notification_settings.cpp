@@ -33,6 +33,10 @@ NotificationSettings::NotificationSettings(app::Application& app, std::filesyste
     app_.button(kSave).clicked.connect([this] { save(); });
 }
 
+bool mailFits(const std::string& address) {
+    return firstCodePoints(address, kMailLimit) == address;
+}
+
 std::optional<std::string> NotificationSettings::load() {
     const auto path = file();
     std::error_code ec;
@@ -60,10 +64,16 @@ std::optional<std::string> NotificationSettings::load() {
 void NotificationSettings::save() {
     auto& main = app_.mainForm();
     app_.armSpamGuard(main.get<forms::Button>(kSave));
-    if (table_.empty()) table_.append();
     const auto& mail = main.get<forms::MaskEdit>(kMail).text();
+    // The service keeps 100 characters: a longer address is refused whole, never cut to another
+    // (wrong) address.
+    if (!mailFits(mail)) {
+        app_.dialogs().message(std::string(kMailTooLong), "Brenvale", forms::MessageIcon::Warning);
+        return;
+    }
+    if (table_.empty()) table_.append();
     // An emptied edit keeps the address stored before.
-    if (!mail.empty()) table_.set(0, "mailadresi", forms::Value{firstCodePoints(mail, 100)});
+    if (!mail.empty()) table_.set(0, "mailadresi", forms::Value{mail});
     table_.set(0, "11yildiz", forms::Value{main.get<forms::CheckBox>(k11).checked()});
     table_.set(0, "12yildiz", forms::Value{main.get<forms::CheckBox>(k12).checked()});
     table_.set(0, "uzunsure", forms::Value{main.get<forms::CheckBox>(kLong).checked()});

@@ -13,6 +13,13 @@ namespace brenvale::features {
 inline constexpr std::string_view kVeriFileName = "veri.txt";
 inline constexpr std::string_view kDamagedSuffix = ".bad";
 
+// The longest e-mail address the service keeps (characters), and what a longer one gets.
+inline constexpr std::size_t kMailLimit = 100;
+inline constexpr std::string_view kMailTooLong =
+    "The e-mail address is longer than 100 characters, which the service cannot keep. It was not "
+    "saved; please enter a shorter address.";
+[[nodiscard]] bool mailFits(const std::string& address);
+
 // The notification table of `veri.txt`, empty.
 [[nodiscard]] forms::Table notificationTable();
 

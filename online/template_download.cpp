@@ -20,11 +20,21 @@ vision::ImageFileResult<vision::Image> decodeServicePicture(const service::Bytes
                                       std::to_string(limits.maxBytes) + " bytes."};
     if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' &&
         bytes[3] == 'G') {
-        auto png = vision::decodePng(bytes);
-        if (!png) return png;
-        if (png.value().width() > limits.maxWidth || png.value().height() > limits.maxHeight)
+        // The size in the header is checked before anything is decoded: a small file can claim
+        // a picture large enough to exhaust the memory.
+        if (bytes.size() < 24 || bytes[12] != 'I' || bytes[13] != 'H' || bytes[14] != 'D' ||
+            bytes[15] != 'R')
+            return vision::ImageFileError{"The picture's PNG header is damaged."};
+        auto bigEndian = [&bytes](std::size_t at) {
+            return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                   (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+        };
+        const std::uint32_t width = bigEndian(16);
+        const std::uint32_t height = bigEndian(20);
+        if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(limits.maxWidth) ||
+            height > static_cast<std::uint32_t>(limits.maxHeight))
             return vision::ImageFileError{"The picture is larger than the game screen."};
-        return png;
+        return vision::decodePng(bytes);
     }
     return vision::decodeBmp(bytes, limits);
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "online/machine_ids.h"
+#include "online/notification_settings.h"
 #include "online/online_windows.h"
 #include "service/service_error.h"
 
@@ -62,7 +63,8 @@ void UserRecordFeature::UserRecordLoad() {
     p.d_makine_kodu_yeni = ids.d_makine_kodu_yeni;
     // An empty address is not sent at all, so the stored one stays.
     const auto& mail = app_.mainForm().get<MaskEdit>("cxMaskEdit1").text();
-    if (!mail.empty()) p.d_e_mail = mail;
+    // One the service cannot keep whole is not sent; the stored address stays.
+    if (!mail.empty() && mailFits(mail)) p.d_e_mail = mail;
     applyOptions(client_.kullanici_olustur_yeni_12(p));
 
     client_.kullanici_takip_ekle({ids.d_makine_kodu, installationId()});

@@ -18,4 +18,12 @@ std::optional<std::string> takeEnvironmentVariable(const std::string& name) {
     return taken;
 }
 
+bool setEnvironmentVariable(const std::string& name, const std::string& value) {
+#ifdef _WIN32
+    return _putenv_s(name.c_str(), value.c_str()) == 0;
+#else
+    return setenv(name.c_str(), value.c_str(), 1) == 0;
+#endif
+}
+
 }  // namespace brenvale::platform

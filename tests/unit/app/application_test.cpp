@@ -479,11 +479,13 @@ TEST_F(AppFixture, DeveloperKeysToggleTheirControls) {
     EXPECT_TRUE(visible(mc::LastMatch));
 }
 
-TEST_F(AppFixture, CapturePageButtonShowsTheMachineIdentifierAndTheDeveloperWindows) {
+TEST_F(AppFixture, CapturePageShowsTheMachineIdentifierOnlyInTheDeveloperWindow) {
     app->FormKeyUp({vk::F9, true, true});
     main().get<forms::Button>(mc::CapturePage).click();
-    EXPECT_EQ(main().get(mc::CapturePage).caption(),
-              service::machineIdsFrom("machine-42").d_makine_kodu);
+    EXPECT_EQ(main().get(mc::CapturePage).caption(), "Resim Sayfası");
+    EXPECT_NE(app->form("TFmResim").caption().find(
+                  service::machineIdsFrom("machine-42").d_makine_kodu),
+              std::string::npos);
     EXPECT_TRUE(app->form("TFmResim").visible());
     EXPECT_TRUE(app->form("TFmResimler").visible());
 }

@@ -3,6 +3,7 @@
 
 #include "tests/unit/online/online_fixture.h"
 
+#include "online/notification_settings.h"
 #include "online/online_controls.h"
 #include "online/online_windows.h"
 
@@ -57,6 +58,31 @@ TEST_F(NotificationTest, SaveWritesTheFileAndAClearedAddressKeepsTheStoredOne) {
     EXPECT_TRUE(box("cxCheckBox3").checked());
     EXPECT_TRUE(box("cxCheckBox5").checked());
     EXPECT_TRUE(box("cxCheckBox4").checked());
+}
+
+TEST_F(NotificationTest, AnAddressLongerThanTheServiceKeepsIsRefusedNotCut) {
+    mail().setText("first@example.org");
+    main().get<forms::Button>("cxButton8").click();
+    rt.advance(std::chrono::milliseconds(2000));
+
+    const std::string tooLong = std::string(90, 'a') + "@example.org";  // 102 characters
+    mail().setText(tooLong);
+    main().get<forms::Button>("cxButton8").click();
+    ASSERT_EQ(dialogs.messages().size(), 1U);
+    EXPECT_EQ(dialogs.messages()[0].request.text, kMailTooLong);
+    EXPECT_EQ(slurp(veri()),
+              std::string(kHeader) + "first@example.org\tFalse\tFalse\tFalse\t\t\r\n");
+    EXPECT_EQ(client.callsOf<service::KullaniciOlusturYeni12Params>().size(), 1U);
+
+    // Nor does a later load of the user record send it.
+    online->userRecord().UserRecordLoad();
+    EXPECT_FALSE(client.callsOf<service::KullaniciOlusturYeni12Params>().back().d_e_mail);
+    // Exactly 100 characters is taken whole.
+    mail().setText(std::string(88, 'b') + "@example.org");
+    rt.advance(std::chrono::milliseconds(2000));
+    main().get<forms::Button>("cxButton8").click();
+    EXPECT_EQ(client.callsOf<service::KullaniciOlusturYeni12Params>().back().d_e_mail,
+              std::string(88, 'b') + "@example.org");
 }
 
 TEST_F(NotificationTest, ADamagedFileIsSetAsideAndTheUserIsTold) {

@@ -40,6 +40,25 @@ TEST(Bmp, RoundTripsAndRefusesWhatItCannotTake) {
     for (const auto& [what, bytes] : bad) EXPECT_FALSE(vision::decodeBmp(bytes).ok()) << what;
 }
 
+TEST(ServicePicture, APngIsRefusedByTheSizeItsHeaderClaimsBeforeDecoding) {
+    auto png = vision::encodePng(vision::Image(3, 2, vision::Rgb{9, 9, 9}));
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(decodeServicePicture(png.value()).value().width(), 3);
+
+    // A header claiming 100000 x 100000 with nothing behind it: refused for its size, not for
+    // the damage a decoder would find after allocating.
+    service::Bytes huge(png.value().begin(), png.value().begin() + 33);
+    for (std::size_t at : {16U, 20U}) {
+        huge[at] = 0;
+        huge[at + 1] = 0x01;
+        huge[at + 2] = 0x86;
+        huge[at + 3] = 0xA0;
+    }
+    const auto refused = decodeServicePicture(huge);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "The picture is larger than the game screen.");
+}
+
 struct TemplateDownloadTest : OnlineFixture {
     TemplateDownloadFeature& feature() { return online->templates(); }
 };

@@ -1,5 +1,7 @@
 #include "service/service_config.h"
 
+#include "platform/process_environment.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -120,7 +122,7 @@ TEST(ServiceConfig, LoopbackHostsAreOnlyThisComputersAddresses) {
 TEST(EnvironmentSecretStore, TakesItsVariableOnceAndRemovesItFromTheEnvironment) {
     EXPECT_EQ(EnvironmentSecretStore("BRENVALE_TEST_SURELY_UNSET_VARIABLE").servicePassword(),
               std::nullopt);
-    ASSERT_EQ(setenv("BRENVALE_TEST_SECRET", "s3cret", 1), 0);
+    ASSERT_TRUE(platform::setEnvironmentVariable("BRENVALE_TEST_SECRET", "s3cret"));
     const EnvironmentSecretStore store("BRENVALE_TEST_SECRET");
     EXPECT_EQ(store.servicePassword(), "s3cret");
     EXPECT_EQ(std::getenv("BRENVALE_TEST_SECRET"), nullptr);  // no child can inherit it
