@@ -622,7 +622,7 @@ constexpr std::array<Rgb, 6> kClassInk{{{160, 170, 180},
                                         {230, 80, 120}}};
 void catchCard(Pen& pen, const SceneView& v) {
     pen.panel({36, 300, 530, 748}, ink::kCard, ink::kPanelEdge, 14);
-    pen.centred(283, 314, "YOU CAUGHT A FISH!", 3, ink::kText);
+    pen.centred(283, 314, "YOU CAUGHT A FISH!", 3, ink::kCardText, ink::kCard);
     for (const Region& r : vision::kStarPlaces)
         pen.frame({r.x - 3, r.y - 3, r.x1 + 3, r.y1 + 3}, 2, ink::kCardText);
     pen.fish(200, 455, 200, kClassInk[static_cast<std::size_t>(v.fishClass)]);
@@ -644,7 +644,7 @@ constexpr std::array<PopupLook, kPopupKindCount> kPopupLooks{{
     {{700, 58, 1262, 330}, "SPECIAL OFFER", "ONLY TODAY", {1245, 72}, true, ""},
     {{420, 420, 860, 610}, "BOSS FIGHT", "A BOSS IS NEAR", {641, 579}, false, "LATER"},
     {{420, 60, 1230, 360}, "LEVEL UP", "YOUR ROD GOT BETTER", {612, 330}, false, "OK"},
-    {{700, 95, 1200, 420}, "WELCOME BACK", "NEWS AND EVENTS", {1189, 113}, true, ""},
+    {{700, 95, 1200, 330}, "WELCOME BACK", "NEWS AND EVENTS", {1189, 113}, true, ""},
     {{960, 560, 1262, 690}, "QUICK CLAIM", "", {1150, 647}, false, "CLAIM"},
     {{960, 560, 1262, 746}, "QUICK CLAIM", "", {1133, 701}, false, ""},
     {{880, 560, 1262, 746}, "REWARDS", "", {1091, 704}, false, ""},
@@ -812,8 +812,10 @@ SceneLayout ScenePainter::build(const SceneView& v) {
     switch (v.screen) {
         case Screen::Fishing:
             add("line hanging", {590, 290, 630, 400}, lineHanging);
-            add("cast caption", {300, 250, 980, 300}, castCaption);
-            add("cast button", {1170, 660, 1281, 752}, castButton);
+            if (!v.popup) {  // a pop-up covers the cast button
+                add("cast caption", {300, 250, 980, 300}, castCaption);
+                add("cast button", {1170, 660, 1281, 752}, castButton);
+            }
             add(v.eventLayout ? "powers event" : "powers", {780, 320, 960, 380}, powersLabel);
             add("bait button", {1010, 460, 1090, 560}, baitButton);
             if (v.baitListOpen) add("bait list", {570, 420, 970, 510}, baitList);
