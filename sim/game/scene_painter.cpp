@@ -263,6 +263,17 @@ public:
         bottom_ = std::max(bottom_, g.y);
     }
 
+    // True when nothing in the region (working pixels) is kept bare.
+    [[nodiscard]] bool open(Region r) const {
+        for (int y = r.y; y < r.y1; ++y)
+            for (int x = r.x; x < r.x1; ++x) {
+                const Point g = platform::sim::gameFromWorking({x, y});
+                if (g.x >= 0 && g.y >= 0 && g.x < kW && g.y < kH &&
+                    keep_[static_cast<std::size_t>(g.y * kW + g.x)] != 0)
+                    return false;
+            }
+        return true;
+    }
     // Lightens what is already there (the backdrop only).
     void tint(Region r, int dr, int dg, int db) {
         const auto add = [](std::uint8_t v, int d) {
@@ -610,7 +621,15 @@ void swipeArrow(Pen& pen, const SceneView& v) {
     const SwipeArrow a = kSwipeArrows[static_cast<std::size_t>(std::clamp(v.swipeLevel, 0, 4))];
     pen.disc(kSwipeX, kSwipeGrab, 8, ink::kAccent);
     pen.arrow({kSwipeX, kSwipeGrab}, {kSwipeX, a.row + (a.up ? 14 : -14)}, 6, ink::kAccent);
-    pen.text(kSwipeX - 150, a.row - 8, a.up ? "SWIPE UP" : "SWIPE DOWN", 2, ink::kAccent);
+    // The label goes beside the arrow's end, where no compared place cuts it.
+    const std::string_view label = a.up ? "SWIPE UP" : "SWIPE DOWN";
+    const int width = Pen::textWidth(label, 2);
+    for (const int dy : {-8, -30, 14, -52, 36}) {
+        const Region r{kSwipeX - 24 - width, a.row + dy - 2, kSwipeX - 22, a.row + dy + 16};
+        if (!pen.open(r) && dy != 36) continue;
+        pen.text(r.x + 1, r.y + 2, label, 2, ink::kAccent);
+        break;
+    }
 }
 
 // The card: stars on top, the class strip, the fish, the score, and the keep button.
