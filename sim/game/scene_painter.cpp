@@ -263,6 +263,17 @@ public:
         bottom_ = std::max(bottom_, g.y);
     }
 
+    // True when nothing in the region (working pixels) is kept bare.
+    [[nodiscard]] bool open(Region r) const {
+        for (int y = r.y; y < r.y1; ++y)
+            for (int x = r.x; x < r.x1; ++x) {
+                const Point g = platform::sim::gameFromWorking({x, y});
+                if (g.x >= 0 && g.y >= 0 && g.x < kW && g.y < kH &&
+                    keep_[static_cast<std::size_t>(g.y * kW + g.x)] != 0)
+                    return false;
+            }
+        return true;
+    }
     // Lightens what is already there (the backdrop only).
     void tint(Region r, int dr, int dg, int db) {
         const auto add = [](std::uint8_t v, int d) {
@@ -610,7 +621,15 @@ void swipeArrow(Pen& pen, const SceneView& v) {
     const SwipeArrow a = kSwipeArrows[static_cast<std::size_t>(std::clamp(v.swipeLevel, 0, 4))];
     pen.disc(kSwipeX, kSwipeGrab, 8, ink::kAccent);
     pen.arrow({kSwipeX, kSwipeGrab}, {kSwipeX, a.row + (a.up ? 14 : -14)}, 6, ink::kAccent);
-    pen.text(kSwipeX - 150, a.row - 8, a.up ? "SWIPE UP" : "SWIPE DOWN", 2, ink::kAccent);
+    // The label goes beside the arrow's end, where no compared place cuts it.
+    const std::string_view label = a.up ? "SWIPE UP" : "SWIPE DOWN";
+    const int width = Pen::textWidth(label, 2);
+    for (const int dy : {-8, -30, 14, -52, 36}) {
+        const Region r{kSwipeX - 24 - width, a.row + dy - 2, kSwipeX - 22, a.row + dy + 16};
+        if (!pen.open(r) && dy != 36) continue;
+        pen.text(r.x + 1, r.y + 2, label, 2, ink::kAccent);
+        break;
+    }
 }
 
 // The card: stars on top, the class strip, the fish, the score, and the keep button.
@@ -622,7 +641,7 @@ constexpr std::array<Rgb, 6> kClassInk{{{160, 170, 180},
                                         {230, 80, 120}}};
 void catchCard(Pen& pen, const SceneView& v) {
     pen.panel({36, 300, 530, 748}, ink::kCard, ink::kPanelEdge, 14);
-    pen.centred(283, 314, "YOU CAUGHT A FISH!", 3, ink::kText);
+    pen.centred(283, 314, "YOU CAUGHT A FISH!", 3, ink::kCardText, ink::kCard);
     for (const Region& r : vision::kStarPlaces)
         pen.frame({r.x - 3, r.y - 3, r.x1 + 3, r.y1 + 3}, 2, ink::kCardText);
     pen.fish(200, 455, 200, kClassInk[static_cast<std::size_t>(v.fishClass)]);
@@ -644,7 +663,7 @@ constexpr std::array<PopupLook, kPopupKindCount> kPopupLooks{{
     {{700, 58, 1262, 330}, "SPECIAL OFFER", "ONLY TODAY", {1245, 72}, true, ""},
     {{420, 420, 860, 610}, "BOSS FIGHT", "A BOSS IS NEAR", {641, 579}, false, "LATER"},
     {{420, 60, 1230, 360}, "LEVEL UP", "YOUR ROD GOT BETTER", {612, 330}, false, "OK"},
-    {{700, 95, 1200, 420}, "WELCOME BACK", "NEWS AND EVENTS", {1189, 113}, true, ""},
+    {{700, 95, 1200, 330}, "WELCOME BACK", "NEWS AND EVENTS", {1189, 113}, true, ""},
     {{960, 560, 1262, 690}, "QUICK CLAIM", "", {1150, 647}, false, "CLAIM"},
     {{960, 560, 1262, 746}, "QUICK CLAIM", "", {1133, 701}, false, ""},
     {{880, 560, 1262, 746}, "REWARDS", "", {1091, 704}, false, ""},
@@ -812,8 +831,10 @@ SceneLayout ScenePainter::build(const SceneView& v) {
     switch (v.screen) {
         case Screen::Fishing:
             add("line hanging", {590, 290, 630, 400}, lineHanging);
-            add("cast caption", {300, 250, 980, 300}, castCaption);
-            add("cast button", {1170, 660, 1281, 752}, castButton);
+            if (!v.popup) {  // a pop-up covers the cast button
+                add("cast caption", {300, 250, 980, 300}, castCaption);
+                add("cast button", {1170, 660, 1281, 752}, castButton);
+            }
             add(v.eventLayout ? "powers event" : "powers", {780, 320, 960, 380}, powersLabel);
             add("bait button", {1010, 460, 1090, 560}, baitButton);
             if (v.baitListOpen) add("bait list", {570, 420, 970, 510}, baitList);
