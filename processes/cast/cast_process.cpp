@@ -27,12 +27,6 @@ long long scoreValue(const std::string& text) {
 
 }  // namespace
 
-runtime::Duration strikeWait(int itemIndex) {
-    static constexpr std::array<int, 5> kMs{200, 600, 1200, 2000, 3000};
-    if (itemIndex < 0 || itemIndex >= static_cast<int>(kMs.size())) return 1200ms;
-    return runtime::Duration{kMs[static_cast<std::size_t>(itemIndex)]};
-}
-
 CastProcess::CastProcess(CastParts parts)
     : p_(std::move(parts)), a_(p_.actions), rewards_(a_), traps_(a_), resources_(a_, [this] {
           rewards_.RewardPopupCollect();

@@ -19,9 +19,6 @@
 
 namespace brenvale::processes {
 
-// "Strike waiting time" (`cxComboBox11`) item → wait before the strike.
-[[nodiscard]] runtime::Duration strikeWait(int itemIndex);
-
 // What Cast works with. Nothing here is owned.
 struct CastParts {
     const supervision::GameActions& actions;

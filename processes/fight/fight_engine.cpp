@@ -30,6 +30,12 @@ SwipeRow swipeRow(int drag) {
     }
 }
 
+runtime::Duration strikeWait(int itemIndex) {
+    static constexpr std::array<int, 5> kMs{200, 600, 1200, 2000, 3000};
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(kMs.size())) return runtime::Duration{1200};
+    return runtime::Duration{kMs[static_cast<std::size_t>(itemIndex)]};
+}
+
 namespace {
 
 // Lets go of the left button on every way out of a fight, the silent abort of a stop included.

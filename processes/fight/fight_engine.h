@@ -32,6 +32,10 @@ struct SwipeRow {
 };
 [[nodiscard]] SwipeRow swipeRow(int drag);
 
+// A "Strike waiting time" list's item ("Very Short" … "Very Long") → the wait before the strike;
+// "Normal" for an item out of range.
+[[nodiscard]] runtime::Duration strikeWait(int itemIndex);
+
 // ---- what a fight looks at ---------------------------------------------------------------------
 
 // A screen test, a colour count that holds from `atLeast` pixels up, or the Fishing Battle reward
