@@ -8,9 +8,9 @@
 
 #include "app/application.h"
 #include "engine/engine.h"
-#include "platform/platform.h"
 #include "online/curl_downloader.h"
 #include "online/online.h"
+#include "platform/platform.h"
 #include "service/mariadb_service_client.h"
 #include "ui/binders.h"
 #include "ui/dev/developer_windows.h"
@@ -58,6 +58,8 @@ public:
     [[nodiscard]] DeveloperWindows& developerWindows() { return *developerWindows_; }
 
 private:
+    void attachPresetMenu();
+
     QtRuntime& runtime_;
     platform::Platform& platform_;
     ProgramOptions options_;

@@ -24,7 +24,8 @@ struct TroubleKey {
 [[nodiscard]] std::span<const TroubleKey> troubleKeys();
 // The key of "KEY=VALUE" applied; the error says why not (nothing when it is not one of these
 // keys is the caller's to say: `known` is false then).
-[[nodiscard]] std::optional<std::string> applyTroubleKey(Scenario& scenario, std::string_view keyValue,
-                                                         Millis length, bool& known);
+[[nodiscard]] std::optional<std::string> applyTroubleKey(Scenario& scenario,
+                                                         std::string_view keyValue, Millis length,
+                                                         bool& known);
 
 }  // namespace brenvale::sim

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "apps/cast_run.h"
+#include "forms/controls.h"
 #include "runtime/silent_abort.h"
 #include "sim/game/trouble_keys.h"
-#include "forms/controls.h"
 #include "supervision/restart_page.h"
 #include "supervision/run_log.h"
 
@@ -67,8 +67,9 @@ struct RestartE2e : ::testing::Test {
     }
     void SetUp() override {
         dataDir = std::filesystem::temp_directory_path() /
-                  ("brenvale-restart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("brenvale-restart-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
     }
     void TearDown() override {
@@ -105,9 +106,8 @@ struct RestartE2e : ::testing::Test {
     [[nodiscard]] int count(GameEventKind k) const { return run->gameCount(k); }
     // Calls `action` `after` the next recovery begins.
     void duringRecovery(runtime::Duration after, std::function<void()> action) {
-        run->engine().recovery().recoveryStarted.connect([this, after, action] {
-            run->runtime().scheduleAfter(after, action);
-        });
+        run->engine().recovery().recoveryStarted.connect(
+            [this, after, action] { run->runtime().scheduleAfter(after, action); });
     }
 };
 
@@ -237,6 +237,7 @@ TEST_F(RestartE2e, AMacroWaitOfAMinuteAndMoreIsWaitedWhole) {
     make(restartGame());
     set("cxMaskEdit21", "100");  // after click 1
     main().get<forms::Button>("cxButton33").click();
+    run->drain();
     const auto first = clicksAt(1287, 733);
     const auto second = clicksAt(882, 115);
     ASSERT_EQ(first.size(), 1u);
@@ -248,6 +249,7 @@ TEST_F(RestartE2e, AMacroWaitOfAMinuteAndMoreIsWaitedWhole) {
 TEST_F(RestartE2e, AResumeOfAProcessNotBuiltYetSaysSoInTheRunLog) {
     make(restartGame());
     main().get<forms::Button>("cxButton34").click();
+    main().get<forms::Button>("cxButton33").click();  // "Test" finds the emulator window
     run->app().state().RestartHangiIslem = "duello";
     try {
         run->engine().recovery().RestartRecoveryRun(true);
@@ -260,7 +262,11 @@ TEST_F(RestartE2e, AResumeOfAProcessNotBuiltYetSaysSoInTheRunLog) {
 
 TEST_F(RestartE2e, F12StoresTheCursorRelativeToTheEmulatorWindow) {
     make(restartGame());
-    main().get<forms::CheckBox>("cxCheckBox31").setChecked(true);
+    main().get<forms::Button>("cxButton15").click();  // the group's capture button
+    const auto* shown =
+        std::get_if<forms::HeadlessDialogs::MessageShown>(&run->dialogs().records().back());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->request.text, supervision::kCaptureMessage);
     const auto& chrome = run->app().state().ChromeKonum;
     auto& desktop = run->world().desktop();
     (void)desktop.setCursorPos({chrome.left + 300, chrome.top + 200});
