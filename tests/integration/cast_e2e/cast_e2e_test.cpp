@@ -223,7 +223,9 @@ TEST_F(CastE2e, SoakEveryFreezeCaughtEveryFishRecorded) {
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_EQ(s.played, 8h);
     EXPECT_EQ(s.freezes, 7);
-    EXPECT_EQ(s.freezesCaught, s.freezes - s.thawed);
+    // Every freeze that does not thaw is caught; a short one may be caught before it thaws.
+    EXPECT_GE(s.freezesCaught, s.freezes - s.thawed);
+    EXPECT_LE(s.freezesCaught, s.freezes);
     EXPECT_GT(s.catches, 600);
     // Every kept fish has its row. A fish on its card when the game froze is recorded but never
     // kept; one on its way to the card when time is up may be kept without its row.
