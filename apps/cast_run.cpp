@@ -165,9 +165,9 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
     engine_->recovery().recoveryStarted.connect([this] {
         ++totals_.restarts;
         const auto& page = app_->mainForm();
-        emit(head(ms(), "restart") + ",\"emulator\":" +
-             jsonText(page.get<forms::MaskEdit>("cxMaskEdit45").text()) + ",\"icon\":" +
-             jsonText(page.get<forms::MaskEdit>("cxMaskEdit46").text()) + "}");
+        emit(head(ms(), "restart") +
+             ",\"emulator\":" + jsonText(page.get<forms::MaskEdit>("cxMaskEdit45").text()) +
+             ",\"icon\":" + jsonText(page.get<forms::MaskEdit>("cxMaskEdit46").text()) + "}");
     });
     engine_->recovery().resuming.connect([this](const std::string& process) {
         ++totals_.resumes;
@@ -404,8 +404,7 @@ CastRunSummary SimulatedCast::play(runtime::Duration length, bool recover) {
         drain();
         emit(head(ms(), "end") + ",\"process\":\"cast\",\"status\":" +
              jsonText(app_->mainForm().get<forms::StatusBar>(mc::StatusLine).text()) +
-             ",\"restartArmed\":" + (app_->timer("TmRestart").enabled() ? "true" : "false") +
-             "}");
+             ",\"restartArmed\":" + (app_->timer("TmRestart").enabled() ? "true" : "false") + "}");
     };
     app_->startButton(app::StartButton::Cast).click();
     end();

@@ -27,6 +27,7 @@
 #include "runtime/silent_abort.h"
 #include "runtime/virtual_runtime.h"
 #include "runtime/waits.h"
+#include "sim/game/trouble_keys.h"
 #include "vision/bar_probe.h"
 #include "vision/capture_source.h"
 #include "vision/comparisons.h"
@@ -464,9 +465,13 @@ int cmdRun(const Args& args, std::ostream& out) {
             << "  crashes              " << s.crashes << '\n'
             << "  stops                " << s.stops << " (" << s.watchdogStops
             << " followed by a restart)\n";
-        for (const auto& [reason, n] : s.stopReasons)
-            out << "    " << n << " x " << reason << '\n';
+        for (const auto& [reason, n] : s.stopReasons) out << "    " << n << " x " << reason << '\n';
+        const auto& stuck = run->engine().stuckDetector();
         out << "  restarts             " << s.restarts << " (" << s.resumes << " resumed Cast)\n"
+            << "  longest progress gap " << clock(stuck.longest().sameScreen) << " same screen, "
+            << clock(stuck.longest().sameStep) << " same step, " << stuck.longest().samePointPresses
+            << " presses at one point (limits " << clock(stuck.limits().sameScreen) << ", "
+            << stuck.limits().samePointPresses << ")\n"
             << "  status line          " << s.statusLine << '\n';
     }
     for (const auto& name : shows)

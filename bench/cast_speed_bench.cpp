@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     o.scenario = brenvale::sim::playScenario(seed, length);
     SimulatedCast run(std::move(o));
     run.startUp();
-    (void)run.setControl("cxCheckBox6", "1");
+    // The preset of the simulated emulator: the program restarts a frozen game by itself.
+    (void)run.loadPreset("BlueStacks 5:1");
     (void)run.setControl("cxCheckBox46", "1");
 
     const auto wallStart = std::chrono::steady_clock::now();
@@ -81,9 +82,9 @@ int main(int argc, char** argv) {
         simulated, wall, simulated / wall, simulated / 3600.0 / wall);
     std::printf(
         "  catches %d (kept by the game %d), casts %d, pop-ups closed %d, freezes %d "
-        "(%d thawed, %d caught by the watchdog), restarts by the runner %d\n",
+        "(%d thawed, %d caught), restarts %d (%d resumed)\n",
         s.catches, s.keptByGame, s.casts, s.popupsClosed, s.freezes, s.thawed, s.freezesCaught,
-        s.restarts);
+        s.restarts, s.resumes);
     std::printf("  ended by %s; status \"%s\"\n", s.endedBy.c_str(), s.statusLine.c_str());
     return 0;
 }

@@ -229,9 +229,8 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     auto& hiddenStatus = main.get<forms::StatusBar>(mc::HiddenStatusLine);
 
     capture_ = std::make_unique<emulator::CaptureWindow>(
-        emulator::CaptureParts{*pf.windows, *pf.capture, state, hiddenStatus, [&app] {
-                                   app.stopFor(std::string(input::kEmulatorClosedStatus));
-                               }});
+        emulator::CaptureParts{*pf.windows, *pf.capture, state, hiddenStatus,
+                               [&app] { app.stopFor(std::string(input::kEmulatorClosedStatus)); }});
     comparer_ = std::make_unique<vision::ScreenComparer>(vision::ComparerParts{
         capture_->ImageEnView1, capture_->ImageEnView3, library_, *capture_, p_.runtime,
         main.get<forms::MaskEdit>(mc::LastMatch), hiddenStatus, cxMaskEdit9});
@@ -309,13 +308,13 @@ void Engine::wireRestart() {
         runLog_->write(state.RestartHangiIslem, stepTrace.text(), text);
     };
 
-    recovery_ = std::make_unique<supervision::RestartRecovery>(supervision::RestartRecoveryParts{
-        *actions_, main, app.timer("TmRestart"), app.timer("TmRetartTekrarBekleme", "TDmKontrol"),
-        log});
+    recovery_ = std::make_unique<supervision::RestartRecovery>(
+        supervision::RestartRecoveryParts{*actions_, main, app.timer("TmRestart"),
+                                          app.timer("TmRetartTekrarBekleme", "TDmKontrol"), log});
     recovery_->setResume("cast", [this] { cast_->run(); });
     recovery_->recoveryStarted.connect([log, &main] {
-        main.get<forms::StatusBar>(mc::StatusLine).set(0, "Restarting the game",
-                                                        forms::colours::Navy);
+        main.get<forms::StatusBar>(mc::StatusLine)
+            .set(0, "Restarting the game", forms::colours::Navy);
         log("Restart of the game begins.");
     });
     recovery_->resuming.connect([log, &app](const std::string& value) {

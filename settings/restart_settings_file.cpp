@@ -25,7 +25,8 @@ forms::Table makeTable() {
 forms::Cell cellOf(const OptionColumn& c, const forms::Form& form) {
     switch (c.storedAs) {
         case StoredAs::CheckBox:
-            return forms::Value{std::int64_t{form.get<forms::CheckBox>(c.control).checked() ? 1 : 0}};
+            return forms::Value{
+                std::int64_t{form.get<forms::CheckBox>(c.control).checked() ? 1 : 0}};
         case StoredAs::ListIndex:
             return forms::Value{std::int64_t{form.get<forms::ComboBox>(c.control).itemIndex()}};
         case StoredAs::GuardedNumber:

@@ -58,8 +58,8 @@ std::optional<std::filesystem::path> DiagnosticImages::write(std::string_view na
     for (const Shot& s : ring_) {
         char number[16];
         std::snprintf(number, sizeof number, "%02d", ++i);
-        const auto file =
-            folder / (std::string(number) + "_" + fileSafe(s.time) + "_" + fileSafe(s.label) + ".png");
+        const auto file = folder / (std::string(number) + "_" + fileSafe(s.time) + "_" +
+                                    fileSafe(s.label) + ".png");
         if (vision::writePng(file, s.image)) return std::nullopt;
     }
     prune();

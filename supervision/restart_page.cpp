@@ -38,9 +38,8 @@ RestartPage::RestartPage(RestartPageParts parts) : p_(std::move(parts)), file_(p
         });
         f.get<forms::Button>(kGroups[g].capture).clicked.connect([this, g] { captureClick(g); });
         for (std::string_view edit : {kGroups[g].x, kGroups[g].y})
-            f.get<forms::MaskEdit>(edit).keyDown.connect([this, g](int key) {
-                positionKeyDown(g, key);
-            });
+            f.get<forms::MaskEdit>(edit).keyDown.connect(
+                [this, g](int key) { positionKeyDown(g, key); });
     }
     f.get<forms::Button>("cxButton34").clicked.connect([this] { cxButton34Click(); });
     f.get<forms::Button>("cxButton33").clicked.connect([this] { cxButton33Click(); });
@@ -66,7 +65,8 @@ void RestartPage::cxCheckBox6PropertiesChange() {
 void RestartPage::groupEnabling(std::size_t group) {
     const Group& g = kGroups[group];
     const bool on = restartActive() && p_.mainForm.get<forms::CheckBox>(g.option).checked();
-    for (std::string_view name : {g.x, g.y, g.wait, g.capture}) p_.mainForm.get(name).setEnabled(on);
+    for (std::string_view name : {g.x, g.y, g.wait, g.capture})
+        p_.mainForm.get(name).setEnabled(on);
 }
 
 void RestartPage::cxButton34Click() {
@@ -103,8 +103,7 @@ void RestartPage::saveMacro(bool armGuard) {
     if (armGuard && p_.armSpamGuard) p_.armSpamGuard(f.get<forms::Button>("cxButton32"));
     const bool took = p_.sendMacroToService && p_.sendMacroToService();
     const auto written = file_.saveMacro(f, took);
-    if (!written.ok())
-        p_.dialogs.message(written.message(), "Brenvale", forms::MessageIcon::Error);
+    if (!written.ok()) p_.dialogs.message(written.message(), "Brenvale", forms::MessageIcon::Error);
 }
 
 void RestartPage::saveSchedule(bool armGuard) {
@@ -112,8 +111,7 @@ void RestartPage::saveSchedule(bool armGuard) {
     if (armGuard && p_.armSpamGuard) p_.armSpamGuard(f.get<forms::Button>("cxButton36"));
     const bool took = p_.sendScheduleToService && p_.sendScheduleToService();
     const auto written = file_.saveSchedule(f, took);
-    if (!written.ok())
-        p_.dialogs.message(written.message(), "Brenvale", forms::MessageIcon::Error);
+    if (!written.ok()) p_.dialogs.message(written.message(), "Brenvale", forms::MessageIcon::Error);
 }
 
 void RestartPage::cxButton32Click() {

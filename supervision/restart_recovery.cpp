@@ -17,16 +17,30 @@ using vision::ScreenTest;
 // The recovery's screen tests. Every one is a ratio test; the ones the routine gives no threshold
 // or capture rule use a fresh capture and 0.99, like the tests around them.
 constexpr std::array<ScreenTest, 14> kTests{{
-    {"shortcut", {1257, 12, 1272, 28}, Method::ResimKiyaslaOranli, "ImageEnV_BlueStacks5_Kisayol", 0.99, true},
+    {"shortcut",
+     {1257, 12, 1272, 28},
+     Method::ResimKiyaslaOranli,
+     "ImageEnV_BlueStacks5_Kisayol",
+     0.99,
+     true},
     {"cast screen",
      {1225, 58, 1235, 68},
      Method::ResimKiyaslaOranli,
      "ImageEnV_CastEkranKontrolu",
      0.99,
      true},
-    {"first-open", {1184, 108, 1194, 118}, Method::ResimKiyaslaOranli, "ImageEnView305", 0.99,
+    {"first-open",
+     {1184, 108, 1194, 118},
+     Method::ResimKiyaslaOranli,
+     "ImageEnView305",
+     0.99,
      true},
-    {"offer", {1240, 67, 1250, 77}, Method::ResimKiyaslaOranli, "ImageEnV_SpecialOfferX", 0.99, true},
+    {"offer",
+     {1240, 67, 1250, 77},
+     Method::ResimKiyaslaOranli,
+     "ImageEnV_SpecialOfferX",
+     0.99,
+     true},
     {"battle win",
      {710, 681, 720, 686},
      Method::ResimKiyaslaOranli,
@@ -45,7 +59,12 @@ constexpr std::array<ScreenTest, 14> kTests{{
      "ImageEnV_EventMesaj",
      0.99,
      true},
-    {"news", {1065, 185, 1082, 202}, Method::ResimKiyaslaOranli, "ImageEnV_YeniBilgiEkrani", 0.99, true},
+    {"news",
+     {1065, 185, 1082, 202},
+     Method::ResimKiyaslaOranli,
+     "ImageEnV_YeniBilgiEkrani",
+     0.99,
+     true},
     {"gift", {1080, 144, 1095, 159}, Method::ResimKiyaslaOranli, "ImageEnView303", 0.99, true},
     {"chain offer",
      {1212, 65, 1222, 75},
@@ -71,7 +90,11 @@ constexpr std::array<ScreenTest, 14> kTests{{
      "ImageEnC_QuickClaimYeni",
      0.98,
      true},
-    {"claim all", {970, 680, 980, 690}, Method::ResimKiyaslaOranli, "ImageEnC_QuickClaimAll", 0.99,
+    {"claim all",
+     {970, 680, 980, 690},
+     Method::ResimKiyaslaOranli,
+     "ImageEnC_QuickClaimAll",
+     0.99,
      true},
 }};
 
@@ -325,12 +348,12 @@ void RestartRecovery::closeLeftovers() {
 }
 
 void RestartRecovery::castScreenWait(bool second) {
-    static constexpr std::array<std::string_view, 12> kFirst{
-        "rs 28", "rs 29", "rs 30", "rs 31", "rs 32", "rs 33",
-        "rs 34", "rs 35", "rs 36", "rs 37", "rs 38", "rs 38.1"};
-    static constexpr std::array<std::string_view, 12> kSecond{
-        "rs 39", "rs 40", "rs 41", "rs 42", "rs 43", "rs 44",
-        "rs 45", "rs 46", "rs 47", "rs 48", "rs 49", "rs 49.1"};
+    static constexpr std::array<std::string_view, 12> kFirst{"rs 28", "rs 29", "rs 30", "rs 31",
+                                                             "rs 32", "rs 33", "rs 34", "rs 35",
+                                                             "rs 36", "rs 37", "rs 38", "rs 38.1"};
+    static constexpr std::array<std::string_view, 12> kSecond{"rs 39", "rs 40", "rs 41", "rs 42",
+                                                              "rs 43", "rs 44", "rs 45", "rs 46",
+                                                              "rs 47", "rs 48", "rs 49", "rs 49.1"};
     const auto& labels = second ? kSecond : kFirst;
     while (!matches("cast screen") && a_.state.Durdur) {
         a_.step(labels[0]);
@@ -349,8 +372,7 @@ void RestartRecovery::castScreenWait(bool second) {
             a_.wait(2500ms);
         }
         a_.step(labels[2]);
-        if (!matches("first-open") && !matches("quick claim") &&
-            !matches("claim all"))
+        if (!matches("first-open") && !matches("quick claim") && !matches("claim all"))
             clickAt(1053, 638, 1);
         a_.step(labels[3]);
         battleResult("battle win", "battle win");

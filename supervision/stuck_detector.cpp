@@ -26,7 +26,8 @@ std::uint64_t screenFingerprint(const vision::Image& image) {
         for (int x = 0; x < image.width(); x += 16)
             mix(std::uint64_t{row[x].r} << 16 | std::uint64_t{row[x].g} << 8 | row[x].b);
     }
-    mix(static_cast<std::uint64_t>(image.width()) << 32 | static_cast<std::uint32_t>(image.height()));
+    mix(static_cast<std::uint64_t>(image.width()) << 32 |
+        static_cast<std::uint32_t>(image.height()));
     return h;
 }
 
@@ -64,7 +65,10 @@ void StuckDetector::seeScreen() {
     const auto f = screenFingerprint(screen_());
     if (f == fingerprint_) return;
     fingerprint_ = f;
-    screenSince_ = runtime_.now();
+    const auto now = runtime_.now();
+    longest_.sameScreen = std::max(longest_.sameScreen, now - screenSince_);
+    longest_.samePointPresses = std::max(longest_.samePointPresses, pointRun_);
+    screenSince_ = now;
     pointRun_ = 0;  // the screen moved on: presses since then are a new run
     lastPoint_.reset();
 }
@@ -73,7 +77,9 @@ void StuckDetector::stepChanged(std::string_view label) {
     if (!begin()) return;
     if (label == step_) return;
     step_ = std::string(label);
-    stepSince_ = runtime_.now();
+    const auto now = runtime_.now();
+    longest_.sameStep = std::max(longest_.sameStep, now - stepSince_);
+    stepSince_ = now;
 }
 
 void StuckDetector::clicked(platform::Point windowPoint) {
@@ -82,9 +88,9 @@ void StuckDetector::clicked(platform::Point windowPoint) {
     // A few pixels apart is the same point: the processes aim at fixed points.
     const bool same = lastPoint_ && std::abs(lastPoint_->x - windowPoint.x) <= 3 &&
                       std::abs(lastPoint_->y - windowPoint.y) <= 3;
+    if (!same) longest_.samePointPresses = std::max(longest_.samePointPresses, pointRun_);
     pointRun_ = same ? pointRun_ + 1 : 1;
     lastPoint_ = windowPoint;
-    longest_.samePointPresses = std::max(longest_.samePointPresses, pointRun_);
     if (pointRun_ > limits_.samePointPresses) {
         report("The same point (" + std::to_string(windowPoint.x) + "," +
                std::to_string(windowPoint.y) + ") was pressed " + std::to_string(pointRun_) +
@@ -104,8 +110,6 @@ void StuckDetector::judge() {
     const auto now = runtime_.now();
     const auto screen = now - screenSince_;
     const auto step = now - stepSince_;
-    longest_.sameScreen = std::max(longest_.sameScreen, screen);
-    longest_.sameStep = std::max(longest_.sameStep, step);
     if (screen > limits_.sameScreen)
         report("The game showed the same screen for more than " + minutes(limits_.sameScreen) +
                " minutes.");

@@ -48,7 +48,8 @@ public:
 
     [[nodiscard]] const StuckLimits& limits() const { return limits_; }
 
-    // Longest stretches seen while watching, for choosing the limits from soaks.
+    // The longest stretches that ended in progress (a stretch that trips the check is not one),
+    // for choosing the limits from soaks.
     struct Record {
         runtime::Duration sameScreen{};
         runtime::Duration sameStep{};

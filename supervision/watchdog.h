@@ -29,7 +29,7 @@ struct WatchdogParts {
     const forms::ComboBox* cxComboBox1 = nullptr;
     // Stops with its reason told (the status line, the run log); empty: the stop button's click.
     // `fault` is false for the schedule.
-    std::function<void(const std::string& reason, bool fault)> stopFor;
+    std::function<void(const std::string& reason, bool fault)> stopFor = {};
 };
 
 // The two triggers of a game restart: the inactivity watchdog every process kicks before its long

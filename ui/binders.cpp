@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,6 +16,25 @@
 namespace brenvale::ui {
 
 namespace {
+
+// Hands the function keys the forms know of (F12) to a control's key handlers.
+class KeyForwarder final : public QObject {
+public:
+    KeyForwarder(QObject* parent, std::function<void(int)> onKey)
+        : QObject(parent), onKey_(std::move(onKey)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F12) {
+            onKey_(0x7B);  // VK_F12
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void(int)> onKey_;
+};
 
 QString colourCss(const forms::Colour& c) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
@@ -156,6 +176,9 @@ QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWid
     if (auto* e = dynamic_cast<forms::MaskEdit*>(&control)) {
         auto* w = new QLineEdit(parent);
         w->setObjectName(name);
+        // F12 in an edit is the restart macro's "take the cursor position here".
+        w->installEventFilter(new KeyForwarder(
+            w, [e, dispatch](int key) { dispatch([e, key] { e->keyDown.emit(key); }); }));
         QObject::connect(w, &QLineEdit::textEdited, [e, dispatch](const QString& text) {
             dispatch([e, t = text.toStdString()] { e->setText(t); });
         });

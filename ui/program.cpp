@@ -4,8 +4,12 @@
 
 #include <exception>
 
+#include <QMenu>
+#include <QPushButton>
+
 #include "app/instance_guard.h"
 #include "app/windows.h"
+#include "emulator/restart_presets.h"
 #include "online/desktop_trust.h"
 #include "online/machine_ids.h"
 #include "runtime/off_thread.h"
@@ -128,10 +132,38 @@ bool Program::start() {
     if (options_.tray) tray_ = std::make_unique<Tray>(*app_, dispatch_);
     if (onlineWindows_)
         onlineWindows_->followLiveChatButton(mainWindow_->widgetOf("liveChatButton"));
+    attachPresetMenu();
 
     app_->FormCreate();
     mainWindow_->show();
     return true;
+}
+
+// "Load preset": the drop-down of the 45 presets, each entry loading its preset on the page.
+void Program::attachPresetMenu() {
+    auto* button = qobject_cast<QPushButton*>(mainWindow_->widgetOf("cxButton35"));
+    if (engine_ == nullptr || button == nullptr) return;
+    auto* menu = new QMenu(button);
+    menu->addAction(QString::fromUtf8(emulator::kPresetMenuTitle.data(),
+                                      static_cast<int>(emulator::kPresetMenuTitle.size())))
+        ->setEnabled(false);
+    const auto presets = emulator::restartPresets();
+    for (const auto& row : emulator::restartPresetRows()) {
+        auto* sub = menu->addMenu(
+            QString::fromUtf8(row.emulator.data(), static_cast<int>(row.emulator.size())));
+        sub->addAction(QString::fromUtf8(emulator::kPresetSubmenuTitle.data(),
+                                         static_cast<int>(emulator::kPresetSubmenuTitle.size())))
+            ->setEnabled(false);
+        for (std::size_t i = 0; i < presets.size(); ++i) {
+            if (presets[i].row != &row) continue;
+            const auto caption = presets[i].caption();
+            QObject::connect(
+                sub->addAction(QString::fromUtf8(caption.data(), static_cast<int>(caption.size()))),
+                &QAction::triggered,
+                [this, i] { dispatch_([this, i] { engine_->restartPage().loadPreset(i); }); });
+        }
+    }
+    button->setMenu(menu);
 }
 
 app::StartupServices Program::makeOnlineService() {

@@ -61,6 +61,8 @@ public:
     [[nodiscard]] DeveloperWindows& developerWindows() { return *developerWindows_; }
 
 private:
+    void attachPresetMenu();
+
     QtRuntime& runtime_;
     platform::Platform& platform_;
     ProgramOptions options_;

@@ -102,7 +102,9 @@ bool EmulatorShell::press(Point window) {
     if (row_ == nullptr) return false;
     const auto& c = row_->clicks;
     const auto icon = static_cast<std::size_t>(row_->varyingClick);
-    auto at = [&c](std::size_t i) { return c[i] ? std::optional<Point>{{c[i]->x, c[i]->y}} : std::nullopt; };
+    auto at = [&c](std::size_t i) {
+        return c[i] ? std::optional<Point>{{c[i]->x, c[i]->y}} : std::nullopt;
+    };
 
     if (view() == View::Home && c[icon]) {
         for (int place = 1; place <= 5; ++place) {

@@ -220,13 +220,22 @@ TEST_F(CastE2e, SoakEveryFreezeCaughtEveryFishRecorded) {
                  {61min, std::nullopt}, {95min, 2min}, {210min, std::nullopt},
                  {7h, std::nullopt}};
     make(g);
-    set("cxCheckBox6", "1");
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:1"), std::nullopt);  // the program restarts the game
     set("cxCheckBox46", "1");
+    // Every stop comes while the game is frozen or gone: normal play never looks stuck.
+    int stopsInNormalPlay = 0;
+    run->app().stoppedFor.connect([this, &stopsInNormalPlay](const std::string&, bool) {
+        if (!run->game().frozen() && run->game().screen() != sim::Screen::Home) ++stopsInNormalPlay;
+    });
     const auto s = run->play(8h);
+    EXPECT_EQ(stopsInNormalPlay, 0);
+    EXPECT_EQ(s.resumes, s.restarts);
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_EQ(s.played, 8h);
     EXPECT_EQ(s.freezes, 7);
-    EXPECT_EQ(s.freezesCaught, s.freezes - s.thawed);
+    // Every freeze that does not thaw is caught; a short one may be caught before it thaws.
+    EXPECT_GE(s.freezesCaught, s.freezes - s.thawed);
+    EXPECT_LE(s.freezesCaught, s.freezes);
     EXPECT_GT(s.catches, 600);
     // Every kept fish has its row. A fish on its card when the game froze is recorded but never
     // kept; one on its way to the card when time is up may be kept without its row.
