@@ -50,6 +50,7 @@ std::string_view nameOf(Screen screen) {
 }
 
 void provideGamePictures(vision::TemplateLibrary& library) {
+    provideDuelPictures(library);
     if (!library.picture("cxImage_Cast").empty()) return;
     // Half black, half white in a pattern no other 10 x 10 picture of the pack uses.
     Image cast(10, 10);
@@ -241,6 +242,13 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
     }
     colours_->zoneOff = inverted(pic("cxImageC_KaydirmaliBalikIbre"));
 
+    duel_ = std::make_unique<DuelMode>(runtime_, library_, scenario_.duel, scenario_.seed,
+                                       DuelMode::Host{[this] { changed(); },
+                                                      [this] {
+                                                          ++fightSerial_;
+                                                          ++biteSerial_;
+                                                          backToFishing();
+                                                      }});
     eventLayout_ = scenario_.eventLayout;
     powers_ = scenario_.powersOn;
     baitOn_ = scenario_.baitOn;
@@ -301,6 +309,7 @@ void ReelstormGame::pointerDown(Point p) {
         pressOnPopup(p);
         return;
     }
+    if (duel_->pointerDown(p, screen_ == Screen::Fishing && !baitListOpen_)) return;
     switch (screen_) {
         case Screen::Fishing:
             pressOnFishing(p);
@@ -369,6 +378,7 @@ void ReelstormGame::pointerUp(Point p) {
 
 void ReelstormGame::keyDown(int virtualKey) {
     if (frozen_ || virtualKey != kEscape) return;
+    if (popups_.empty() && duel_->keyDown(virtualKey)) return;
     // Escape is the phone's back key: it closes what is in front.
     if (!popups_.empty()) {
         closePopup();
@@ -613,6 +623,7 @@ void ReelstormGame::showCatch() {
 
 void ReelstormGame::keep() {
     note(GameEventKind::CatchKept, {}, LandedFish{plan_.stars, plan_.fishClass, plan_.score});
+    duel_->catchKept();
     multiHookShowing_ = false;
     backToFishing();
     // What the game puts up between catches.
@@ -700,6 +711,7 @@ void ReelstormGame::crash() {
     ++generation_;
     ++freezeSerial_;
     note(GameEventKind::Crash);
+    duel_->reset();
     screen_ = Screen::Home;
     popups_.clear();
     held_ = false;
@@ -714,6 +726,7 @@ void ReelstormGame::restartApp() {
     ++fightSerial_;
     ++biteSerial_;
     note(GameEventKind::Relaunch);
+    duel_->reset();
     screen_ = Screen::Loading;
     popups_.clear();
     held_ = false;
@@ -786,6 +799,11 @@ void ReelstormGame::paint() const {
     painted_.push_back(Painted{version_, base, {}, true});
     if (base != Base::Sea) return;
     Image& img = canvas_;
+    if (duel_->ownScreen()) {
+        duel_->paintScreen(duelCanvas(img));
+        if (!popups_.empty()) paintPopup(img, popups_.front());
+        return;
+    }
     switch (screen_) {
         case Screen::Fishing:
         case Screen::Waiting:
@@ -822,16 +840,29 @@ void ReelstormGame::paint() const {
         default:
             break;
     }
+    if (duel_->inMatch()) duel_->paintMatch(duelCanvas(img), screen_ == Screen::Fishing);
     if (!popups_.empty()) paintPopup(img, popups_.front());
+}
+
+DuelCanvas ReelstormGame::duelCanvas(Image& img) const {
+    return DuelCanvas{
+        [this, &img](const Image& picture, int x, int y) { blit(img, picture, x, y); },
+        [this, &img](Region r, Rgb colour) { fillArea(img, r, colour); },
+        [this, &img](Region r, int value) {
+            painted_.back().complete = false;  // the painter does not say where it paints
+            painter_->paintNumber(img, r, value);
+        }};
 }
 
 void ReelstormGame::paintFishing(Image& img) const {
     const bool clear = popups_.empty();
     // The corner stays while the line is out; the cast button only while ready to cast. A
     // pop-up covers both.
-    if (clear) blit(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
+    const bool duel = duel_->inMatch();
+    if (clear && !duel) blit(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
     if (screen_ != Screen::Fishing) return;
-    if (clear) blit(img, pic("cxImage_Cast"), 1068, 711);
+    if (clear && !duel) blit(img, pic("cxImage_Cast"), 1068, 711);
+    if (clear && !duel) duel_->paintHome(duelCanvas(img));
 
     const int layout = eventLayout_ ? 1 : 0;
     const auto& xs = eventLayout_ ? kEventSlotX : kNormalSlotX;
@@ -897,11 +928,15 @@ void ReelstormGame::paintBite(Image& img) const {
 }
 
 void ReelstormGame::paintFight(Image& img) const {
+    // A duel's fight screen draws its light and its marks a little further right and higher.
+    const bool duel = duel_->inMatch();
+    const int light = duel ? 408 : 380;
     blit(img, pic("cxImageC1_BalikIbresi2"), 620, 99);
-    fillArea(img, {380, 97, 390, 110}, colours_->gaugeLight);
+    fillArea(img, {light, 97, light + 10, 110}, colours_->gaugeLight);
     if (screen_ == Screen::HoldFight) {
         if (inZone_)
-            blit(img, pic("cxImageC1_CastIbre" + std::to_string(needleFrame_ + 1)), 648, 123);
+            blit(img, pic("cxImageC1_CastIbre" + std::to_string(needleFrame_ + 1)), 648,
+                 duel ? 113 : 123);
         // The reel button warns while it is held against a strained line.
         if (held_ && tension_ * 2 >= scenario_.lineTensionLimit.count())
             blit(img, pic("cxImageC_BH_CastTusuBasmaKontrolu"), 1102, 538);
@@ -910,7 +945,7 @@ void ReelstormGame::paintFight(Image& img) const {
     for (int z = 0; z < 4; ++z) {
         const bool lit = z + 1 >= 5 - swipeLevel_;
         blit(img, lit ? pic("cxImageC_KaydirmaliBalikIbre") : colours_->zoneOff,
-             kZoneX[static_cast<std::size_t>(z)], 120);
+             kZoneX[static_cast<std::size_t>(z)], duel ? 113 : 120);
     }
 }
 

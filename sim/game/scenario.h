@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "sim/game/duel_scenario.h"
+
 namespace brenvale::sim {
 
 using Millis = std::chrono::milliseconds;
@@ -146,6 +148,9 @@ struct Scenario {
     std::deque<CatchPlan> script;
     // Radar lists planned one by one before the random draws take over.
     std::deque<std::vector<RadarRow>> radarScript;
+
+    // The duel mode.
+    DuelScenario duel;
 };
 
 // splitmix64: the same numbers on every compiler and library.
