@@ -148,7 +148,8 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
                           static_cast<long long>(s % 60));
             return std::string(text);
         },
-        options_.hooks});
+        options_.hooks,
+        options_.duelHooks});
 
     auto& main = app_->mainForm();
     main.get<forms::StatusBar>(mc::StatusLine).changed.connect([this] {

@@ -59,6 +59,7 @@ public:
         std::filesystem::path dataDir;  // empty: a fresh folder under the system's temp folder
         sim::Scenario scenario;
         processes::CastHooks hooks;  // the steps of families not built yet
+        processes::DuelHooks duelHooks;
     };
     explicit SimulatedCast(Options options);
     ~SimulatedCast();

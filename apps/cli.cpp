@@ -18,6 +18,7 @@
 #include "apps/backends.h"
 #include "apps/cast_run.h"
 #include "apps/cli_args.h"
+#include "apps/duel_run.h"
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
 #include "emulator/window_search.h"
@@ -361,7 +362,9 @@ int cmdCapture(const Args& args, std::ostream& out) {
 
 // `run cast`: Brenvale plays the simulated game in virtual time.
 int cmdRun(const Args& args, std::ostream& out) {
-    if (args.empty() || args[0] != "cast") throw UsageError("run knows one process: cast");
+    if (args.empty() || (args[0] != "cast" && args[0] != "duel"))
+        throw UsageError("run knows two processes: cast, duel");
+    const bool duel = args[0] == "duel";
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
@@ -443,7 +446,8 @@ int cmdRun(const Args& args, std::ostream& out) {
     run->startUp();
     // The demo plays with the watchdog on, so that a frozen game is noticed, and clears the
     // reward pop-ups the scenario throws in.
-    for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"}})
+    for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"},
+                                  std::pair{"cxCheckBox47", "1"}})
         if (auto e = run->setControl(name, v)) throw UsageError(*e);
     for (const auto& [name, v] : sets)
         if (auto e = run->setControl(name, v)) throw UsageError("--set: " + *e);
@@ -451,6 +455,35 @@ int cmdRun(const Args& args, std::ostream& out) {
     if (!json)
         out << "Brenvale plays the simulated Reelstorm (seed " << seed << ") for " << clock(length)
             << " of virtual time.\n";
+    if (duel) {
+        if (!json)
+            run->onJson = [&out, &clock](const std::string& line) {
+                if (line.find("\"event\":\"duel\"") == std::string::npos) return;
+                out << clock(std::chrono::milliseconds(std::stoll(line.substr(5)))) << "  " << line
+                    << '\n';
+            };
+        const auto wall = std::chrono::steady_clock::now();
+        const DuelRunSummary d = playDuel(*run, length);
+        const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - wall)
+                                .count();
+        if (!json)
+            out << "\nSummary after " << clock(d.played) << " of virtual time ("
+                << (d.endedBy == "time" ? "time is up" : "Duel stopped by itself") << "):\n"
+                << "  duels                " << d.duels << " (won " << d.wins << ", lost "
+                << d.losses << ", forfeit " << d.forfeits << ")\n"
+                << "  fish choices         " << d.fishChoices << '\n'
+                << "  catches              " << d.catches << " (casts " << d.casts << ")\n"
+                << "  trophies             " << d.trophies << '\n'
+                << "  freezes              " << d.freezes << '\n'
+                << "  watchdog stops       " << d.watchdogStops << " (recoveries " << d.restarts
+                << ")\n"
+                << "  wall time            " << wallMs << " ms\n"
+                << "  status line          " << d.statusLine << '\n';
+        for (const auto& name : shows)
+            out << name << '=' << run->controlValue(name).value_or("") << '\n';
+        return 0;
+    }
     const CastRunSummary s = run->play(length);
     if (!json) {
         out << "\nSummary after " << clock(s.played) << " of virtual time ("
@@ -493,7 +526,7 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"windows", {"windows [--backend sim|x11] [--pack DIR]", cmdWindows}},
         {"capture", {"capture [--backend sim|x11] [--pack DIR] --out F.png", cmdCapture}},
         {"run",
-         {"run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
+         {"run cast|duel [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
           "[--show CONTROL ...] [--events jsonl] [--pack DIR]",
           cmdRun}},
     };

@@ -7,8 +7,8 @@
 
 #include "app/windows.h"
 #include "emulator/window_search.h"
-#include "processes/cast/cast_options.h"
 #include "online/online_windows.h"
+#include "processes/cast/cast_options.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
 namespace brenvale::app {
@@ -251,11 +251,30 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     processes::connectCastOptionHandlers(main, {});
     castSettings_ = std::make_unique<settings::CastSettings>(main, app.dialogs(), p_.dataFolder);
     settings::connectCastSettingsMenu(app.form("TDmKontrol"), *castSettings_);
+
+    auto& orderWindow = app.form("TFmBalikSiralama");
+    fishOrder_ = std::make_unique<processes::FishOrder>(orderWindow);
+    auto duelHooks = p_.duelHooks;
+    if (!duelHooks.resetToReady) duelHooks.resetToReady = [&app] { app.ResetToReady(); };
+    if (!duelHooks.showRunAsAdministrator)
+        duelHooks.showRunAsAdministrator = p_.castHooks.showRunAsAdministrator;
+    if (!duelHooks.restartResourceTimer)
+        duelHooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
+    duel_ = std::make_unique<processes::DuelProcess>(processes::DuelParts{
+        *actions_, *watchdog_, main, app.form("TFmCupDrop"), *pf.system, app.dialogs(),
+        [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
+        [this] { return readers_->KupaDegeriYeni(); }, adapters_->emulator, adapters_->records,
+        adapters_->service, cast_->rewards(), cast_->traps(), cast_->resources(), *fishOrder_,
+        std::move(duelHooks)});
+    app.setProcess(StartButton::Duel, [this] { duel_->cxButton4000Click(); });
+    processes::connectDuelOptionHandlers(
+        main, [&app, &orderWindow] { (void)app.dialogs().showModal(orderWindow); });
 }
 
 Engine::~Engine() {
     // The Application outlives the engine: nothing it runs may reach the parts going now.
     p_.app.setProcess(StartButton::Cast, {});
+    p_.app.setProcess(StartButton::Duel, {});
     for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {
         p_.app.timer(t).stop();
         p_.app.timer(t).setHandler({});

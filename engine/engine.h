@@ -12,11 +12,13 @@
 #include "emulator/discovery.h"
 #include "input/mouse_input.h"
 #include "input/send_keys.h"
+#include "online/online.h"
 #include "platform/platform.h"
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
+#include "processes/duel/duel_process.h"
+#include "processes/duel/fish_selection.h"
 #include "runtime/runtime.h"
-#include "online/online.h"
 #include "settings/cast_settings.h"
 #include "supervision/game_actions.h"
 #include "supervision/watchdog.h"
@@ -59,6 +61,8 @@ struct EngineParts {
     std::function<std::string(runtime::Instant)> timeOfDayAt;
     // Steps of other families that Cast calls; the empty ones do nothing.
     processes::CastHooks castHooks;
+    // Steps of other families that the duel loop calls, and its observers.
+    processes::DuelHooks duelHooks;
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -77,6 +81,8 @@ public:
     [[nodiscard]] emulator::CaptureWindow& capture() { return *capture_; }
     [[nodiscard]] supervision::Watchdog& watchdog() { return *watchdog_; }
     [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
+    [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
+    [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
     // The catch list of the Fish Records window.
@@ -106,6 +112,8 @@ private:
     std::unique_ptr<Adapters> adapters_;
     std::unique_ptr<processes::CastProcess> cast_;
     std::unique_ptr<settings::CastSettings> castSettings_;
+    std::unique_ptr<processes::FishOrder> fishOrder_;
+    std::unique_ptr<processes::DuelProcess> duel_;
 };
 
 }  // namespace brenvale::app

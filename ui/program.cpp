@@ -66,6 +66,7 @@ bool Program::start() {
                                                                  downloader_.get(),
                                                                  std::move(helpPictures),
                                                                  {},
+                                                                 {},
                                                                  {}});
     } catch (const std::exception& e) {
         // Without its pictures the program cannot recognise the game; the windows stay usable.

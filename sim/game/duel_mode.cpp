@@ -222,7 +222,8 @@ bool DuelMode::pointerDown(Point p, bool fishingReady) {
             }
             return false;
         case State::Result:
-            if (!near(p, kResultNext)) break;
+            // The result animates in: a tap meant for the duel does not skip it.
+            if (!near(p, kResultNext) || runtime_.now() - resultShown_ < Millis{1500}) break;
             state_ = task_ > 0 ? State::EventPage : State::Idle;
             break;
         case State::Matchmaking:
@@ -262,6 +263,7 @@ void DuelMode::endMatch(bool forfeit) {
     trophies_ += won_ ? 30 : -30;
     giveUp_ = false;
     state_ = State::Result;
+    resultShown_ = runtime_.now();
     note(won_ ? DuelEventKind::Won : forfeit ? DuelEventKind::Forfeit : DuelEventKind::Lost, task_);
     if (won_ && task_ > 0) {
         auto& wins = taskWins_[static_cast<std::size_t>(task_ - 1)];

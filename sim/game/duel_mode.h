@@ -105,6 +105,7 @@ private:
     std::array<int, 7> taskWins_{};
     std::array<DuelCard, 3> cards_{};
     runtime::Instant matchStart_{};
+    runtime::Instant resultShown_{};
     bool playerWins_ = false;
     bool won_ = false;
     bool giveUp_ = false;

@@ -626,7 +626,8 @@ void ReelstormGame::keep() {
     duel_->catchKept();
     multiHookShowing_ = false;
     backToFishing();
-    // What the game puts up between catches.
+    // What the game puts up between catches; a duel keeps them for later.
+    if (duel_->inMatch()) return;
     for (int k = 0; k < kPopupKindCount; ++k)
         if (dice_.chance(scenario_.popupChances[static_cast<std::size_t>(k)]))
             showPopup(static_cast<PopupKind>(k));
@@ -840,7 +841,7 @@ void ReelstormGame::paint() const {
         default:
             break;
     }
-    if (duel_->inMatch()) duel_->paintMatch(duelCanvas(img), screen_ == Screen::Fishing);
+    if (duel_->inMatch()) duel_->paintMatch(duelCanvas(img), screen_ == Screen::Fishing && popups_.empty());
     if (!popups_.empty()) paintPopup(img, popups_.front());
 }
 
