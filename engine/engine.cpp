@@ -269,6 +269,12 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     app.setProcess(StartButton::Duel, [this] { duel_->cxButton4000Click(); });
     processes::connectDuelOptionHandlers(
         main, [&app, &orderWindow] { (void)app.dialogs().showModal(orderWindow); });
+    duelSettings_ = std::make_unique<settings::DuelSettings>(settings::DuelSettingsParts{
+        main, app.form("TFmCupDrop"), orderWindow,
+        [this]() -> const forms::Table& { return fishOrder_->dxMemData1(); },
+        [this](const forms::Table& rows) { fishOrder_->setOrder(rows); },
+        [this] { fishOrder_->cxButton2Click(); }, app.dialogs(), p_.dataFolder});
+    settings::connectDuelSettingsMenu(app.form("TDmKontrol"), *duelSettings_);
 }
 
 Engine::~Engine() {

@@ -20,6 +20,7 @@
 #include "processes/duel/fish_selection.h"
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
+#include "settings/duel_settings.h"
 #include "supervision/game_actions.h"
 #include "supervision/watchdog.h"
 #include "vision/comparisons.h"
@@ -83,6 +84,7 @@ public:
     [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
     [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
     [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
+    [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
     // The catch list of the Fish Records window.
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<settings::CastSettings> castSettings_;
     std::unique_ptr<processes::FishOrder> fishOrder_;
     std::unique_ptr<processes::DuelProcess> duel_;
+    std::unique_ptr<settings::DuelSettings> duelSettings_;
 };
 
 }  // namespace brenvale::app
