@@ -1,7 +1,7 @@
 #include "apps/duel_run.h"
 
-#include "app/windows.h"
 #include <cstdlib>
+#include "app/windows.h"
 
 namespace brenvale::cli {
 
@@ -35,6 +35,7 @@ void drainDuel(SimulatedCast& run, DuelRunSummary& s) {
                     ++s.forfeits;
                     result = "forfeit";
                 }
+                s.results.emplace_back(result);
                 line += ",\"event\":\"duel\",\"result\":\"" + std::string(result) +
                         "\",\"trophies\":" + std::to_string(e.trophies) +
                         ",\"task\":" + std::to_string(e.card) + "}";
@@ -42,9 +43,13 @@ void drainDuel(SimulatedCast& run, DuelRunSummary& s) {
             }
             case sim::DuelEventKind::FishChosen:
                 ++s.fishChoices;
+                s.cardsChosen.push_back(e.card);
                 line += ",\"event\":\"fish\",\"card\":" + std::to_string(e.card) + ",\"class\":\"" +
                         e.fishClass + "\"}";
                 break;
+            case sim::DuelEventKind::FishSwitched:
+                ++s.fishSwitches;
+                continue;
             default:
                 continue;
         }
@@ -79,7 +84,8 @@ DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool resta
     auto& trace = app.mainForm().get<forms::MaskEdit>(mc::StepTrace);
     trace.changed.connect([&run, &trace, &rt] {
         if (run.onJson && std::getenv("DUEL_TRACE"))
-            run.onJson("{\"t\":" + std::to_string(msOf(rt.now())) + ",\"step\":\"" + trace.text() + "\"}");
+            run.onJson("{\"t\":" + std::to_string(msOf(rt.now())) + ",\"step\":\"" + trace.text() +
+                       "\"}");
     });
     auto& restartTimer = app.timer("TmRestart");
     std::string endedBy = "process";

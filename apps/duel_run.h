@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "apps/cast_run.h"
 
@@ -13,7 +14,10 @@ struct DuelRunSummary {
     int losses = 0;
     int forfeits = 0;
     int fishChoices = 0;
-    int catches = 0;  // fish the game kept
+    int fishSwitches = 0;
+    std::vector<int> cardsChosen;      // 1 … 3, duel by duel
+    std::vector<std::string> results;  // "won", "lost", "forfeit", duel by duel
+    int catches = 0;                   // fish the game kept
     int casts = 0;
     int freezes = 0;
     int watchdogStops = 0;  // stops that armed TmRestart

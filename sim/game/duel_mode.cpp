@@ -284,6 +284,8 @@ void DuelMode::paintScreen(const DuelCanvas& c) const {
     switch (state_) {
         case State::EventPage: {
             c.blit(pic("cxImageC_GorevlerSayfasi"), 1200, 100);
+            // The corner by which the program knows the event page for a game screen.
+            c.blit(pic("cxImageC_TaskCozunurlukKontrolu"), 1240, 62);
             const int first = scenario_.firstTaskRow;
             c.fill({115, first + 18, 135, first + 20}, colourIn(duel_boxes::kTaskRow));
             if (scenario_.wideLayout) c.fill({800, 400, 803, 403}, colourIn(duel_boxes::kWideSign));
