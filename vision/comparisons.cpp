@@ -26,10 +26,26 @@ double ScreenComparer::againstSlot(std::string_view slot, const Image& cut) cons
 }
 
 double ScreenComparer::compareCutOut(Region region, std::string_view slot, bool capture) {
-    p_.ImageEnView3 = Image{};
     if (capture) p_.capture.ResimYakala();
-    p_.ImageEnView3 = cutOut(p_.ImageEnView1, region);
-    return againstSlot(slot, p_.ImageEnView3);
+    const Image& working = p_.ImageEnView1;
+    // The scratch slot is cut again unless it still holds this very cut-out.
+    const bool sameCut = cut_.valid && cut_.working == working.revision() &&
+                         cut_.region == region && cut_.scratch == p_.ImageEnView3.revision();
+    if (!sameCut) {
+        p_.ImageEnView3 = cutOut(working, region);
+        cut_ = RememberedCut{working.revision(), region, p_.ImageEnView3.revision(), true};
+    }
+    const Image* tmpl = p_.slots.slot(slot);
+    if (tmpl == nullptr) return 0.0;
+    for (const auto& m : similarities_)
+        if (m.tmpl == tmpl && m.tmplRevision == tmpl->revision() &&
+            m.working == working.revision() && m.region == region)
+            return m.similarity;
+    const double s = similarity(*tmpl, p_.ImageEnView3);
+    similarities_[nextSimilarity_] =
+        RememberedSimilarity{working.revision(), region, tmpl, tmpl->revision(), s};
+    nextSimilarity_ = (nextSimilarity_ + 1) % similarities_.size();
+    return s;
 }
 
 bool ScreenComparer::ResimKiyasla(int x, int y, int x1, int y1, std::string_view Resim,
@@ -122,13 +138,25 @@ bool ScreenComparer::ResimKiyaslaHizliBolge(int YakalaX, int YakalaY, int Yakala
     return true;
 }
 
+int ScreenComparer::countOf(const Image& Resim, Region region, HsvBox box) const {
+    // Only the working image: its revision says whether it still holds what was counted.
+    if (&Resim != &p_.ImageEnView1) return countHsv(Resim, region, box);
+    const std::uint64_t revision = Resim.revision();
+    for (const auto& c : counts_)
+        if (c.valid && c.revision == revision && c.region == region && c.box == box) return c.count;
+    const int n = countHsv(Resim, region, box);
+    counts_[nextCount_] = RememberedCount{revision, region, box, n, true};
+    nextCount_ = (nextCount_ + 1) % counts_.size();
+    return n;
+}
+
 int ScreenComparer::PixelSay(int x, int y, int x1, int y1, const Image& Resim) const {
-    return countHsv(Resim, {x, y, x1, y1}, kPixelSayBox);
+    return countOf(Resim, {x, y, x1, y1}, kPixelSayBox);
 }
 
 int ScreenComparer::PixelSayHSV(int x, int y, int x1, int y1, const Image& Resim, int H1, int H2,
                                 int S1, int S2, int V1, int V2) const {
-    return countHsv(Resim, {x, y, x1, y1}, HsvBox{H1, H2, S1, S2, V1, V2});
+    return countOf(Resim, {x, y, x1, y1}, HsvBox{H1, H2, S1, S2, V1, V2});
 }
 
 int ScreenComparer::PixelSayHSVYeni(int x, int y, int x1, int y1, const Image& Resim, int H1,

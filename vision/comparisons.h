@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -90,8 +94,38 @@ private:
     // measure it against the template.
     double compareCutOut(Region region, std::string_view slot, bool capture);
     [[nodiscard]] double againstSlot(std::string_view slot, const Image& cut) const;
+    [[nodiscard]] int countOf(const Image& Resim, Region region, HsvBox box) const;
 
     ComparerParts p_;
+    // The last counts of the working image, by its revision: a fresh capture that finds nothing
+    // changed leaves the image untouched, and the reels count the same picture many times over.
+    struct RememberedCount {
+        std::uint64_t revision = 0;
+        Region region;
+        HsvBox box;
+        int count = 0;
+        bool valid = false;
+    };
+    mutable std::array<RememberedCount, 8> counts_{};
+    mutable std::size_t nextCount_ = 0;
+    // The same for comparisons: the cut-out the scratch slot holds, and the similarities of
+    // cut-outs of a working image's revision with a template's revision.
+    struct RememberedCut {
+        std::uint64_t working = 0;
+        Region region;
+        std::uint64_t scratch = 0;
+        bool valid = false;
+    };
+    struct RememberedSimilarity {
+        std::uint64_t working = 0;
+        Region region;
+        const Image* tmpl = nullptr;
+        std::uint64_t tmplRevision = 0;
+        double similarity = 0;
+    };
+    RememberedCut cut_;
+    std::array<RememberedSimilarity, 16> similarities_{};
+    std::size_t nextSimilarity_ = 0;
 };
 
 }  // namespace brenvale::vision

@@ -7,6 +7,7 @@
 #include "input/display_scaling.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_screen_tests.h"
+#include "processes/fight/fight_modes.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
@@ -17,29 +18,6 @@ namespace {
 
 constexpr std::string_view kStopButton = "cxButton3";
 constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
-constexpr platform::Point kReel{1119, 628};
-constexpr platform::Point kTap{700, 300};
-
-// Lets go of the reel whichever way it ends: on a stop (the silent abort out of one of its waits)
-// the left button is released and the pointer goes back where the user had it.
-class ReelGuard {
-public:
-    ReelGuard(platform::InputDevice& device, platform::Point restore)
-        : device_(device), restore_(restore) {}
-    ReelGuard(const ReelGuard&) = delete;
-    ReelGuard& operator=(const ReelGuard&) = delete;
-    ~ReelGuard() {
-        if (!armed_) return;
-        (void)device_.leftButtonUp();
-        (void)device_.setCursorPos(restore_);
-    }
-    void dismiss() { armed_ = false; }
-
-private:
-    platform::InputDevice& device_;
-    platform::Point restore_;
-    bool armed_ = true;
-};
 
 long long scoreValue(const std::string& text) {
     long long v = 0;
@@ -48,31 +26,6 @@ long long scoreValue(const std::string& text) {
 }
 
 }  // namespace
-
-int swipeDrag(bool zone1, bool zone2, bool zone3, bool zone4) {
-    int drag = 5;
-    if (!zone1) drag = 5;
-    if (!zone1 && zone2) drag = 4;
-    if (!zone2 && zone3) drag = 3;
-    if (!zone3 && zone4) drag = 2;
-    if (!zone4) drag = 1;
-    return drag;
-}
-
-SwipeRow swipeRow(int drag) {
-    switch (drag) {
-        case 5:
-            return {325, true};
-        case 4:
-            return {395, true};
-        case 3:
-            return {465, true};
-        case 2:
-            return {570, false};
-        default:
-            return {635, false};
-    }
-}
 
 runtime::Duration strikeWait(int itemIndex) {
     static constexpr std::array<int, 5> kMs{200, 600, 1200, 2000, 3000};
@@ -103,10 +56,6 @@ forms::MaskEdit& CastProcess::edit(std::string_view name) const {
 
 forms::ComboBox& CastProcess::list(std::string_view name) const {
     return p_.mainForm.get<forms::ComboBox>(name);
-}
-
-platform::Point CastProcess::pointer() const {
-    return a_.device.cursorPos().valueOr(saved_);
 }
 
 void CastProcess::statusLine(std::string text, forms::Colour colour) const {
@@ -430,161 +379,17 @@ void CastProcess::biteWait() {
 
 // ---- strike and reel --------------------------------------------------------------------------
 
-void CastProcess::tapThreeTimes() {
-    a_.click(kTap.x, kTap.y, 1);
-    a_.wait(200ms);
-    a_.click(kTap.x, kTap.y, 1);
-    a_.wait(200ms);
-    a_.click(kTap.x, kTap.y, 1);
-}
-
-void CastProcess::escapeIfFastClaim() {
-    if (!checked("cxCheckBox41")) return;
-    a_.wait(500ms);
-    (void)a_.keys.SendKeys("{ESC}", false);
-    a_.wait(500ms);
-}
-
-void CastProcess::closeSequence(platform::Point restore) {
-    (void)a_.device.setCursorPos(restore);
-    a_.wait(1500ms);
-    tapThreeTimes();
-    escapeIfFastClaim();
-}
-
-void CastProcess::waitForFightOrCard() {
-    while (!(test("catch card") || count("keep button") > 499 || test("broken line") ||
-             test("first-open") || test("fight gauge")) &&
-           a_.state.Durdur)
-        a_.wait(100ms);
-}
-
 void CastProcess::strikeAndReel() {
     a_.step("cast 18");
     if (checked("cxCheckBox13"))
         edit("cxMaskEdit4").setNumber(std::uniform_int_distribution<int>(6, 45)(random_));
-    a_.wait(strikeWait(list("cxComboBox11").itemIndex()));
-    const bool strike = count("strike button") >= 1501;
-    bool instant = false;
-
-    if (checked("cxCheckBox17") && (test("instant offer tap") || test("instant offer swipe"))) {
-        instant = true;
-        a_.click(933, 674, 1);
-        a_.wait(250ms);
-        a_.wait(200ms);
-        tapThreeTimes();
-        escapeIfFastClaim();
-    }
-
-    a_.step("cast 19");
-    if (strike && !instant) holdReel();
-    a_.step("cast 24");
-    if (!strike && !instant) swipeReel();
-
-    (void)a_.device.leftButtonUp();
-    a_.wait(100ms);
-    (void)a_.device.setCursorPos(saved_);
-}
-
-void CastProcess::holdReel() {
-    auto& s = a_.state;
-    auto& device = a_.device;
-    a_.click(kReel.x, kReel.y, 1);  // the strike
-    kick();
-    waitForFightOrCard();
-    if (!test("fight gauge")) return;
-
-    saved_ = pointer();
-    ReelGuard guard(device, saved_);
-    const platform::Point r = a_.screenPoint(kReel.x, kReel.y);
-    (void)device.setCursorPos(r);
-    (void)device.leftButtonUp();
-    bool held = false;
-    a_.step("cast 20");
-    auto& rt = a_.waits.runtime();
-    s.CF_StartTime = rt.now();
-
-    // The user may have moved the mouse: put it back on the reel button first.
-    const auto backOnReel = [&](bool heldAfter) {
-        const auto at = pointer();
-        if (at.x != r.x && at.y != r.y) {
-            (void)device.leftButtonUp();
-            (void)device.setCursorPos(r);
-            held = heldAfter;
-        }
-    };
-    do {
-        a_.step("cast 21");
-        if (a_.comparer.ResimKiyaslaCastIbre(kNeedleInZone.x, kNeedleInZone.y, kNeedleInZone.x1,
-                                             kNeedleInZone.y1)) {
-            a_.step("cast 22");
-            backOnReel(false);
-            if (!held) {
-                s.CF_StartTime = rt.now();
-                held = true;
-                (void)device.leftButtonDown();
-            }
-        } else {
-            a_.step("cast 23");
-            backOnReel(true);
-            if (held) {
-                s.CF_StartTime = rt.now();
-                held = false;
-                (void)device.leftButtonUp();
-            }
-        }
-        a_.waits.Bekle1(15);
-        s.CF_EndTime = rt.now();
-        s.ElapsedTimeInMilliseconds =
-            std::chrono::duration_cast<std::chrono::milliseconds>(s.CF_EndTime - s.CF_StartTime)
-                .count();
-        if (s.ElapsedTimeInMilliseconds < 251) continue;
-        // The state has lasted a while: make sure the system agrees with it.
-        s.CF_StartTime = rt.now();
-        const bool down = device.leftButtonPressed().valueOr(false);
-        if (held) {
-            if (!down) (void)device.leftButtonDown();
-            if (test("hold sign")) {
-                held = false;
-                (void)device.leftButtonUp();
-            }
-        } else if (down) {
-            (void)device.leftButtonUp();
-        }
-    } while (count("gauge light") >= 16 && s.Durdur);
-
-    closeSequence(saved_);
-    guard.dismiss();
-}
-
-void CastProcess::swipeReel() {
-    auto& device = a_.device;
-    const int offset = a_.state.PencereIsmi.find("BlueStacks") != std::string::npos ? 0 : -9;
-    saved_ = pointer();
-    ReelGuard guard(device, saved_);
-    (void)device.setCursorPos(a_.screenPoint(1175, 438));
-    (void)device.leftButtonDown();
-    a_.wait(50ms);
-    (void)device.setCursorPos(a_.screenPoint(1175, 458));
-    a_.wait(50ms);
-    a_.step("cast 25");
-    waitForFightOrCard();
-    if (test("fight gauge")) {
-        kick();
-        while (test("fight gauge") && a_.state.Durdur) {
-            a_.step("cast 26");
-            std::array<bool, 4> zone{};
-            for (std::size_t i = 0; i < kSwipeZones.size(); ++i) {
-                const auto& z = kSwipeZones[i];
-                zone[i] = a_.comparer.ResimKiyaslaCastIsabet(z.x, z.y, z.x1, z.y1);
-            }
-            const auto row = swipeRow(swipeDrag(zone[0], zone[1], zone[2], zone[3]));
-            (void)a_.mouse.MouseKaydir(1175, row.row, offset, row.upwards ? 2 : 1);
-            a_.wait(10ms);
-        }
-    }
-    closeSequence(saved_);
-    guard.dismiss();
+    const FightCall call{a_,
+                         [this] { kick(); },
+                         strikeWait(list("cxComboBox11").itemIndex()),
+                         [this] { return checked("cxCheckBox17"); },
+                         [this] { return checked("cxCheckBox41"); },
+                         saved_};
+    (void)playFight(kCastFight, call);
 }
 
 // ---- catch result -----------------------------------------------------------------------------

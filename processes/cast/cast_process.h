@@ -12,21 +12,12 @@
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/reward_popups.h"
 #include "processes/cast/trap_toggle.h"
+#include "processes/fight/fight_engine.h"
 #include "supervision/game_actions.h"
 #include "supervision/resource_collection.h"
 #include "supervision/watchdog.h"
 
 namespace brenvale::processes {
-
-// The swipe reel's drag for the four zone tests (left to right): 5 and 4 and 3 drag upwards from
-// rows 325, 395, 465; 2 and 1 downwards from rows 570, 635. Later rules override earlier ones.
-[[nodiscard]] int swipeDrag(bool zone1, bool zone2, bool zone3, bool zone4);
-// The window row of a drag and whether it goes upwards.
-struct SwipeRow {
-    int row = 0;
-    bool upwards = false;
-};
-[[nodiscard]] SwipeRow swipeRow(int drag);
 
 // "Strike waiting time" (`cxComboBox11`) item → wait before the strike.
 [[nodiscard]] runtime::Duration strikeWait(int itemIndex);
@@ -77,13 +68,6 @@ private:
     void radarRerolls();
     void biteWait();
     void strikeAndReel();
-    void instantCatch();
-    void holdReel();
-    void swipeReel();
-    void waitForFightOrCard();
-    void closeSequence(platform::Point restore);
-    void tapThreeTimes();
-    void escapeIfFastClaim();
     void catchResult();
     void starCountersAndStops();
     void afterCatch();
@@ -97,7 +81,6 @@ private:
     [[nodiscard]] bool checked(std::string_view box) const;
     [[nodiscard]] forms::MaskEdit& edit(std::string_view name) const;
     [[nodiscard]] forms::ComboBox& list(std::string_view name) const;
-    [[nodiscard]] platform::Point pointer() const;
     void statusLine(std::string text, forms::Colour colour) const;
 
     CastParts p_;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "processes/fight/fight_modes.h"
 #include "supervision/game_actions.h"
 
 namespace brenvale::processes {
@@ -21,12 +22,12 @@ inline constexpr std::array<ScreenTest, 17> kCastTests{{
      "ImageEnView10",
      0.97,
      true},
-    {"broken line", {747, 636, 760, 650}, Method::ResimKiyasla, "ImageEnView20", 0.99, true},
+    fight_tests::kBrokenLine,
     {"gift", {1080, 144, 1095, 159}, Method::ResimKiyasla, "ImageEnView303", 0.99, true},
     {"offer", {1240, 67, 1250, 77}, Method::ResimKiyasla, "ImageEnV_SpecialOfferX", 0.99, true},
     {"boss fight", {550, 558, 570, 565}, Method::ResimKiyasla, "ImageEnView502", 0.99, true},
-    {"first-open", {1184, 108, 1194, 118}, Method::ResimKiyasla, "ImageEnView305", 0.99, true},
-    {"catch card", {360, 465, 380, 480}, Method::ResimKiyasla3, "ImageEnV_CastAlYeni5", 0.92, true},
+    fight_tests::kFirstOpen,
+    fight_tests::kCatchCard,
     {"hunt screen",
      {1015, 60, 1035, 80},
      Method::ResimKiyaslaOranli,
@@ -46,30 +47,10 @@ inline constexpr std::array<ScreenTest, 17> kCastTests{{
      0.95,
      true},
     {"loose line", {40, 687, 46, 700}, Method::ResimKiyasla, "ImageEnV_SerbestBirak", 0.99, true},
-    {"instant offer tap",
-     {882, 640, 893, 680},
-     Method::ResimKiyasla,
-     "ImageEnV_AnindaYakalaTiklamali",
-     0.99,
-     true},
-    {"instant offer swipe",
-     {885, 640, 896, 680},
-     Method::ResimKiyasla,
-     "ImageEnV_AnindaYakalaKaydirmali",
-     0.99,
-     true},
-    {"fight gauge",
-     {620, 99, 640, 100},
-     Method::ResimKiyaslaOranli,
-     "ImageEnV_BalikIbresi2",
-     0.95,
-     true},
-    {"hold sign",
-     {1102, 538, 1112, 540},
-     Method::ResimKiyaslaOranli,
-     "ImageEnV_BH_CastTusuBasmaKontrolu",
-     0.98,
-     false},
+    fight_tests::kInstantOfferTap,
+    fight_tests::kInstantOfferSwipe,
+    fight_tests::kGauge2,
+    fight_tests::kHoldSign,
     {"multi-hook arrow",
      {450, 692, 460, 712},
      Method::ResimKiyaslaAyrintili,
@@ -86,20 +67,19 @@ inline constexpr std::array<ScreenTest, 17> kCastTests{{
 
 inline constexpr std::array<ColourCount, 8> kCastCounts{{
     {"green bar", {1080, 75, 1200, 85}, {87, 91, 79, 85, 72, 78}, false},
-    {"keep button", {200, 677, 350, 727}, {84, 95, 70, 78, 76, 85}, false},
-    {"bite sign", {1171, 258, 1177, 290}, {12, 18, 82, 102, 84, 102}, true},
-    {"strike button", {1085, 590, 1165, 670}, {23, 27, 94, 98, 98, 102}, true},
+    fight_tests::kKeepButton,
+    fight_tests::kSwipeMark,
+    fight_tests::kStrikeButton,
     {"boss-only sign", {243, 270, 1000, 450}, {65, 71, 97, 103, 94, 101}, true},
     {"dream-only sign", {450, 300, 825, 550}, {161, 165, 63, 67, 98, 102}, true},
-    {"gauge light", {380, 97, 390, 110}, {175, 195, 61, 81, 68, 88}, true},
+    fight_tests::kGaugeLight,
     {"keep button (fresh)", {200, 677, 350, 727}, {84, 95, 70, 78, 76, 85}, true},
 }};
 
 // The needle test (`ResimKiyaslaCastIbre`, latest capture) and the four swipe zones
 // (`ResimKiyaslaCastIsabet`, fresh), left to right.
-inline constexpr Region kNeedleInZone{648, 123, 658, 133};
-inline constexpr std::array<Region, 4> kSwipeZones{
-    {{590, 120, 600, 130}, {623, 120, 633, 130}, {665, 120, 675, 130}, {700, 120, 710, 130}}};
+inline constexpr Region kNeedleInZone = fight_tests::kNeedleLow;
+inline constexpr std::array<Region, 4> kSwipeZones = fight_tests::kZonesLow;
 
 // Power slots 1 … 6 of both layouts of the power bar; a match means the power is on, and the
 // slot's click point is its region's right-bottom corner.

@@ -33,8 +33,8 @@ SwipeRow swipeRow(int drag) {
 namespace {
 
 // Lets go of the left button on every way out of a fight, the silent abort of a stop included.
-// While a reel runs it also puts the pointer back to P, unconditionally, as the reel would have;
-// outside a reel it releases only a button the system reports down.
+// From the start of a reel until the pointer is back at P it also puts the pointer back; outside
+// that it releases only a button the system reports down.
 class ButtonGuard {
 public:
     explicit ButtonGuard(platform::InputDevice& device) : device_(device) {}
@@ -135,12 +135,9 @@ void Fight::close(const CloseSequence& close) {
     a_.wait(close.afterEscape);
 }
 
-// The hold reel's pass wait: a byte of milliseconds as one wait, nothing but pending events when
-// zero.
+// The hold reel's pass wait: a byte of milliseconds is one wait, as the program's own `Bekle1`.
 void Fight::passWait(runtime::Duration d) const {
-    if (d.count() == 0) {
-        a_.waits.runtime().runPending();
-    } else if (d.count() < 256) {
+    if (d.count() < 256) {
         a_.waits.Bekle1(static_cast<std::uint8_t>(d.count()));
     } else {
         a_.wait(d);
@@ -178,6 +175,7 @@ FightOutcome Fight::play() {
     if (after.release) (void)a_.device.leftButtonUp();
     a_.wait(after.beforeRestore);
     (void)a_.device.setCursorPos(c_.savedPointer);
+    guard_.reelEnded();
     a_.wait(after.afterRestore);
     label(after.after);
     return out_;
@@ -271,7 +269,6 @@ void Fight::holdReel() {
     }
     label(h.labels.end);
     close(h.close);
-    guard_.reelEnded();
 }
 
 void Fight::swipeReel() {
@@ -304,11 +301,9 @@ void Fight::swipeReel() {
             a_.wait(w.afterDrag);
         }
     } else if (!w.closeWithoutGauge) {
-        guard_.reelEnded();
         return;
     }
     close(w.close);
-    guard_.reelEnded();
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ struct HoldReel {
     vision::Region needle{};
     // The reel button's pressed look, on the latest capture: the game let go of the press.
     vision::ScreenTest holdSign{};
-    // Each pass's wait; zero: let pending events run once without waiting.
+    // Each pass's wait.
     runtime::Duration passWait{15};
     // The button state is made good again once it has lasted this long (whole milliseconds).
     std::chrono::milliseconds recheckAfter{251};

@@ -841,7 +841,8 @@ void ReelstormGame::paint() const {
         default:
             break;
     }
-    if (duel_->inMatch()) duel_->paintMatch(duelCanvas(img), screen_ == Screen::Fishing && popups_.empty());
+    if (duel_->inMatch())
+        duel_->paintMatch(duelCanvas(img), screen_ == Screen::Fishing && popups_.empty());
     if (!popups_.empty()) paintPopup(img, popups_.front());
 }
 

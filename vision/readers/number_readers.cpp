@@ -121,7 +121,8 @@ int leadingCharactersValue(const DigitReading& reading, std::size_t keep) {
 // ---- NumberReaders -----------------------------------------------------------------------------
 
 void NumberReaders::captureAfresh() {
-    p_.ImageEnView1 = Image{};
+    // The capture clears and refills the working image itself, and skips the work when nothing
+    // shown has changed since it last filled it.
     p_.capture.ResimYakala();
 }
 

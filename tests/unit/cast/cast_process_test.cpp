@@ -179,6 +179,16 @@ TEST_F(CastProcessTest, TheHoldReelPressesAgainOnlyWhenTheSystemReportsTheButton
     }
 }
 
+TEST_F(CastProcessTest, TheHoldReelClosesTheCardEvenWhenTheGaugeNeverShowed) {
+    pond->cardWithoutGauge = true;
+    control("cxCheckBox41").setChecked(true);
+    passes(1);
+    start();
+    EXPECT_EQ(screen->clicksAt(700, 300), 3);
+    EXPECT_EQ(std::count(screen->keysPressed.begin(), screen->keysPressed.end(), 27), 1);
+    EXPECT_EQ(pond->keeps, 1);
+}
+
 TEST_F(CastProcessTest, UseRadarRerollsUntilTheStartsRunOut) {
     pond->radar = true;
     pond->biteAfter = 20s;

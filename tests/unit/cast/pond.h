@@ -22,9 +22,10 @@ public:
     }
 
     Fight fight = Fight::Hold;
-    bool escapes = false;          // the fish gets away: no card
-    bool radar = false;            // the radar list shows after each cast
-    bool freezeAfterCast = false;  // the game stops reacting once the line is out
+    bool escapes = false;           // the fish gets away: no card
+    bool radar = false;             // the radar list shows after each cast
+    bool freezeAfterCast = false;   // the game stops reacting once the line is out
+    bool cardWithoutGauge = false;  // the strike lands the fish at once: no fight gauge
     runtime::Duration biteAfter = 3s;
     runtime::Duration fightFor = 2s;
 
@@ -119,7 +120,9 @@ private:
             scheduleBite();
         } else if (state_ == State::Bite && at == platform::Point{1119, 628} &&
                    fight == Fight::Hold) {
-            startFight();
+            if (!cardWithoutGauge) return startFight();
+            s_.hide("strike button");
+            land();
         } else if (state_ == State::Bite && at == platform::Point{933, 674} &&
                    fight == Fight::Instant) {
             for (auto sign : {"strike button", "instant offer"}) s_.hide(sign);

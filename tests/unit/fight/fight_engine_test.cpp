@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "processes/fight/fight_modes.h"
+#include "tests/unit/cast/cast_fixture.h"
+
+namespace brenvale::cast_testing {
+namespace {
+
+using processes::FightMode;
+using processes::swipeDrag;
+
+// The four ways the processes word the swipe rule agree with the one rule on every combination.
+TEST(SwipeRule, TheFourWordingsAgreeOnAllSixteenZoneCombinations) {
+    // Later rules override earlier ones (Cast, Duel, Challenge with Radar).
+    const auto overriding = [](bool a, bool b, bool c, bool d) {
+        int level = 5;
+        if (!a) level = 5;
+        if (!a && b) level = 4;
+        if (!b && c) level = 3;
+        if (!c && d) level = 2;
+        if (!d) level = 1;
+        return level;
+    };
+    // The same without the first, empty rule (Duel, Challenge with Radar).
+    const auto overridingShort = [](bool a, bool b, bool c, bool d) {
+        int level = 5;
+        if (!a && b) level = 4;
+        if (!b && c) level = 3;
+        if (!c && d) level = 2;
+        if (!d) level = 1;
+        return level;
+    };
+    // First failing zone from the right (Fishing Battle).
+    const auto fromTheRight = [](bool a, bool b, bool c, bool d) {
+        return !d ? 1 : !c ? 2 : !b ? 3 : !a ? 4 : 5;
+    };
+    for (int bits = 0; bits < 16; ++bits) {
+        const bool z1 = bits & 1, z2 = bits & 2, z3 = bits & 4, z4 = bits & 8;
+        SCOPED_TRACE(testing::Message() << z1 << z2 << z3 << z4);
+        const int level = swipeDrag(z1, z2, z3, z4);
+        EXPECT_EQ(overriding(z1, z2, z3, z4), level);
+        EXPECT_EQ(overridingShort(z1, z2, z3, z4), level);
+        EXPECT_EQ(fromTheRight(z1, z2, z3, z4), level);
+    }
+}
+
+// Where a mode's fight shows on the scripted screen.
+struct Look {
+    std::string gauge;
+    std::string light;  // empty: the gauge itself keeps the fight on
+    std::string hold;   // the needle, or the bar probe's pixel
+    int zoneRow = 120;
+};
+
+struct Row {
+    const FightMode* mode;
+    Look look;
+};
+
+const Look kLow{"fight gauge", "gauge light", "needle in zone", 120};
+const Look kHigh{"gauge3", "light right", "needle high", 113};
+const Look kEvent{"fight gauge", "light right", "needle high", 113};
+const Look kBoss{"boss gauge", "", "bar probe", 0};
+
+const Row kRows[] = {
+    {&processes::kCastFight, kLow},
+    {&processes::kDuelFight, kHigh},
+    {&processes::kBossHuntFight, kBoss},
+    {&processes::kFishingBattleFight, kHigh},
+    {&processes::kGrandTournamentFight, kEvent},
+    {&processes::kLuckyLuresFight, kEvent},
+    {&processes::kChallengeRadarFight, kLow},
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.mode->name;
+}
+
+std::string rowName(const testing::TestParamInfo<Row>& info) {
+    std::string name(info.param.mode->name);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+enum class Bite { Hold, Swipe, Instant };
+
+struct FightEngineTest : CastFixture, testing::WithParamInterface<Row> {
+    platform::Point saved{};
+    platform::Point userPointer{};
+    runtime::Instant fightStart{};
+    bool started = false;
+    int swipeLevel = 3;
+    bool gaugeShows = true;
+    runtime::Duration inZoneFor = 800ms;
+    runtime::Duration fightFor = 1500ms;
+
+    void SetUp() override {
+        CastFixture::SetUp();
+        startedAsCast();
+        static constexpr supervision::SlotBinding kMore[] = {{"ImageEnV_BalikIbresi3", ""},
+                                                             {"ImageEnV_BH_BalikIbresi", ""}};
+        actions->bind(kMore);
+        auto& s = *screen;
+        s.definePicture("gauge3", "cxImageC1_BalikIbresi3", 620, 93);
+        s.definePatch("light right", {408, 97, 418, 110}, {175, 195, 61, 81, 68, 88});
+        s.definePicture("needle high", "cxImageC1_CastIbre2", 648, 113);
+        s.definePicture("boss gauge", "cxImageC_BH_BalikIbresi", 387, 123);
+        s.definePatch("boss bar", {600, 99, 641, 100}, {0, 3, 0, 3, 60, 97});
+        s.definePatch("bar probe", {620, 112, 621, 113}, {0, 12, 0, 25, 6, 45});
+        for (int z = 0; z < 4; ++z)
+            s.definePicture("zone high " + std::to_string(z + 1), "cxImageC_KaydirmaliBalikIbre",
+                            processes::kSwipeZones[static_cast<std::size_t>(z)].x, 113);
+        userPointer = screen->cursor;
+    }
+
+    [[nodiscard]] const FightMode& mode() const { return *GetParam().mode; }
+    [[nodiscard]] const Look& look() const { return GetParam().look; }
+
+    std::string zone(int z) const {
+        return look().zoneRow == 113 ? "zone high " + std::to_string(z)
+                                     : "zone " + std::to_string(z);
+    }
+
+    void showFight() {
+        started = true;
+        fightStart = rt.now();
+        for (auto sign : {"strike button", "bite sign", "instant offer"}) screen->hide(sign);
+        if (!gaugeShows) return;
+        screen->show(look().gauge);
+        if (!look().light.empty()) screen->show(look().light);
+        if (look().gauge == "boss gauge") screen->show("boss bar");
+        screen->show(look().hold);
+        for (int z = 1; z <= 4; ++z)
+            if (z >= 6 - swipeLevel) screen->show(zone(z));
+        rt.scheduleAfter(inZoneFor, [this] { screen->hide(look().hold); });
+        rt.scheduleAfter(fightFor, [this] {
+            for (const auto& sign : {look().gauge, look().light, std::string("boss bar")})
+                screen->hide(sign);
+            for (int z = 1; z <= 4; ++z) screen->hide(zone(z));
+        });
+    }
+
+    // The bite shows; the fight starts at the strike (hold) or at the grab (swipe).
+    void bite(Bite kind) {
+        if (kind == Bite::Swipe) {
+            screen->show("bite sign");
+        } else {
+            screen->show("strike button");
+            if (kind == Bite::Instant) screen->show("instant offer");
+        }
+        screen->onPress = [this, kind](platform::Point p) {
+            if (started) return;
+            if (kind == Bite::Hold && p == platform::Point{1119, 628}) showFight();
+            if (kind == Bite::Swipe && p == platform::Point{1175, 438}) showFight();
+        };
+    }
+
+    processes::FightOutcome fight(bool fastClaim = false) {
+        const processes::FightCall call{
+            *actions, [] {}, 200ms, [] { return true; }, [fastClaim] { return fastClaim; }, saved};
+        return processes::playFight(mode(), call);
+    }
+
+    [[nodiscard]] int downsAtReel() const {
+        return static_cast<int>(
+            std::count(screen->buttonLog.begin(), screen->buttonLog.end(), "down 1119,628"));
+    }
+    [[nodiscard]] int escapes() const {
+        return static_cast<int>(
+            std::count(screen->keysPressed.begin(), screen->keysPressed.end(), 27));
+    }
+};
+
+// The needle (or the bar probe) in the zone for 800 ms: pressed once, let go when it leaves;
+// a button the system let go of behind the program's back is pressed again at the next check only.
+TEST_P(FightEngineTest, TheHoldReelHoldsInTheZoneAndPressesAgainOnlyWhenTheButtonCameUp) {
+    for (const bool interfered : {false, true}) {
+        SCOPED_TRACE(interfered);
+        screen->buttonLog.clear();
+        screen->gestures.clear();
+        started = false;
+        bite(Bite::Hold);
+        std::optional<bool> heldInZone, heldOutOfZone;
+        const auto strikeDone = screen->onPress;
+        screen->onPress = [&](platform::Point p) {
+            const bool wasStarted = started;
+            strikeDone(p);
+            if (wasStarted || !started) return;
+            if (interfered)
+                rt.scheduleAfter(300ms, [this] { screen->releaseBehindTheProgramsBack(); });
+            rt.scheduleAfter(600ms, [&] { heldInZone = screen->pressed(); });
+            rt.scheduleAfter(1100ms, [&] { heldOutOfZone = screen->pressed(); });
+        };
+        const auto out = fight();
+        EXPECT_TRUE(out.strike);
+        EXPECT_EQ(out.reel, processes::ReelPlayed::Hold);
+        EXPECT_EQ(heldInZone, true);
+        EXPECT_EQ(heldOutOfZone, false);
+        // The strike, the hold, and the re-press after the button came up.
+        EXPECT_EQ(downsAtReel(), interfered ? 3 : 2);
+        EXPECT_EQ(screen->clicksAt(700, 300), mode().hold.close.taps);
+        EXPECT_FALSE(screen->pressed());
+        EXPECT_EQ(screen->cursor, userPointer);
+    }
+}
+
+TEST_P(FightEngineTest, TheSwipeReelDragsByTheLevelTheZonesShow) {
+    if (!mode().swipe.played) GTEST_SKIP() << "this mode plays no swipe reel";
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        screen->gestures.clear();
+        started = false;
+        swipeLevel = level;
+        bite(Bite::Swipe);
+        const auto out = fight();
+        EXPECT_FALSE(out.strike);
+        EXPECT_EQ(out.reel, processes::ReelPlayed::Swipe);
+        const auto want = processes::swipeRow(level);
+        const auto drag =
+            std::find_if(screen->gestures.begin(), screen->gestures.end(), [](const Gesture& g) {
+                return g.kind == Gesture::Kind::Drag && std::abs(g.at.y - g.to.y) == 15;
+            });
+        ASSERT_NE(drag, screen->gestures.end());
+        EXPECT_EQ(drag->to.y, want.row);
+        EXPECT_EQ(drag->to.y < drag->at.y, want.upwards);
+        EXPECT_FALSE(screen->pressed());
+        EXPECT_EQ(screen->cursor, userPointer);
+    }
+}
+
+TEST_P(FightEngineTest, TheInstantCatchTapsTheOfferAndPlaysNoReel) {
+    if (!mode().instant.offered) GTEST_SKIP() << "this mode has no instant catch";
+    bite(Bite::Instant);
+    const auto out = fight(/*fastClaim=*/true);
+    EXPECT_TRUE(out.instant);
+    EXPECT_EQ(out.reel, processes::ReelPlayed::None);
+    EXPECT_EQ(screen->clicksAt(933, 674), 1);
+    EXPECT_EQ(screen->clicksAt(700, 300), 3);
+    EXPECT_EQ(screen->clicksAt(1119, 628), 0);
+    EXPECT_EQ(escapes(), mode().instant.close.escapeOnFastClaim ? 1 : 0);
+}
+
+// A stop in any wait of the fight ends it with the button up and the pointer where it was.
+TEST_P(FightEngineTest, AStopInEveryWaitLetsGoOfTheButton) {
+    struct Case {
+        const char* wait;
+        Bite bite;
+        bool gaugeShows;
+        runtime::Duration stopAt;
+        bool inTheClose = false;
+    };
+    const Case cases[] = {
+        {"strike wait", Bite::Hold, true, 100ms},
+        {"gauge wait after the strike", Bite::Hold, false, 2s},
+        {"hold reel pass", Bite::Hold, true, 600ms},
+        {"hold reel close", Bite::Hold, true, 1700ms, true},
+        {"swipe handle grab", Bite::Swipe, true, 230ms},
+        {"gauge wait after the grab", Bite::Swipe, false, 2s},
+        {"swipe drags", Bite::Swipe, true, 800ms},
+    };
+    for (const auto& c : cases) {
+        if (c.bite == Bite::Swipe && !mode().swipe.played) continue;
+        if (c.inTheClose && mode().hold.close.settle.count() == 0) continue;
+        SCOPED_TRACE(c.wait);
+        started = false;
+        gaugeShows = c.gaugeShows;
+        fightFor = 1200ms;
+        bite(c.bite);
+        app->state().Durdur = true;
+        rt.scheduleAfter(c.stopAt, [this] { app->state().Durdur = false; });
+        // Unwound by the stop, or ended at a loop test that saw it: either way, let go.
+        (void)runUntilStopped([this] { (void)fight(); });
+        EXPECT_FALSE(screen->pressed());
+        EXPECT_EQ(screen->cursor, userPointer);
+        rt.pumpFor(5s);  // let the scripted fight run out before the next case
+        for (auto sign : {"strike button", "bite sign"}) screen->hide(sign);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, FightEngineTest, testing::ValuesIn(kRows), rowName);
+
+}  // namespace
+}  // namespace brenvale::cast_testing
