@@ -5,6 +5,7 @@
 
 #include "app/windows.h"
 #include "runtime/silent_abort.h"
+#include "service/machine_id.h"
 
 namespace brenvale::app {
 
@@ -66,6 +67,12 @@ Application::Application(Dependencies deps)
     addTimer(kEmulatorErrorWindow, std::string(kRelaunchTimer), 1500ms);
 
     connectHandlers();
+    // Until a process of this version fills its start button, starting it says it is not here.
+    for (const auto& row : kProcessesInThisVersion)
+        if (!row.available)
+            setProcess(row.start, [this, b = row.start] {
+                statusLine().set(0, notAvailableText(b), forms::colours::Red);
+            });
 }
 
 Application::~Application() = default;
@@ -210,9 +217,9 @@ void Application::TmVeriCekTimer() {
     if (startupStepRan_) return;
     startupStepRan_ = true;
 
-    // The cast-gauge templates are bound by the template library when it loads them.
-    const auto elevated = system_.isProcessElevated();
-    state_.ProgramYoneticiOlarakCalisti = elevated.valueOr(false);
+    if (onStartupBindings_) onStartupBindings_();
+    // A test that cannot tell counts as elevated: better no advice than advice that is wrong.
+    state_.ProgramYoneticiOlarakCalisti = system_.isProcessElevated().valueOr(true);
 
     [&] {
         auto& connection = *startup_.connection;
@@ -382,8 +389,21 @@ void Application::onPageChanging(std::string_view pc, int index) {
     contextMenuChanged.emit();
 }
 
+std::vector<SettingsMenuEntry> Application::contextMenuEntries() const {
+    const auto* row = settingsMenuRow(contextMenu_);
+    if (row == nullptr) return {};
+    return {row->entries.begin(), row->entries.end()};
+}
+
+void Application::contextMenuEntryClicked(std::string_view button) {
+    if (button.empty()) return;
+    form("TDmKontrol").get<forms::Button>(button).click();
+}
+
 void Application::capturePageButtonClick() {
-    if (const auto id = system_.machineIdentity()) button(mc::CapturePage).setCaption(*id);
+    // The identifier the service knows this machine by, not the platform's raw identity.
+    if (const auto id = system_.machineIdentity())
+        button(mc::CapturePage).setCaption(service::machineIdsFrom(*id).d_makine_kodu);
     form("TFmResim").show();
     form("TFmResimler").show();
 }

@@ -106,6 +106,10 @@ public:
         screenRectOf_ = std::move(f);
     }
 
+    // The template bindings of the start-up step that every process relies on (the cast-gauge
+    // needles); the engine that owns the templates sets them.
+    void setStartupBindings(std::function<void()> bind) { onStartupBindings_ = std::move(bind); }
+
     // Main-window creation: hot keys, and the start-up step one second later.
     void FormCreate();
     void TmVeriCekTimer();
@@ -130,6 +134,10 @@ public:
 
     [[nodiscard]] SettingsMenu contextMenu() const { return contextMenu_; }
     forms::Signal<> contextMenuChanged;
+    // The entries of the page control's context menu as it stands; empty: no menu.
+    [[nodiscard]] std::vector<SettingsMenuEntry> contextMenuEntries() const;
+    // An entry of that menu chosen: the data module's button behind it is pressed.
+    void contextMenuEntryClicked(std::string_view button);
 
     // Keys the desktop refused at start-up (another program holds them), by key name.
     [[nodiscard]] const std::vector<std::string>& failedHotKeys() const { return failedHotKeys_; }
@@ -166,6 +174,7 @@ private:
     std::map<std::string, std::unique_ptr<runtime::Timer>> timers_;  // key "window.name"
     std::array<std::function<void()>, kStartButtonCount> processes_;
     std::function<std::optional<platform::Rect>(std::string_view)> screenRectOf_;
+    std::function<void()> onStartupBindings_;
 
     BalloonHint hint_;
     SettingsMenu contextMenu_ = SettingsMenu::Cast;

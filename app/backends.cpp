@@ -100,7 +100,7 @@ public:
     }
     [[nodiscard]] Result<bool> isProcessElevated() const override { return false; }
     [[nodiscard]] Result<std::string> machineIdentity() const override {
-        return std::string("null-desktop");
+        return Error{"The null desktop has no machine identity."};
     }
 };
 
@@ -152,6 +152,12 @@ platform::Platform makeNullPlatform() {
     p.shell = std::make_unique<NullShell>();
     p.userStore = std::make_unique<MemoryUserStore>();
     return p;
+}
+
+std::optional<std::string> defaultBackend(const BackendRegistry& backends, bool displaySet) {
+    if (backends.has("win32")) return "win32";
+    if (backends.has("x11") && displaySet) return "x11";
+    return std::nullopt;
 }
 
 BackendRegistry::BackendRegistry() {

@@ -2,11 +2,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
 #include "base/result.h"
+#include "platform/platform.h"
 #include "runtime/runtime.h"
 
 namespace brenvale::app {
@@ -24,11 +25,18 @@ public:
     [[nodiscard]] std::vector<std::string> names() const;
     // The platform of that backend, or an Error naming the backends there are.
     [[nodiscard]] base::Result<platform::Platform> make(const std::string& name,
-                                                            runtime::Runtime& runtime) const;
+                                                        runtime::Runtime& runtime) const;
 
 private:
     std::map<std::string, Maker> makers_;
 };
+
+// The backend `brenvale` plays on when none is named: the real desktop of this machine - the
+// Windows one where it is built, else X11 when a display is there (`displaySet`: $DISPLAY is
+// set). Nothing when there is no real desktop to play on; "null" and "sim" are only ever chosen
+// by name.
+[[nodiscard]] std::optional<std::string> defaultBackend(const BackendRegistry& backends,
+                                                        bool displaySet);
 
 // A desktop with no emulator on it: no windows to find, nothing to capture, input and hot keys
 // accepted and dropped, the single-instance lock always granted. Lets the program's windows run

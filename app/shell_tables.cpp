@@ -29,6 +29,12 @@ std::string_view startButtonName(StartButton b) {
     return {};
 }
 
+std::string notAvailableText(StartButton b) {
+    for (const auto& row : kProcessesInThisVersion)
+        if (row.start == b) return std::string(row.process) + " is not available in this version.";
+    return "This process is not available in this version.";
+}
+
 std::string_view toString(SettingsMenu m) {
     switch (m) {
         case SettingsMenu::None:
@@ -70,9 +76,18 @@ std::optional<SettingsMenu> settingsMenuFor(std::string_view pageControl, int en
         return enteringIndex == 1 ? SettingsMenu::ChallengeRadar : SettingsMenu::Cast;
     if (pageControl == mc::DuelPages)
         return enteringIndex == 1 ? SettingsMenu::MultipleDuel : SettingsMenu::Duel;
-    if (pageControl == mc::EventPages)
-        return enteringIndex == 0 ? SettingsMenu::GrandTournament : SettingsMenu::None;
+    if (pageControl == mc::EventPages) {
+        if (enteringIndex == 0) return SettingsMenu::GrandTournament;
+        if (enteringIndex == 1) return SettingsMenu::None;
+        return std::nullopt;  // "Boss Hunt" keeps the menu that was showing
+    }
     return std::nullopt;
+}
+
+const SettingsMenuRow* settingsMenuRow(SettingsMenu m) {
+    for (const auto& row : kSettingsMenus)
+        if (row.menu == m) return &row;
+    return nullptr;
 }
 
 }  // namespace brenvale::app

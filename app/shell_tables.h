@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "forms/shared_state.h"
@@ -37,6 +38,30 @@ enum class StartButton {
 inline constexpr std::size_t kStartButtonCount = 9;
 
 [[nodiscard]] std::string_view startButtonName(StartButton b);
+
+// Which processes this version has, by start button. Starting one it has not (its button, hot key
+// or tray entry) says so in the status line instead of doing nothing. A process flips its own row
+// when it lands.
+struct ProcessAvailability {
+    StartButton start;
+    std::string_view process;  // as the status line names it
+    bool available;
+};
+
+inline constexpr std::array<ProcessAvailability, 9> kProcessesInThisVersion{{
+    {StartButton::Cast, "Cast", true},
+    {StartButton::Duel, "Duel", true},
+    {StartButton::MultipleDuel, "Multiple Duelling Task", false},
+    {StartButton::FishingBattle, "Fishing Battle", false},
+    {StartButton::CupDrop, "Cup Drop", false},
+    {StartButton::LuckyLures, "Lucky Lures", false},
+    {StartButton::GrandTournament, "Grand Tournament", false},
+    {StartButton::ChallengeRadar, "Challenge with Radar", false},
+    {StartButton::BossHunt, "Boss Hunt", false},
+}};
+
+// "Duel is not available in this version."
+[[nodiscard]] std::string notAvailableText(StartButton b);
 
 // The system-wide hot keys, registered in this order. The atom's number is kept in `field` and
 // doubles as the hot key's identifier.
@@ -105,6 +130,41 @@ enum class SettingsMenu {
 };
 
 [[nodiscard]] std::string_view toString(SettingsMenu m);
+
+// One entry of a settings menu: its caption and the button of the settings data module
+// (`TDmKontrol`) that does its work. An entry with no caption is a separator.
+struct SettingsMenuEntry {
+    std::string_view caption;
+    std::string_view button;
+};
+
+// A settings menu of the data module: save, load, a separator, reset.
+struct SettingsMenuRow {
+    SettingsMenu menu;
+    std::string_view component;  // the menu's name in the data module
+    std::array<SettingsMenuEntry, 4> entries;
+};
+
+// The settings menus of the option sets this program has, one row each: the data module gets a
+// button per entry, and the page control shows the row of the menu its page calls for. A page
+// whose option set has no row yet shows no menu; each option set adds its row when it lands.
+inline constexpr std::array kSettingsMenus{
+    SettingsMenuRow{SettingsMenu::Cast,
+                    "dxRibbonPm_Cast",
+                    {{{"Save Cast settings", "castSettingsSave"},
+                      {"Load Cast settings", "castSettingsLoad"},
+                      {"", ""},
+                      {"Reset Settings", "castSettingsReset"}}}},
+    SettingsMenuRow{SettingsMenu::Duel,
+                    "dxRibbonPm_Duel",
+                    {{{"Save Duel settings", "duelSettingsSave"},
+                      {"Load Duel settings", "duelSettingsLoad"},
+                      {"", ""},
+                      {"Reset settings", "duelSettingsReset"}}}},
+};
+
+// The row of a menu; nothing when its option set has none.
+[[nodiscard]] const SettingsMenuRow* settingsMenuRow(SettingsMenu m);
 
 // The menu for the page being entered on `pageControl` at `enteringIndex`. For the outer page
 // control the inner Cast and Duel pages' current indexes decide between their two menus. Nothing

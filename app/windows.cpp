@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/page_control.h"
+#include "app/shell_tables.h"
 #include "forms/controls.h"
 
 namespace brenvale::app {
@@ -118,12 +119,6 @@ std::vector<std::string> buildCastPage(forms::Form& f) {
             "castResourcesButton"};
 }
 
-// The Cast entries of the settings data module's menus.
-void buildCastSettingsMenu(forms::Form& f) {
-    button(f, "castSettingsSave", "Save Cast settings");
-    button(f, "castSettingsLoad", "Load Cast settings");
-    button(f, "castSettingsReset", "Reset Settings");
-}
 // ---- end of Cast page ------------------------------------------------------------------------
 
 // ---- Duel page ("DUEL" of "Duel"): the options of the duel loop -------------------------------
@@ -186,13 +181,6 @@ std::vector<std::string> buildDuelPage(forms::Form& f) {
             "cxButton14"};
 }
 
-// The Duel entries of the settings data module's menus.
-void buildDuelSettingsMenu(forms::Form& f) {
-    button(f, "duelSettingsSave", "Save Duel settings");
-    button(f, "duelSettingsLoad", "Load Duel settings");
-    button(f, "duelSettingsReset", "Reset settings");
-}
-
 // The Cup Drop window's options that the Duel settings store and the duel loop compares.
 void buildCupDropWindow(forms::Form& f) {
     f.setCaption("Cup Drop");
@@ -202,6 +190,13 @@ void buildCupDropWindow(forms::Form& f) {
     edit(f, "cxMaskEdit3", "", "0", false);  // the current trophy count the duel loop keeps
 }
 // ---- end of Duel page ------------------------------------------------------------------------
+
+// The buttons behind the settings data module's menu entries; the option sets connect them.
+void buildSettingsMenus(forms::Form& f) {
+    for (const auto& row : kSettingsMenus)
+        for (const auto& entry : row.entries)
+            if (!entry.button.empty()) button(f, entry.button, std::string(entry.caption));
+}
 
 // The "Settings" inner page: the options the user record stores and the notification group.
 std::vector<std::string> buildSettingsPage(forms::Form& f) {
@@ -427,8 +422,7 @@ std::vector<std::unique_ptr<forms::Form>> createWindows() {
             // The challenge window's counter; the challenge scheduler owns the rest.
             edit(*form, "cxMaskEdit3", "", "0");
         } else if (name == "TDmKontrol") {
-            buildCastSettingsMenu(*form);
-            buildDuelSettingsMenu(*form);
+            buildSettingsMenus(*form);
         } else if (name == "TFmCupDrop") {
             buildCupDropWindow(*form);
         } else if (name == "TFmYoneticiCalistir") {

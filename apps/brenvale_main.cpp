@@ -26,7 +26,7 @@
 namespace {
 
 struct Options {
-    std::string backend = "null";
+    std::optional<std::string> backend;  // none: the real desktop of this machine
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> pack;
     std::uint64_t seed = 1;
@@ -37,9 +37,10 @@ struct Options {
 
 void usage(std::FILE* to) {
     std::fputs(
-        "Usage: brenvale [--backend null|x11|sim] [--data-dir DIR] [--pack DIR] [--simulate]\n"
+        "Usage: brenvale [--backend x11|sim|null] [--data-dir DIR] [--pack DIR] [--simulate]\n"
         "                [--seed N] [--screenshot FILE.png]\n"
-        "  --backend     desktop to play on (default: null, a desktop without an emulator)\n"
+        "  --backend     desktop to play on (default: this machine's own desktop, X11 where\n"
+        "                $DISPLAY is set; null is a desktop without an emulator)\n"
         "  --data-dir    data folder (default: $XDG_DATA_HOME/Lureline)\n"
         "  --pack        template pictures (default: DATA/templates, else the built-in pack)\n"
         "  --simulate    play the built-in simulated game on a simulated desktop, shown in a\n"
@@ -124,14 +125,26 @@ int main(int argc, char** argv) {
 
     brenvale::app::BackendRegistry backends;
     brenvale::registerX11Backend(backends);
-    const bool simulated = options->backend == "sim";
-    if (!simulated && !backends.has(options->backend)) {
-        std::string known = "sim";
-        for (const auto& n : backends.names()) known += ", " + n;
+    std::string known = "sim";
+    for (const auto& n : backends.names()) known += ", " + n;
+    const char* display = std::getenv("DISPLAY");
+    const auto backend = options->backend ? options->backend
+                                          : brenvale::app::defaultBackend(
+                                                backends, display != nullptr && *display != '\0');
+    if (!backend) {
+        std::fprintf(stderr,
+                     "brenvale: there is no desktop to play on here ($DISPLAY is not set). Use "
+                     "--simulate to watch the built-in simulated game, or --backend NAME "
+                     "(available: %s).\n",
+                     known.c_str());
+        return 2;
+    }
+    const bool simulated = *backend == "sim";
+    if (!simulated && !backends.has(*backend)) {
         std::fprintf(stderr,
                      "brenvale: there is no \"%s\" desktop backend in this program (available: "
                      "%s).\n",
-                     options->backend.c_str(), known.c_str());
+                     backend->c_str(), known.c_str());
         return 2;
     }
 
@@ -167,7 +180,7 @@ int main(int argc, char** argv) {
         platform = world->platform();
         servicePictures = &brenvale::sim::SimulatedReelstorm::deliverServicePictures;
     } else {
-        auto made = backends.make(options->backend, runtime);
+        auto made = backends.make(*backend, runtime);
         if (!made) {
             std::fprintf(stderr, "brenvale: %s\n", made.error().message.c_str());
             return 2;

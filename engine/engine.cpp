@@ -7,8 +7,10 @@
 
 #include "app/windows.h"
 #include "emulator/window_search.h"
+#include "online/machine_ids.h"
 #include "online/online_windows.h"
 #include "processes/cast/cast_options.h"
+#include "processes/cast/cast_pictures.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
 namespace brenvale::app {
@@ -36,6 +38,7 @@ namespace {
 
 constexpr std::string_view kResimWindow = "TFmResim";
 constexpr std::string_view kChallengeWindow = "TFmKapisma";
+constexpr std::string_view kAdminWindow = "TFmYoneticiCalistir";
 
 // The advice windows of discovery, shown modally through the program's dialogs; the stop is a
 // click on "STOP All Catching (F9)".
@@ -143,7 +146,8 @@ public:
     };
 
     struct Service final : processes::ServiceHooks {
-        explicit Service(features::OnlineFeatures& o) : online(o) {}
+        Service(features::OnlineFeatures& o, const vision::TemplateLibrary& l)
+            : online(o), library(l) {}
         void VersionCheck() override { online.update().VersionCheck(); }
         void CatchCountIncrease(int count) override {
             online.catchRecords().CatchCountIncrease(static_cast<features::CatchProcess>(count));
@@ -154,18 +158,22 @@ public:
         void UserRecordLoad() override { online.userRecord().UserRecordLoad(); }
         void TemplateDownload() override { online.templates().TemplateDownload(); }
         // The start's one attempt at the service, its errors ignored: when the service is out of
-        // reach the pack's own pictures serve, so Cast always goes on.
+        // reach the pack's own pictures may serve. Loaded when no picture Cast needs is missing.
         [[nodiscard]] bool TemplatesLoaded() const override {
             online.serviceStepAtProcessStart();
-            return true;
+            return missingPictures().empty();
+        }
+        [[nodiscard]] std::vector<std::string> missingPictures() const override {
+            return processes::missingCastPictures(library);
         }
         features::OnlineFeatures& online;
+        const vision::TemplateLibrary& library;
     };
 
     Adapters(vision::NumberReaders& r, emulator::EmulatorDiscovery& d, platform::WindowSystem& w,
-             forms::SharedState& s, features::OnlineFeatures& o,
+             forms::SharedState& s, features::OnlineFeatures& o, const vision::TemplateLibrary& l,
              std::function<std::string(runtime::Instant)> t)
-        : readers(r), emulator(d, w, s), records(o.catchRecords(), std::move(t)), service(o) {}
+        : readers(r), emulator(d, w, s), records(o.catchRecords(), std::move(t)), service(o, l) {}
 
     Readers readers;
     Emulator emulator;
@@ -208,30 +216,33 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
                                                      app.button(mc::StopAll).click();
                                                      hiddenStatus.setText(status);
                                                  });
-    keys_ = std::make_unique<input::KeySender>(*pf.input, app.dialogs(), p_.runtime,
-                                               [this] { mouse_->ensureEmulatorShown(); });
+    // Every press and key of the program goes through the mouse's checked device, so none of
+    // them can reach another window than the emulator.
+    input::EmulatorOnlyInput& pressing = mouse_->device();
+    keys_ = std::make_unique<input::KeySender>(pressing, app.dialogs(), p_.runtime);
     discoveryUi_ = std::make_unique<DialogsDiscoveryUi>(app);
     discovery_ = std::make_unique<emulator::EmulatorDiscovery>(emulator::DiscoveryParts{
-        *pf.windows, *pf.input, *pf.system, state, *capture_, library_, *comparer_, app.waits(),
+        *pf.windows, pressing, *pf.system, state, *capture_, library_, *comparer_, app.waits(),
         *discoveryUi_, main.get<forms::MaskEdit>(mc::CropX), main.get<forms::MaskEdit>(mc::CropY),
         cxMaskEdit10, cxMaskEdit11});
     readers_ = std::make_unique<vision::NumberReaders>(
         vision::ReaderParts{*comparer_, library_, capture_->ImageEnView1, capture_->ImageEnView3,
                             *capture_, app.waits(), state});
     actions_ = std::make_unique<supervision::GameActions>(supervision::GameActions{
-        *comparer_, library_, capture_->ImageEnView1, *mouse_, *keys_, *pf.input, app.waits(),
-        state, main.get<forms::MaskEdit>(mc::StepTrace)});
+        *comparer_, library_, capture_->ImageEnView1, *mouse_, *keys_, pressing, app.waits(), state,
+        main.get<forms::MaskEdit>(mc::StepTrace)});
     watchdog_ = std::make_unique<supervision::Watchdog>(supervision::WatchdogParts{
         app.timer("TmBalikTakip"), app.timer("TmBalikTakipCupDrop"), app.timer("TmRestart"),
         app.timer("TmManuelRestartSay"), main.get<forms::CheckBox>("cxCheckBox6"),
         main.get<forms::ComboBox>("cxComboBox31"), main.get<forms::MaskEdit>(mc::RestartSeconds),
         main.get<forms::Button>(mc::StopAll), main.find<forms::ComboBox>("cxComboBox1")});
 
+    installation_ = std::make_unique<features::InstallationIdentity>(*pf.system, *pf.userStore);
     if (!p_.serviceClient) offlineClient_ = std::make_unique<features::NotConfiguredClient>();
     if (!p_.downloader) refusingDownloader_ = std::make_unique<RefusingDownloader>();
     online_ = std::make_unique<features::OnlineFeatures>(
         app, features::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
-                                          *pf.system, *pf.shell, *pf.userStore, library_,
+                                          *installation_, *pf.shell, *pf.userStore, library_,
                                           p_.downloader ? *p_.downloader : *refusingDownloader_,
                                           verifier_, p_.dataFolder, features::programVersionText(),
                                           [this] { return captureEmulator(); },
@@ -239,7 +250,9 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
                                           features::newGuidText, std::move(p_.helpPictures)});
 
     adapters_ = std::make_unique<Adapters>(*readers_, *discovery_, *pf.windows, state, *online_,
-                                           p_.timeOfDayAt);
+                                           library_, p_.timeOfDayAt);
+    app.setStartupBindings([this] { actions_->bind(supervision::kGaugeNeedleBindings); });
+    fillCastHooks();
     cast_ = std::make_unique<processes::CastProcess>(processes::CastParts{
         *actions_, *watchdog_, main, app.form(kChallengeWindow), *pf.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers, adapters_->emulator,
@@ -275,6 +288,28 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [this](const forms::Table& rows) { fishOrder_->setOrder(rows); },
         [this] { fishOrder_->cxButton2Click(); }, app.dialogs(), p_.dataFolder});
     settings::connectDuelSettingsMenu(app.form("TDmKontrol"), *duelSettings_);
+}
+
+void Engine::fillCastHooks() {
+    auto& hooks = p_.castHooks;
+    Application& app = p_.app;
+    if (!hooks.showRunAsAdministrator)
+        hooks.showRunAsAdministrator = [&app] {
+            auto& advice = app.form(kAdminWindow);
+            advice.get<forms::Button>("runAsAdministratorButton").setEnabled(true);
+            advice.show();
+        };
+    // Boss Hunt answers for itself, in the status line, until it is in this version.
+    if (!hooks.startBossHunt)
+        hooks.startBossHunt = [&app] {
+            auto& main = app.mainForm();
+            auto& outer = main.get<PageControl>(mc::PageControl);
+            auto& events = main.get<PageControl>(mc::EventPages);
+            outer.setActivePage(outer.indexOf("L&&L"));
+            events.setActivePage(events.indexOf("Boss Hunt"));
+            if (auto* count = main.find<forms::ComboBox>("cxComboBox34")) count->setItemIndex(0);
+            app.startButton(StartButton::BossHunt).click();
+        };
 }
 
 Engine::~Engine() {

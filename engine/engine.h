@@ -12,6 +12,7 @@
 #include "emulator/discovery.h"
 #include "input/mouse_input.h"
 #include "input/send_keys.h"
+#include "online/machine_ids.h"
 #include "online/online.h"
 #include "platform/platform.h"
 #include "processes/cast/cast_interfaces.h"
@@ -95,6 +96,8 @@ public:
 
 private:
     class Adapters;
+    // The steps Cast borrows from parts that are here; the caller's own hooks stay.
+    void fillCastHooks();
 
     EngineParts p_;
     vision::TemplateLibrary library_;
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<vision::NumberReaders> readers_;
     std::unique_ptr<supervision::GameActions> actions_;
     std::unique_ptr<supervision::Watchdog> watchdog_;
+    std::unique_ptr<features::InstallationIdentity> installation_;
     std::unique_ptr<service::ServiceClient> offlineClient_;
     std::unique_ptr<features::Downloader> refusingDownloader_;
     features::NoInstallerVerifier verifier_;

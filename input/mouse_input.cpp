@@ -36,16 +36,9 @@ private:
 MouseInput::MouseInput(platform::InputDevice& device, platform::WindowSystem& windows,
                        runtime::Waits& waits, const forms::SharedState& state,
                        StopEverything stopEverything)
-    : device_(device),
-      windows_(windows),
+    : device_(device, windows, waits, state, std::move(stopEverything)),
       waits_(waits),
-      state_(state),
-      stopEverything_(std::move(stopEverything)) {}
-
-void MouseInput::stopAll() {
-    if (stopEverything_) stopEverything_(std::string(kEmulatorClosedStatus));
-    throw runtime::SilentAbort{};
-}
+      state_(state) {}
 
 void MouseInput::check(const base::Status& s) {
     if (!s.ok()) stopAll();
@@ -57,19 +50,6 @@ void MouseInput::moveTo(Point screen) {
 
 Point MouseInput::windowPoint(int x, int y) const {
     return {state_.ChromeKonum.left + x, state_.ChromeKonum.top + y};
-}
-
-void MouseInput::ensureEmulatorShown() {
-    // An empty title would match some untitled window; with no emulator there is nothing to aim at.
-    if (state_.PencereIsmi.empty()) stopAll();
-    const auto w = windows_.findByTitle(state_.PencereIsmi);
-    if (!w || w->minimised) stopAll();
-}
-
-void MouseInput::ensureEmulatorOwns(Point screen) {
-    if (state_.PencereIsmi.empty()) stopAll();
-    const auto w = windows_.findByTitle(state_.PencereIsmi);
-    if (!w || w->minimised || windows_.windowAt(screen) != w->handle) stopAll();
 }
 
 void MouseInput::SimulateMouseClickYeni(int x, int y, std::uint8_t Sure) {
@@ -104,12 +84,12 @@ bool MouseInput::MouseKaydir(int x, int y, int OltaEmilatorKonum, int AsagiYukar
     ensureEmulatorOwns(row(15));
     moveTo(row(15));
     waits_.Bekle10(1);
-    ensureEmulatorOwns(row(15));
+    // The press itself is checked again: the window may have gone while the wait pumped events.
     guard.held = true;
     check(device_.leftButtonDown());
     waits_.Bekle10(4);
     for (int offset = 14; offset >= 0; --offset) {
-        // The upward drag has always jumped from 13 to 11; the reel's feel was tuned with it.
+        // The upward drag jumps from row 13 to row 11; the reel's feel is tuned to that step.
         if (upwards && offset == 12) continue;
         moveTo(row(offset));
         waits_.Bekle10(1);
@@ -135,7 +115,6 @@ void MouseInput::MouseKaydirSolSag(int x, int y, std::string_view SolSag) {
         ensureEmulatorOwns(start);
         moveTo(start);
         waits_.Bekle100(1);
-        ensureEmulatorOwns(start);
         guard.held = true;
         check(device_.leftButtonDown());
         waits_.Bekle10(15);

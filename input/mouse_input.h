@@ -6,20 +6,19 @@
 #include <string_view>
 
 #include "forms/shared_state.h"
+#include "input/emulator_only_input.h"
 #include "platform/platform.h"
 #include "runtime/waits.h"
 
 namespace brenvale::input {
 
-// The hidden status text written when the emulator window cannot take input any more.
-inline constexpr std::string_view kEmulatorClosedStatus = "Reelstorm has been closed.";
-
 // Clicks and drags on the emulator window with the real pointer and left button.
 //
-// The emulator is known only by its title, so before every press the window titled `PencereIsmi`
-// must still exist, be shown (not minimised) and be the window under the press point; otherwise,
-// or when the system refuses a pointer call, nothing more is sent: everything stops the way a
-// failed capture does and the running process unwinds with the silent abort.
+// The emulator is known only by its title, so before the pointer is taken to a point the window
+// titled `PencereIsmi` must still exist, be shown (not minimised) and be the window under that
+// point, and every press is checked again by `device()`; otherwise, or when the system refuses a
+// pointer call, nothing more is sent: everything stops the way a failed capture does and the
+// running process unwinds with the silent abort.
 //
 // Every wait goes through Waits, so a stop ends a click or drag in the middle; a held button is
 // always released on the way out, and a click also puts the pointer back.
@@ -27,7 +26,7 @@ class MouseInput {
 public:
     // Clicks "STOP All Catching (F9)" and writes `hiddenStatus` to the hidden status line; the
     // caller aborts afterwards.
-    using StopEverything = std::function<void(const std::string& hiddenStatus)>;
+    using StopEverything = input::StopEverything;
 
     MouseInput(platform::InputDevice& device, platform::WindowSystem& windows,
                runtime::Waits& waits, const forms::SharedState& state,
@@ -46,22 +45,24 @@ public:
     void MouseKaydirSolSag(int x, int y, std::string_view SolSag);
 
     // Stops everything unless the emulator window exists, is shown and owns `screen`.
-    void ensureEmulatorOwns(platform::Point screen);
+    void ensureEmulatorOwns(platform::Point screen) { device_.ensureEmulatorOwns(screen); }
     // Stops everything unless the emulator window exists and is shown (for input with no point,
     // such as keys).
-    void ensureEmulatorShown();
+    void ensureEmulatorShown() { device_.ensureEmulatorShown(); }
+
+    // The pointer and keyboard with the emulator check on every press and key: what every other
+    // part of the program that presses (the reels, the key sender, discovery) must use.
+    [[nodiscard]] EmulatorOnlyInput& device() { return device_; }
 
 private:
-    [[noreturn]] void stopAll();
+    [[noreturn]] void stopAll() { device_.stopAll(); }
     void check(const base::Status& s);
     void moveTo(platform::Point screen);
     [[nodiscard]] platform::Point windowPoint(int x, int y) const;
 
-    platform::InputDevice& device_;
-    platform::WindowSystem& windows_;
+    EmulatorOnlyInput device_;
     runtime::Waits& waits_;
     const forms::SharedState& state_;
-    StopEverything stopEverything_;
 };
 
 }  // namespace brenvale::input

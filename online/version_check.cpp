@@ -14,7 +14,7 @@ namespace {
 namespace uc = update_controls;
 
 // 1-based position of the first '-' at or after `from`; 0 when there is none or `from` is out of
-// the text, as the old string routines answered.
+// the text.
 long dashAt(std::string_view d, long from) {
     if (from < 1 || from > static_cast<long>(d.size())) return 0;
     const auto p = d.find('-', static_cast<std::size_t>(from - 1));

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/geometry.h"
 #include "base/result.h"
+#include "platform/geometry.h"
 #include "vision/image.h"  // a dependency-free value type: the pixels a capture returns
 
 namespace brenvale::platform {
@@ -47,6 +47,14 @@ public:
     virtual Status bringToTop(WindowHandle w) = 0;
     // The top-level window that owns the screen point, if any.
     [[nodiscard]] virtual WindowHandle windowAt(Point screen) const = 0;
+    // The top-level window that has the keyboard focus, or kNoWindow. Unless a backend knows
+    // better: the top shown window, which is the active one on desktops that raise what they
+    // activate.
+    [[nodiscard]] virtual WindowHandle activeWindow() const {
+        for (const auto& w : topLevelWindows())
+            if (!w.minimised) return w.handle;
+        return kNoWindow;
+    }
     // Full path of the executable of the process that owns the window.
     [[nodiscard]] virtual Result<std::string> processExecutablePath(WindowHandle w) const = 0;
     // A file's fixed version as "major.minor.release.build".
@@ -125,7 +133,8 @@ public:
     [[nodiscard]] virtual int screenPixelsPerInch() const = 0;
     [[nodiscard]] virtual OsVersion osVersion() const = 0;
     [[nodiscard]] virtual Result<bool> isProcessElevated() const = 0;
-    // A stable identity of this machine (raw material for the service's machine identifiers).
+    // A stable identity of this machine (raw material for the service's machine identifiers); an
+    // Error on a desktop that has none of its own.
     [[nodiscard]] virtual Result<std::string> machineIdentity() const = 0;
 };
 

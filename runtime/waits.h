@@ -12,10 +12,10 @@ namespace brenvale::runtime {
 // finds the run flag `Durdur` false calls `onStop` (the status line goes to "READY") and throws
 // SilentAbort.
 //
-// The step count `Saniye` is a byte, as it always was: the longest waits are 255 ms, 2.55 s,
-// 25.5 s and 63.75 s. Taking std::uint8_t keeps that limit visible at the call site: a literal
-// such as 300 or an int variable does not convert silently under the project's warnings
-// (-Woverflow, -Wconversion), and a deliberate cast wraps modulo 256 exactly like the old byte.
+// The step count `Saniye` is a byte: the longest waits are 255 ms, 2.55 s, 25.5 s and 63.75 s.
+// Taking std::uint8_t keeps that limit visible at the call site: a literal such as 300 or an int
+// variable does not convert silently under the project's warnings (-Woverflow, -Wconversion), and
+// a deliberate cast wraps modulo 256.
 class Waits {
 public:
     // `Durdur` is read, never written, and must outlive this object, as must `runtime`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -37,6 +38,14 @@ struct SlotBinding {
     std::string_view picture;
 };
 
+// The four cast-gauge needle pictures, bound once by the start-up step for every process.
+inline constexpr std::array<SlotBinding, 4> kGaugeNeedleBindings{{
+    {"ImageEnV_CastIbre1", "cxImageC1_CastIbre1"},
+    {"ImageEnV_CastIbre2", "cxImageC1_CastIbre2"},
+    {"ImageEnV_CastIbre3", "cxImageC1_CastIbre3"},
+    {"ImageEnV_CastIbre4", "cxImageC1_CastIbre4"},
+}};
+
 [[nodiscard]] const ColourCount& findColourCount(std::span<const ColourCount> table,
                                                  std::string_view name);
 
@@ -49,7 +58,8 @@ struct GameActions {
     vision::Image& working;  // ImageEnView1 of the capture window
     input::MouseInput& mouse;
     input::KeySender& keys;
-    platform::InputDevice& device;  // the reels drive the real button directly
+    // The reels drive the button directly; this is the checked device, as for every press.
+    platform::InputDevice& device;
     runtime::Waits& waits;
     forms::SharedState& state;
     forms::MaskEdit& stepTrace;  // cxMaskEdit7

@@ -94,18 +94,28 @@ QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+QString shownCaption(const std::string& caption) {
+    std::string out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&&" → "&"; "&x" → "x"
+        out += caption[i];
+    }
+    return qs(out);
+}
+
 QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWidget* parent) {
     const QString name = qs(control.name());
 
     if (auto* c = dynamic_cast<forms::CheckBox*>(&control)) {
-        auto* w = new WrappingCheckBox(qs(c->caption()), parent);
+        auto* w = new WrappingCheckBox(shownCaption(c->caption()), parent);
         w->setObjectName(name);
         QObject::connect(w->box, &QCheckBox::toggled,
                          [c, dispatch](bool on) { dispatch([c, on] { c->setChecked(on); }); });
         follow(control, w, [c](WrappingCheckBox& v) {
             const QSignalBlocker block(v.box);
             v.box->setChecked(c->checked());
-            v.label->setText(qs(c->caption()));
+            v.label->setText(shownCaption(c->caption()));
         });
         return w;
     }

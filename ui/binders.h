@@ -20,5 +20,8 @@ QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWid
 
 // Converts the program's texts (UTF-8) for Qt.
 QString qs(const std::string& s);
+// A caption as a control shows it: "&&" is one "&", and a single "&" only marks the access key
+// (as the tabs and buttons already draw it).
+QString shownCaption(const std::string& caption);
 
 }  // namespace brenvale::ui

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -22,7 +23,7 @@ namespace {
 
 namespace mc = app::main_controls;
 
-// The stop panel: a click on its own background starts Cast, as it always did.
+// The stop panel: a click on its own background starts Cast.
 class StopPanel final : public QFrame {
 public:
     StopPanel(const Dispatch& dispatch, app::Application& app, QWidget* parent)
@@ -102,6 +103,10 @@ MainWindow::MainWindow(app::Application& app, Dispatch dispatch)
 
     auto* pages = buildPageControl(form.get<app::PageControl>(mc::PageControl), this);
     pages->setFixedSize(kClientWidth, kPageControlHeight);
+    // A right click anywhere on the pages offers the settings menu of the page shown.
+    pages->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(pages, &QWidget::customContextMenuRequested, this,
+                     [this, pages](const QPoint& at) { showSettingsMenu(pages->mapToGlobal(at)); });
     layout->addWidget(pages);
 
     auto* status = bound(mc::StatusLine, this);
@@ -260,6 +265,26 @@ QWidget* MainWindow::buildBottomPanel() {
     auto* service = bound(mc::ServiceStatus, panel);
     l->addWidget(service);
     return panel;
+}
+
+void MainWindow::showSettingsMenu(const QPoint& screen) {
+    const auto entries = app_.contextMenuEntries();
+    if (entries.empty()) return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("settingsMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const auto& entry : entries) {
+        if (entry.caption.empty()) {
+            menu->addSeparator();
+            continue;
+        }
+        auto* action = menu->addAction(qs(std::string(entry.caption)));
+        QObject::connect(action, &QAction::triggered,
+                         [d = dispatch_, a = &app_, button = std::string(entry.button)] {
+                             d([a, button] { a->contextMenuEntryClicked(button); });
+                         });
+    }
+    menu->popup(screen);
 }
 
 void MainWindow::showBalloonHint() {

@@ -40,6 +40,8 @@ private:
     QWidget* buildBottomPanel();
     QWidget* bound(std::string_view controlName, QWidget* parent);
     void showBalloonHint();
+    // The page control's context menu: the settings menu of the page shown, if it has one.
+    void showSettingsMenu(const QPoint& screen);
 
     app::Application& app_;
     Dispatch dispatch_;

@@ -15,7 +15,7 @@ Program::Program(QtRuntime& runtime, platform::Platform& platform, ProgramOption
       dispatch_([this](std::function<void()> action) {
           runtime_.post([this, action = std::move(action)] {
               // An error in one handler goes to the error box and leaves any process that was
-              // waiting underneath running, as the old message loop did.
+              // waiting underneath running.
               try {
                   action();
               } catch (const std::exception& e) {
@@ -45,8 +45,11 @@ bool Program::start() {
     if (!lock) return false;
     lock_ = std::move(*lock);
 
+    // The identity the service knows this installation by, also shown by "Resim Sayfası".
+    installation_ =
+        std::make_unique<features::InstallationIdentity>(*platform_.system, *platform_.userStore);
     app_ = std::make_unique<app::Application>(
-        app::Application::Dependencies{runtime_, dialogs_, *platform_.hotKeys, *platform_.system,
+        app::Application::Dependencies{runtime_, dialogs_, *platform_.hotKeys, *installation_,
                                        *platform_.shell, makeOnlineService(), options_.dataFolder});
     reportError_ = [this](const std::string& m) { app_->showError(m); };
 

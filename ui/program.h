@@ -8,9 +8,10 @@
 
 #include "app/application.h"
 #include "engine/engine.h"
-#include "platform/platform.h"
 #include "online/curl_downloader.h"
+#include "online/machine_ids.h"
 #include "online/online.h"
+#include "platform/platform.h"
 #include "service/mariadb_service_client.h"
 #include "ui/binders.h"
 #include "ui/dev/developer_windows.h"
@@ -66,6 +67,7 @@ private:
     FormWindows windows_;
     QtDialogs dialogs_;
     std::unique_ptr<platform::InstanceLock> lock_;
+    std::unique_ptr<features::InstallationIdentity> installation_;
 
     // The online service and its features (made in start(), before the application uses them).
     [[nodiscard]] app::StartupServices makeOnlineService();

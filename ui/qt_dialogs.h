@@ -11,7 +11,7 @@ class FormWindows;
 class QtRuntime;
 
 // Message boxes, modal windows and file dialogs on the screen. While one shows, the program's
-// timers and hot keys keep running, as they did behind the old message boxes.
+// timers and hot keys keep running behind it.
 class QtDialogs final : public forms::Dialogs {
 public:
     QtDialogs(QtRuntime& runtime, FormWindows& windows) : runtime_(runtime), windows_(windows) {}

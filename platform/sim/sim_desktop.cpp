@@ -718,7 +718,11 @@ Status SimDesktop::launchFile(const std::string& path, const std::string& argume
 Status SimDesktop::relaunchElevated(const std::string& arguments) {
     shell_.push_back({"runas", "brenvale", arguments});
     if (relaunchRefused_) return Error{"The operation was canceled by the user."};
-    return Status::success();
+    // Nothing here can start a second copy of the program: saying it started would close this
+    // one and leave the user with none.
+    return Error{
+        "Starting the program again as administrator is not available on the simulated "
+        "desktop."};
 }
 
 Result<std::optional<std::string>> SimDesktop::read(const std::string& key) const {

@@ -168,7 +168,11 @@ public:
     [[nodiscard]] int screenPixelsPerInch() const override { return ppi_; }
     [[nodiscard]] OsVersion osVersion() const override { return os_; }
     [[nodiscard]] Result<bool> isProcessElevated() const override { return programElevated_; }
-    [[nodiscard]] Result<std::string> machineIdentity() const override { return machineId_; }
+    // A simulated machine has no identity of its own unless a test gives it one.
+    [[nodiscard]] Result<std::string> machineIdentity() const override {
+        if (machineId_.empty()) return Error{"The simulated desktop has no machine identity."};
+        return machineId_;
+    }
 
     // ---- SingleInstance, Shell, UserStore --------------------------------------------------
     Result<std::unique_ptr<InstanceLock>> acquire(const std::string& name) override;
@@ -251,7 +255,7 @@ private:
     int ppi_ = 96;
     OsVersion os_{"Windows 10 Pro", 10, 0, 19045};
     bool programElevated_ = false;
-    std::string machineId_ = "sim-0f3c9a51d2e84b07";
+    std::string machineId_;
     bool relaunchRefused_ = false;
     std::shared_ptr<std::set<std::string>> instanceNames_ =
         std::make_shared<std::set<std::string>>();

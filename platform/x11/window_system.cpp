@@ -210,8 +210,12 @@ std::vector<WindowInfo> X11WindowSystem::topLevelWindows() const {
 }
 
 std::optional<WindowInfo> X11WindowSystem::findByTitle(std::string_view title) const {
-    for (auto& w : topLevelWindows())
-        if (w.title == title) return w;
+    // Window by window from the top, stopping at the first match: this runs before every press,
+    // and each window described costs several round trips to the server.
+    if (!c_->alive()) return std::nullopt;
+    const bool managed = hasWindowManager();
+    for (Window w : stackingTopFirst())
+        if (auto i = describe(w, managed); i && i->title == title) return i;
     return std::nullopt;
 }
 
@@ -272,13 +276,42 @@ Status X11WindowSystem::bringToTop(WindowHandle w) {
 }
 
 WindowHandle X11WindowSystem::windowAt(Point p) const {
-    for (const auto& w : topLevelWindows()) {
-        if (w.minimised) continue;
-        if (p.x >= w.outer.left && p.x < w.outer.right && p.y >= w.outer.top &&
-            p.y < w.outer.bottom)
-            return w.handle;
+    // From the top, stopping at the first window under the point (see findByTitle).
+    if (!c_->alive()) return kNoWindow;
+    const bool managed = hasWindowManager();
+    for (Window w : stackingTopFirst()) {
+        const auto i = describe(w, managed);
+        if (!i || i->minimised) continue;
+        if (p.x >= i->outer.left && p.x < i->outer.right && p.y >= i->outer.top &&
+            p.y < i->outer.bottom)
+            return i->handle;
     }
     return kNoWindow;
+}
+
+WindowHandle X11WindowSystem::activeWindow() const {
+    if (!c_->alive()) return kNoWindow;
+    Display* d = c_->display();
+    if (hasWindowManager()) {
+        // The manager names the client it activated; handles are client ids too.
+        if (auto active = readProperty(d, c_->root(), c_->atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+            active && !active->longs.empty())
+            return active->longs.front();
+    }
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    if (focus == None) return kNoWindow;
+    if (focus == PointerRoot) {
+        // Keys go to whatever window is under the pointer.
+        Window root = 0, child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        if (!XQueryPointer(d, c_->root(), &root, &child, &x, &y, &wx, &wy, &mask)) return kNoWindow;
+        return windowAt({x, y});
+    }
+    const auto top = frameOf(*c_, focus);
+    return top ? clientOf(*c_, *top) : kNoWindow;
 }
 
 Result<std::string> X11WindowSystem::processExecutablePath(WindowHandle w) const {

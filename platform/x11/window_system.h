@@ -41,6 +41,8 @@ public:
     Status move(WindowHandle w, int left, int top) override;
     Status bringToTop(WindowHandle w) override;
     [[nodiscard]] WindowHandle windowAt(Point screen) const override;
+    // _NET_ACTIVE_WINDOW under an EWMH manager, else the X input focus.
+    [[nodiscard]] WindowHandle activeWindow() const override;
     [[nodiscard]] Result<std::string> processExecutablePath(WindowHandle w) const override;
     // Linux executables carry no version resource: always an Error.
     [[nodiscard]] Result<std::string> fileVersion(const std::string& path) const override;

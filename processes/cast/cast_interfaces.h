@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/runtime.h"
 
@@ -66,7 +67,10 @@ public:
     virtual void KullaniciResimGonder(std::string_view process) = 0;
     virtual void UserRecordLoad() = 0;
     virtual void TemplateDownload() = 0;
+    // Whether the pictures the process needs are there, after one attempt at the service's.
     [[nodiscard]] virtual bool TemplatesLoaded() const = 0;
+    // The pictures still missing when TemplatesLoaded is false, to tell the user.
+    [[nodiscard]] virtual std::vector<std::string> missingPictures() const { return {}; }
 };
 
 // Steps that belong to other parts and land later; empty ones do nothing.

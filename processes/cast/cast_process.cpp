@@ -101,18 +101,19 @@ void CastProcess::start() {
         !s.KapismaKupaDusurBaslatildi)
         s.RestartHangiIslem = "cast";
 
-    // One attempt at the pictures the start-up could not fetch; the pack's own pictures serve
-    // when the service is out of reach.
+    // The service has had its one attempt at the pictures the start-up could not fetch; without
+    // the pictures that tell the game's screens apart Cast would only pretend to run.
     if (!p_.service.TemplatesLoaded()) {
-        try {
-            p_.service.UserRecordLoad();
-            p_.service.VersionCheck();
-            p_.service.TemplateDownload();
-        } catch (const std::exception& e) {
-            p_.dialogs.message(e.what(), "Brenvale", forms::MessageIcon::Error);
-            stopAll();
-            throw runtime::SilentAbort{};
-        }
+        std::string names;
+        for (const auto& name : p_.service.missingPictures())
+            names += (names.empty() ? "" : ", ") + name;
+        p_.dialogs.message(
+            "Cast cannot start: neither the remote data service nor the template "
+            "pack provides these pictures: " +
+                names + ".",
+            "Brenvale", forms::MessageIcon::Error);
+        stopAll();
+        throw runtime::SilentAbort{};
     }
 
     input::checkDisplayScaling(p_.system, p_.dialogs,
@@ -165,6 +166,8 @@ void CastProcess::pass() {
             p_.mainForm.get<forms::StatusBar>("dxStatusBar1").setText("Operations are finished.");
             passes.setItemIndex(0);  // empties the count edit
             stopAll();
+            // Nothing more this pass: a kick now would arm the watchdog the stop just turned off.
+            return;
         } else {
             // Counted down only while passes remain: after the stop the edit is empty.
             left.setNumber(left.numberOr(0) - 1);

@@ -162,7 +162,7 @@ inline constexpr std::array<ScreenTest, 6> kEventPowerSlots{{
 
 // Templates bound at the start of Cast (slot ← picture; an empty picture follows the catalogue's
 // naming rule for the named slots).
-inline constexpr std::array<SlotBinding, 48> kCastBindings{{
+inline constexpr std::array<SlotBinding, 44> kCastBindings{{
     {"ImageEnView10", "cxImage_Cast"},
     {"ImageEnView20", "cxImageC_IpKoptu"},
     {"ImageEnV_PowerCast1", ""},
@@ -206,11 +206,6 @@ inline constexpr std::array<SlotBinding, 48> kCastBindings{{
     {"ImageEnV_Kapisma8", ""},
     {"ImageEnV_Kapisma9", ""},
     {"ImageEnV_Kapisma10", ""},
-    // The needle pictures, so that the reel works whatever the template library bound before.
-    {"ImageEnV_CastIbre1", ""},
-    {"ImageEnV_CastIbre2", ""},
-    {"ImageEnV_CastIbre3", ""},
-    {"ImageEnV_CastIbre4", ""},
     {"ImageEnV_KapismaEkraniBeklet", ""},
 }};
 

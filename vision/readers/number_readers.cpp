@@ -98,7 +98,7 @@ std::string catchClass(const Image& frame) {
 
 Region challengeClockRegion(const Image& frame) {
     // Each scan stops at its first hit or after its columns; without a hit the next scan (and
-    // the region) simply starts where the last one gave up, as the clock has always been read.
+    // the region) starts where the last one gave up.
     auto scan = [&](int x, int moreThan) {
         for (int i = 0; i < kClockScanColumns; ++i, ++x)
             if (countHsv(frame, Region{x, kClockStripY, x + 1, kClockStripY1}, kClockBox) >

@@ -192,6 +192,16 @@ TEST_F(CastE2e, AnEquippedBaitIsTakenOff) {
     EXPECT_EQ(records(), 1u);
 }
 
+TEST_F(CastE2e, SixCastsThatDoNotGoOutShowTheRunAsAdministratorWindow) {
+    auto g = calmGame();
+    g.castFailChance = 1.0;
+    make(g);
+    auto& advice = run->app().form("TFmYoneticiCalistir");
+    EXPECT_FALSE(advice.visible());
+    run->play(2min);
+    EXPECT_TRUE(advice.visible());
+}
+
 TEST_F(CastE2e, TheHuntScreenAtTheStartCallsTheBossHuntHook) {
     auto g = calmGame();
     g.startOnHuntScreen = true;

@@ -10,6 +10,9 @@
 #include <string>
 
 #include "tests/support/xvfb.h"
+#ifdef BRENVALE_HAVE_X11_BACKEND
+#include "platform/x11/x11_platform.h"
+#endif
 #include "vision/image_io.h"
 
 namespace brenvale::guitest {
@@ -77,6 +80,36 @@ TEST(GuiXvfb, ProgramOpensItsMainWindowAndSavesAPictureOfIt) {
     EXPECT_GE(image.value().height(), kClientHeight);
     EXPECT_LE(image.value().height(), kClientHeight + kFrameAllowance);
 }
+
+#ifdef BRENVALE_HAVE_X11_BACKEND
+// With no options the program plays on the X11 desktop, where a second copy is turned away with
+// "The program is already running." while the first runs.
+TEST(GuiXvfb, ABareSecondCopyOnTheSameDesktopIsTurnedAway) {
+    if (!installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    std::string error;
+    const auto server = Xvfb::start(error);
+    ASSERT_NE(server, nullptr) << error;
+    TempFolder temp;
+    ASSERT_FALSE(temp.path().empty());
+    // The lock lives in the runtime folder: a private one, so no other run interferes.
+    setenv("XDG_RUNTIME_DIR", temp.path().c_str(), 1);
+    const auto data = (temp.path() / "Lureline").string();
+
+    auto desktop = platform::x11::makeX11Platform(server->display(), [](auto f) { f(); });
+    ASSERT_TRUE(desktop) << desktop.error().message;
+    auto& windows = *desktop.value().windows;
+    const auto shown = [&](const char* title) { return windows.findByTitle(title).has_value(); };
+
+    testsupport::DisplayClient first(server->display(), {BRENVALE_PROGRAM, "--data-dir", data},
+                                     temp.path() / "first.log");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("Brenvale"); }, 30s))
+        << readAll(temp.path() / "first.log");
+    testsupport::DisplayClient second(server->display(), {BRENVALE_PROGRAM, "--data-dir", data},
+                                      temp.path() / "second.log");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown("Application error"); }, 30s))
+        << readAll(temp.path() / "second.log");
+}
+#endif
 
 }  // namespace
 }  // namespace brenvale::guitest

@@ -11,6 +11,7 @@
 #include "fakes.h"
 #include "forms/headless_dialogs.h"
 #include "runtime/virtual_runtime.h"
+#include "service/machine_id.h"
 
 namespace brenvale::app {
 namespace {
@@ -365,6 +366,35 @@ TEST_F(AppFixture, ServiceOpeningLateRunsTheServiceStepsInOrder) {
     EXPECT_TRUE(app->state().ProgramYoneticiOlarakCalisti);
 }
 
+TEST_F(AppFixture, StartingAProcessThisVersionHasNotSaysSoOnEveryPath) {
+    // Without the stand-in processes of the fixture: as the program is today.
+    Application bare(Application::Dependencies{rt, dialogs, keys, system, shell,
+                                               testing::makeStartup(service, rt), "/data"});
+    bare.FormCreate();
+    const auto status = [&] {
+        return bare.mainForm().get<forms::StatusBar>(mc::StatusLine).panel();
+    };
+    const auto notHere = [](const char* process) {
+        return forms::StatusPanel{std::string(process) + " is not available in this version.",
+                                  forms::colours::Red};
+    };
+    bare.startButton(StartButton::BossHunt).click();
+    EXPECT_EQ(status(), notHere("Boss Hunt"));
+    keys.press(vk::F4);
+    runTo(100);
+    EXPECT_EQ(status(), notHere("Multiple Duelling Task"));
+    bare.trayEntryClicked(3);  // "Fishing Battle Start (F7)"
+    EXPECT_EQ(status(), notHere("Fishing Battle"));
+    bare.FormDestroy();
+}
+
+TEST_F(AppFixture, AnElevationTestThatFailsCountsAsElevated) {
+    system.elevated = base::Error{"the process token cannot be read"};
+    app->FormCreate();
+    runTo(2000);
+    EXPECT_TRUE(app->state().ProgramYoneticiOlarakCalisti);
+}
+
 TEST_F(AppFixture, AFailingServiceStepEndsTheServiceStepsButNotTheOcrEngine) {
     service.failingCall = "VersionCheck";
     app->FormCreate();
@@ -452,7 +482,8 @@ TEST_F(AppFixture, DeveloperKeysToggleTheirControls) {
 TEST_F(AppFixture, CapturePageButtonShowsTheMachineIdentifierAndTheDeveloperWindows) {
     app->FormKeyUp({vk::F9, true, true});
     main().get<forms::Button>(mc::CapturePage).click();
-    EXPECT_EQ(main().get(mc::CapturePage).caption(), "machine-42");
+    EXPECT_EQ(main().get(mc::CapturePage).caption(),
+              service::machineIdsFrom("machine-42").d_makine_kodu);
     EXPECT_TRUE(app->form("TFmResim").visible());
     EXPECT_TRUE(app->form("TFmResimler").visible());
 }

@@ -69,7 +69,7 @@ public:
     [[nodiscard]] base::Result<std::string> machineIdentity() const override {
         return std::string("machine-42");
     }
-    bool elevated = false;
+    base::Result<bool> elevated = false;
 };
 
 class FakeShell final : public platform::Shell {

@@ -95,7 +95,9 @@ struct FakeServiceHooks final : processes::ServiceHooks {
     }
     void UserRecordLoad() override { calls.push_back("UserRecordLoad"); }
     void TemplateDownload() override { calls.push_back("TemplateDownload"); }
-    [[nodiscard]] bool TemplatesLoaded() const override { return true; }
+    [[nodiscard]] bool TemplatesLoaded() const override { return missing.empty(); }
+    [[nodiscard]] std::vector<std::string> missingPictures() const override { return missing; }
+    std::vector<std::string> missing;
     std::vector<std::string> calls;
 };
 
@@ -158,6 +160,7 @@ struct CastFixture : ::testing::Test {
             app->timer("TmManuelRestartSay"), main.get<forms::CheckBox>("cxCheckBox6"),
             main.get<forms::ComboBox>("cxComboBox31"), main.get<forms::MaskEdit>("cxMaskEdit47"),
             main.get<forms::Button>("cxButton3"), nullptr});
+        actions->bind(supervision::kGaugeNeedleBindings);  // as the start-up step does
         readers = std::make_unique<FakeReaders>(state);
         emulator = std::make_unique<FakeEmulator>(state);
         processes::connectCastOptionHandlers(main, {});

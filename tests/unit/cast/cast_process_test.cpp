@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "processes/cast/cast_pictures.h"
 #include "tests/unit/cast/cast_fixture.h"
 #include "tests/unit/cast/pond.h"
 
@@ -46,6 +47,26 @@ TEST_F(CastProcessTest, SpecifiedNumberThreeCastsThreeTimesThenStopsOnTheFourthP
     EXPECT_EQ(control<forms::ComboBox>("cxComboBox2").itemIndex(), 0);
     // Emptied by the list going back to "Endless", and not counted down past that.
     EXPECT_EQ(control<forms::MaskEdit>("cxMaskEdit2").text(), "");
+    EXPECT_EQ(status(), "READY");
+    EXPECT_FALSE(app->state().CastIslemi);
+}
+
+TEST_F(CastProcessTest, AFinishedRunLeavesTheWatchdogOff) {
+    passes(1);
+    start();
+    EXPECT_EQ(pond->casts, 1);
+    EXPECT_FALSE(app->timer("TmBalikTakip").enabled());
+    rt.advance(5min);
+    EXPECT_FALSE(app->timer("TmRestart").enabled());
+}
+
+TEST_F(CastProcessTest, WithoutTheFishingScreenPictureTheStartSaysWhatIsMissingAndDoesNotRun) {
+    library.setPicture("cxImage_Cast", vision::Image{});
+    service.missing = processes::missingCastPictures(library);
+    start();
+    EXPECT_EQ(pond->casts, 0);
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_NE(dialogs.messages().back().request.text.find("cxImage_Cast"), std::string::npos);
     EXPECT_EQ(status(), "READY");
     EXPECT_FALSE(app->state().CastIslemi);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -61,7 +63,8 @@ TEST_P(CaptureMapping, WorkingPixelShowsTheWindowPixelLessTheCrop) {
 
 INSTANTIATE_TEST_SUITE_P(Capture, CaptureMapping,
                          ::testing::Values(CropCase{0, 0}, CropCase{-1, 2}, CropCase{-2, -6},
-                                           CropCase{0, 3}, CropCase{50, 0}));
+                                           CropCase{0, 3}, CropCase{50, 0}),
+                         ::brenvale::testsupport::CaseName{});
 
 TEST(Capture, MinusOneTwoLeavesTwoBlackRowsAndStartsAtWindowColumnOne) {
     Fixture f;
@@ -245,9 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
                 f.rig.capture.ImageEnView1 = f.rig.capture.grabWindowRect({100, 100, 110, 110});
                 f.game->paint({500, 500, 510, 510}, {1, 1, 1});
             }},
-        VisibleChange{"a pixel of the working image overwritten", [](RefreshFixture& f) {
+        VisibleChange{"a pixel of the working image overwritten",
+                      [](RefreshFixture& f) {
                           f.rig.capture.ImageEnView1.setPixel(200, 200, {255, 0, 255});
-                      }}));
+                      }}),
+    ::brenvale::testsupport::CaseName{});
 
 // Nothing shown changed (the pointer is not drawn): the working image is not written at all.
 TEST(CaptureRefresh, NothingChangedNothingCopied) {

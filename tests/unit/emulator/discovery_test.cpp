@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <string>
 #include <vector>
 
@@ -82,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{EmulatorModel::NoxPlayerSideBar, 1400, 800, "NoxPlayer", 1322, 754, -1, 4},
         KindCase{EmulatorModel::NoxPlayerNarrowBar, 1400, 800, "NoxPlayer", 1298, 754, -1, 4},
         KindCase{EmulatorModel::MEmu, 1280, 720, "MEmu", 1320, 753, 0, 4},
-        KindCase{EmulatorModel::MEmuCompact, 1280, 720, "MEmu", 1281, 753, 0, 4}));
+        KindCase{EmulatorModel::MEmuCompact, 1280, 720, "MEmu", 1281, 753, 0, 4}),
+    ::brenvale::testsupport::CaseName{});
 
 // Black and white pixels, as the service's pictures are to the comparison: far from any
 // background.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{44,
                    "Memu Play",
                    5,
-                   {C{{1299, 714, 5}}, C{{870, 117, 5}}, C{{1300, 641, 5}}, C{{1076, 204, 5}}}}));
+                   {C{{1299, 714, 5}}, C{{870, 117, 5}}, C{{1300, 641, 5}}, C{{1076, 204, 5}}}}),
+    ::brenvale::testsupport::CaseName{});
 
 struct Page {
     forms::CheckBox active{"cxCheckBox6"};

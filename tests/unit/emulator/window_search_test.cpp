@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SiraCase{{}, "BlueStacks", std::nullopt},
                       SiraCase{
                           {"BlueStacks Multi Instance Manager", "BlueStacks 2"}, "BlueStacks", 2},
-                      SiraCase{{"(MEmu1)", "MEmu"}, "(MEmu", 1}));
+                      SiraCase{{"(MEmu1)", "MEmu"}, "(MEmu", 1}),
+    ::brenvale::testsupport::CaseName{});
 
 struct KindCase {
     std::vector<std::string> topDown;
@@ -65,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{{"MEmu Play", "Browser"}, EmulatorKind::None},
         KindCase{{"BLUESTACKS KEYMAP", "LDPlayer"}, EmulatorKind::LDPlayer},
         KindCase{{"NoxPlayer and LDPlayer side by side", "BlueStacks"}, EmulatorKind::None},
-        KindCase{{}, EmulatorKind::None}));
+        KindCase{{}, EmulatorKind::None}),
+    ::brenvale::testsupport::CaseName{});
 
 struct ExcludedCase {
     const char* title;
@@ -88,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExcludedCase{"BlueStacks 5 Pie 64 Beta", true},
                       ExcludedCase{"BlueStacks 5", false},  // no space after the 5
                       ExcludedCase{"BlueStacks App Player", false},
-                      ExcludedCase{"BlueStacks 2", false}, ExcludedCase{"LDPlayer", false}));
+                      ExcludedCase{"BlueStacks 2", false}, ExcludedCase{"LDPlayer", false}),
+    ::brenvale::testsupport::CaseName{});
 
 struct OsCase {
     platform::OsVersion os;
@@ -109,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(WindowSearch, Os,
                                            OsCase{{"Windows Vista Business", 6, 0, 6002}, false},
                                            OsCase{{"Windows XP", 5, 1, 2600}, false},
                                            OsCase{{"Linux 6.8.0", 6, 8, 0}, true},
-                                           OsCase{{"Linux 3.10", 3, 10, 0}, true}));
+                                           OsCase{{"Linux 3.10", 3, 10, 0}, true}),
+                         ::brenvale::testsupport::CaseName{});
 
 TEST(WindowSearch, ChromeKonumFollowsTheExactTitleOnly) {
     Desk d({"LDPlayer-1"});

@@ -2,6 +2,7 @@
 
 // Recording stand-ins for the pointer, the keyboard, the desktop's windows and the system.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,8 +61,7 @@ public:
     // A made-up scan code that tells keys apart.
     [[nodiscard]] int scanCodeFor(int virtualKey) const override { return 1000 + virtualKey; }
     // A small US-like layout: letters, digits, blank, braces and "+"; nothing else has a key.
-    [[nodiscard]] base::Result<platform::CharacterKey> keyForCharacter(
-        char32_t c) const override {
+    [[nodiscard]] base::Result<platform::CharacterKey> keyForCharacter(char32_t c) const override {
         if (c >= U'a' && c <= U'z') return platform::CharacterKey{static_cast<int>(c - U'a' + 'A')};
         if (c >= U'A' && c <= U'Z') return platform::CharacterKey{static_cast<int>(c), true};
         if (c >= U'0' && c <= U'9') return platform::CharacterKey{static_cast<int>(c)};
@@ -106,7 +106,17 @@ public:
     }
     base::Status resize(platform::WindowHandle, int, int) override { return {}; }
     base::Status move(platform::WindowHandle, int, int) override { return {}; }
-    base::Status bringToTop(platform::WindowHandle) override { return {}; }
+    // Moves the window to the top, where it is the active one; nothing moves while `stuckZOrder`.
+    base::Status bringToTop(platform::WindowHandle h) override {
+        if (stuckZOrder) return {};
+        for (auto it = windows.begin(); it != windows.end(); ++it) {
+            if (it->handle != h) continue;
+            std::rotate(windows.begin(), it, it + 1);
+            break;
+        }
+        return {};
+    }
+    bool stuckZOrder = false;
     [[nodiscard]] platform::WindowHandle windowAt(platform::Point p) const override {
         for (const auto& w : windows) {
             if (w.minimised) continue;
@@ -120,8 +130,7 @@ public:
         platform::WindowHandle) const override {
         return base::Error{"not used"};
     }
-    [[nodiscard]] base::Result<std::string> fileVersion(
-        const std::string& path) const override {
+    [[nodiscard]] base::Result<std::string> fileVersion(const std::string& path) const override {
         const auto it = versions.find(path);
         if (it == versions.end()) return base::Error{"no version information"};
         return it->second;

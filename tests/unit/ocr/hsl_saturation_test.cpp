@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <algorithm>
 
 namespace brenvale::vision {
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         SaturationCase{{255, 0, 0}, -50, {191, 64, 64}},
         SaturationCase{{0, 0, 255}, -50, {64, 64, 191}},
         // No change: the pixel as it was.
-        SaturationCase{{12, 200, 99}, 0, {12, 200, 99}}));
+        SaturationCase{{12, 200, 99}, 0, {12, 200, 99}}),
+    ::brenvale::testsupport::CaseName{});
 
 TEST(ChangeHslSaturation, KeepsLightnessOfEveryColour) {
     for (int r = 0; r < 256; r += 17) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <limits>
 
 namespace brenvale::vision {
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"2147483647", std::numeric_limits<int>::max(), "2147483647"},
                     // Too long for an int: the largest int, the digits kept as read.
                     TextCase{"99999999999999999999", std::numeric_limits<int>::max(),
-                             "99999999999999999999"}));
+                             "99999999999999999999"}),
+    ::brenvale::testsupport::CaseName{});
 
 TEST(DigitReading, LeadingZeroTextIsWhatReadersCutFrom) {
     EXPECT_EQ(digitReadingFromText("").withLeadingZero(), "0");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -68,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"7", FontFace::Sans, 16, kWhite, kDarkBlue, -150},
                     RenderCase{"42", FontFace::SansBold, 22, kWhite, kDarkBlue, -150},
                     RenderCase{"1234", FontFace::Sans, 14, kWhite, kDarkBlue, -150},
-                    RenderCase{"1234567", FontFace::SansBold, 26, kWhite, kDarkBlue, -150}));
+                    RenderCase{"1234567", FontFace::SansBold, 26, kWhite, kDarkBlue, -150}),
+    ::brenvale::testsupport::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
     YellowOnBrown, TesseractReadsRenderedNumbers,
@@ -76,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"7", FontFace::SansBold, 30, kYellow, kBrown, -50},
                     RenderCase{"42", FontFace::Sans, 15, kYellow, kBrown, -50},
                     RenderCase{"1234", FontFace::SansBold, 18, kYellow, kBrown, -50},
-                    RenderCase{"1234567", FontFace::Sans, 24, kYellow, kBrown, -50}));
+                    RenderCase{"1234567", FontFace::Sans, 24, kYellow, kBrown, -50}),
+    ::brenvale::testsupport::CaseName{});
 
 TEST(TesseractOcrEngine, ABlankPictureReadsNoDigit) {
     REQUIRE_LANGUAGE_DATA();

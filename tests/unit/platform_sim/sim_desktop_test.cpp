@@ -204,9 +204,13 @@ TEST(SimDesktop, SystemSingleInstanceShellAndStore) {
     lock = p.singleInstance->acquire("other");
     EXPECT_NE(p.singleInstance->acquire("Brenvale").value(), nullptr);
 
-    EXPECT_TRUE(p.shell->relaunchElevated("/restart").ok());
+    // The simulated desktop never pretends to have started the program again.
+    const auto relaunch = p.shell->relaunchElevated("/restart");
+    ASSERT_FALSE(relaunch.ok());
+    EXPECT_NE(relaunch.error().message.find("not available"), std::string::npos);
     desktop->setRelaunchRefused(true);
-    EXPECT_FALSE(p.shell->relaunchElevated("/restart").ok());
+    EXPECT_EQ(p.shell->relaunchElevated("/restart").error().message,
+              "The operation was canceled by the user.");
     EXPECT_EQ(desktop->shellLog().size(), 2u);
     EXPECT_EQ(desktop->shellLog()[0], (ShellRecord{"runas", "brenvale", "/restart"}));
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <functional>
 #include <string>
 
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, OcrTextThroughAReader,
                                            TextCase{"1,234", 1234, "1234"},
                                            TextCase{"1234\n", 1234, "1234"},
                                            TextCase{"no digits", 0, ""}, TextCase{"", 0, ""},
-                                           TextCase{"0", 0, "0"}, TextCase{"12 34", 1234, "1234"}));
+                                           TextCase{"0", 0, "0"}, TextCase{"12 34", 1234, "1234"}),
+                         ::brenvale::testsupport::CaseName{});
 
 // ---- Each reader's region and preparation
 // --------------------------------------------------------

@@ -2,6 +2,8 @@
 // Tesseract through the readers, exactly as the processes will read them.
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <string>
 #include <vector>
 
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, StarsAndClassOnCards,
                                            StarClassCase{5, "Rare"}, StarClassCase{7, "Epic"},
                                            StarClassCase{10, "Mythical"},
                                            StarClassCase{14, "Legendary"},
-                                           StarClassCase{15, "Special"}));
+                                           StarClassCase{15, "Special"}),
+                         ::brenvale::testsupport::CaseName{});
 
 TEST(StarsAndClass, PlaceFifteenLitAboveAnEmptyFourteenStillGivesFifteen) {
     ReaderRig rig;
@@ -128,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RadarCase{{{7315, VariantMark::Gold}, {118}}, 1, 4, 7315, true},
                       RadarCase{{{60218}, {3391}, {907, VariantMark::Blue}}, 1, 5, 60218, true},
                       RadarCase{{{100}, {2004}}, 1, 3, 100, false},
-                      RadarCase{{{56}}, 1, 3, 56, false}));
+                      RadarCase{{{56}}, 1, 3, 56, false}),
+    ::brenvale::testsupport::CaseName{});
 
 TEST(RadarOnRenderedLists, WithRowOneMissingRowTwoIsRead) {
     REQUIRE_TESSERACT();
@@ -159,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Records, FishRecordRendered,
                          ::testing::Values(std::pair{1000, sim::FishRecordPlace::Lower},
                                            std::pair{7, sim::FishRecordPlace::Lower},
                                            std::pair{48213, sim::FishRecordPlace::Upper},
-                                           std::pair{906, sim::FishRecordPlace::Upper}));
+                                           std::pair{906, sim::FishRecordPlace::Upper}),
+                         ::brenvale::testsupport::CaseName{});
 
 class TrophiesRendered : public ::testing::TestWithParam<int> {};
 
@@ -173,7 +178,8 @@ TEST_P(TrophiesRendered, AreRead) {
     EXPECT_EQ(r.value, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, TrophiesRendered, ::testing::Values(0, 30, 815, 4096, 12345));
+INSTANTIATE_TEST_SUITE_P(Counts, TrophiesRendered, ::testing::Values(0, 30, 815, 4096, 12345),
+                         ::brenvale::testsupport::CaseName{});
 
 class ChallengeRecordRendered : public ::testing::TestWithParam<int> {};
 
@@ -186,7 +192,8 @@ TEST_P(ChallengeRecordRendered, IsRead) {
     EXPECT_EQ(rig.state.KapismaBalikDegeriYakalanan, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, ChallengeRecordRendered, ::testing::Values(9, 250, 1375, 20480));
+INSTANTIATE_TEST_SUITE_P(Records, ChallengeRecordRendered, ::testing::Values(9, 250, 1375, 20480),
+                         ::brenvale::testsupport::CaseName{});
 
 struct ClockCase {
     int minutes;
@@ -208,7 +215,8 @@ TEST_P(ChallengeClockRendered, IsRead) {
 INSTANTIATE_TEST_SUITE_P(Clocks, ChallengeClockRendered,
                          ::testing::Values(ClockCase{45, 1010}, ClockCase{7, 960},
                                            ClockCase{12, 1100}, ClockCase{59, 1140},
-                                           ClockCase{30, 1010}));
+                                           ClockCase{30, 1010}),
+                         ::brenvale::testsupport::CaseName{});
 
 }  // namespace
 }  // namespace brenvale::vision

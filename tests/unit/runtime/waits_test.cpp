@@ -45,8 +45,7 @@ TEST_F(WaitsFixture, EachWaitLastsStepsTimesItsUnit) {
         {"Bekle10(255)", &Waits::Bekle10, 255, 2550},
         {"Bekle100(255)", &Waits::Bekle100, 255, 25500},
         {"Bekle250(255)", &Waits::Bekle250, 255, 63750},
-        {"a forced 300 wraps to 44 like the old byte", &Waits::Bekle10,
-         static_cast<std::uint8_t>(300), 440},
+        {"a forced 300 wraps to 44", &Waits::Bekle10, static_cast<std::uint8_t>(300), 440},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "sim/game/palette.h"
+#include "tests/support/case_name.h"
 
 #include "game_fixture.h"
 
@@ -145,7 +146,8 @@ TEST_P(SwipeFlow, DragsByTheZonesLandTheFish) {
 }
 
 // BlueStacks drags on the rows, the other emulators 9 pixels higher.
-INSTANTIATE_TEST_SUITE_P(Offsets, SwipeFlow, ::testing::Values(0, -9));
+INSTANTIATE_TEST_SUITE_P(Offsets, SwipeFlow, ::testing::Values(0, -9),
+                         ::brenvale::testsupport::CaseName{});
 
 TEST_F(GameFlow, InstantCatchThenEscapeKeepsTheFish) {
     Scenario s;
@@ -245,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PopupClose,
                                            CloseCase{PopupKind::BlueStrip, {1133, 701}},
                                            CloseCase{PopupKind::DarkStrip, {1133, 701}},
                                            CloseCase{PopupKind::YellowBanner, {1179, 636}},
-                                           CloseCase{PopupKind::TakeButton, {728, 705}}));
+                                           CloseCase{PopupKind::TakeButton, {728, 705}}),
+                         ::brenvale::testsupport::CaseName{});
 
 TEST_F(GameFlow, QuickClaimWithTheBlueBarIgnoresTheOtherButton) {
     start();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace brenvale::vision {
 namespace {
 
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Pixels, BarProbeTest,
                                            ProbeCase{"dark red", kDarkRed, true},
                                            ProbeCase{"bright", kBright, false},
                                            ProbeCase{"black", {0, 0, 0}, false},
-                                           ProbeCase{"green", {40, 120, 40}, false}));
+                                           ProbeCase{"green", {40, 120, 40}, false}),
+                         ::brenvale::testsupport::CaseName{});
 
 TEST(BarProbe, NoBarPixelTestsColumnZero) {
     Image img = screen();

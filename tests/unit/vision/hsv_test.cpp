@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <array>
 #include <random>
 #include <vector>
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HsvCase{{0, 255, 255}, {180, 99, 99}},  // green wins the tie with blue
                       HsvCase{{0, 0, 1}, {0, 0, 0}},          // blue scales to 0
                       HsvCase{{0, 0, 0}, {0, 0, 0}},          // black
-                      HsvCase{{128, 64, 64}, {0, 49, 50}}));  // dark red
+                      HsvCase{{128, 64, 64}, {0, 49, 50}}),
+    ::brenvale::testsupport::CaseName{});  // dark red
 
 TEST(ScaledChannel, RoundsToNearest) {
     EXPECT_EQ(scaledChannel(0), 0);

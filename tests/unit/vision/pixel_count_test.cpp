@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <array>
 #include <cstdint>
 #include <random>
@@ -44,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Regions, PixelSayCount,
                                            CountCase{"x equals x1", {2, 0, 2, 4}, 0},
                                            CountCase{"y equals y1", {0, 2, 6, 2}, 0},
                                            CountCase{"wholly outside", {10, 10, 20, 20}, 0},
-                                           CountCase{"reversed", {5, 3, 1, 1}, 0}));
+                                           CountCase{"reversed", {5, 3, 1, 1}, 0}),
+                         ::brenvale::testsupport::CaseName{});
 
 TEST(CountHsv, BoxBoundsAreInclusiveAndAnEmptyBoxCountsNothing) {
     const Image img = redMarks();
