@@ -63,6 +63,7 @@ Application::Application(Dependencies deps)
     addTimer(main, "TmChatKontrol", 10000ms);
     addTimer(main, "TmChatButtonYak", 500ms, Mode::Repeating);
     addTimer(kChallengeWindow, "TmTekrarBalikSec", 1000ms, Mode::Repeating);
+    addTimer("TDmKontrol", "TmRetartTekrarBekleme", 90000ms);
     addTimer(kAdminWindow, std::string(kRelaunchTimer), 1500ms);
     addTimer(kEmulatorErrorWindow, std::string(kRelaunchTimer), 1500ms);
 
@@ -167,6 +168,7 @@ void Application::runProcess(StartButton b) {
     // A copy: the hook may be replaced while its process runs.
     const auto process = processes_.at(static_cast<std::size_t>(b));
     if (!process) return;
+    clearStopReason();
     try {
         process();
     } catch (const runtime::SilentAbort&) {
@@ -221,6 +223,7 @@ void Application::TmVeriCekTimer() {
     // A test that cannot tell counts as elevated: better no advice than advice that is wrong.
     state_.ProgramYoneticiOlarakCalisti = system_.isProcessElevated().valueOr(true);
 
+    bool serviceAnswered = false;
     [&] {
         auto& connection = *startup_.connection;
         if (connection.state() == ServiceConnection::State::NotConfigured) {
@@ -240,12 +243,14 @@ void Application::TmVeriCekTimer() {
         }
         try {
             startup_.userRecord->UserRecordLoad();
+            serviceAnswered = true;
             startup_.versionChecker->VersionCheck();
             startup_.templates->TemplateDownload();
         } catch (const std::exception& e) {
             showError(e.what());
         }
     }();
+    if (afterServiceStep_) afterServiceStep_(serviceAnswered);
 
     // The OCR engine needs only its language data, not the service: made in every case.
     try {
@@ -427,6 +432,18 @@ void Application::relaunchTimerTimer(std::string_view window) {
     dialogs_.message(
         "The program could not be started as administrator: " + started.error().message, "Brenvale",
         forms::MessageIcon::Warning);
+}
+
+void Application::stopFor(const std::string& reason, bool fault) {
+    stopReason_ = reason;
+    stoppedFor.emit(reason, fault);
+    button(mc::StopAll).click();
+    statusLine().set(1, "Stopped: " + reason, forms::colours::Red);
+}
+
+void Application::clearStopReason() {
+    stopReason_.clear();
+    statusLine().set(1, "", forms::colours::Red);
 }
 
 void Application::showError(const std::string& message) {

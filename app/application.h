@@ -148,6 +148,22 @@ public:
     // Shows an error the way the program's default error box does.
     void showError(const std::string& message);
 
+    // A stop the user did not ask for (window gone, capture failure, watchdog, no progress, a
+    // failed start): those who keep the run log hear of it first, while the process's step label
+    // still stands; then everything stops, and the reason stays on the status line, in red, after
+    // "READY" until the next start. `fault` is false for a stop that was planned (the schedule).
+    void stopFor(const std::string& reason, bool fault = true);
+    [[nodiscard]] const std::string& stopReason() const { return stopReason_; }
+    // A start: the reason of the last stop goes from the status line.
+    void clearStopReason();
+    forms::Signal<const std::string&, bool> stoppedFor;
+
+    // Runs at the end of the start-up step's service part, told whether the service answered and
+    // its user record was applied.
+    void setAfterServiceStep(std::function<void(bool serviceAnswered)> f) {
+        afterServiceStep_ = std::move(f);
+    }
+
 private:
     void connectHandlers();
     void runProcess(StartButton b);
@@ -180,6 +196,8 @@ private:
     SettingsMenu contextMenu_ = SettingsMenu::Cast;
     std::vector<std::string> failedHotKeys_;
     bool startupStepRan_ = false;
+    std::string stopReason_;
+    std::function<void(bool)> afterServiceStep_;
 };
 
 }  // namespace brenvale::app

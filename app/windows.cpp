@@ -391,7 +391,8 @@ void buildMainForm(forms::Form& f) {
                                          {"Settings", true, str(mc::SettingsPages), {}},
                                          {"1", false, "", std::move(developer)}});
 
-    auto& status = f.add<StatusBar>(str(mc::StatusLine));
+    // Panel 0: "READY" or the running process; panel 1: why the last run stopped, if not asked.
+    auto& status = f.add<StatusBar>(str(mc::StatusLine), 2);
     status.set(0, "READY", forms::colours::Green);
     f.add<StatusBar>(str(mc::HiddenStatusLine)).setVisible(false);
 

@@ -6,8 +6,10 @@
 #include <stdexcept>
 
 #include "app/windows.h"
+#include "emulator/restart_presets.h"
 #include "forms/controls.h"
 #include "online/online_windows.h"
+#include "sim/game/trouble_keys.h"
 
 namespace brenvale::cli {
 
@@ -19,15 +21,7 @@ std::filesystem::path defaultTemplatePack() {
 }
 
 std::optional<runtime::Duration> parseDuration(std::string_view text) {
-    long long n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc{} || end == text.data() || n < 0) return std::nullopt;
-    const std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
-    if (unit == "ms") return runtime::Duration{n};
-    if (unit.empty() || unit == "s") return std::chrono::seconds{n};
-    if (unit == "m" || unit == "min") return std::chrono::minutes{n};
-    if (unit == "h") return std::chrono::hours{n};
-    return std::nullopt;
+    return sim::parseGameDuration(text);
 }
 
 namespace {
@@ -159,6 +153,53 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
     app_->form(features::records_controls::Window)
         .get<features::TableGrid>(features::records_controls::Grid)
         .changed.connect([this] { onRecordsChanged(); });
+
+    app_->stoppedFor.connect([this](const std::string& reason, bool) {
+        ++totals_.stops;
+        ++totals_.stopReasons[reason];
+        if (world_->game().frozen()) ++totals_.freezesCaught;
+        // The stop arms TmRestart before it stops: the watchdog, the schedule, no progress.
+        if (app_->timer("TmRestart").enabled()) ++totals_.watchdogStops;
+        emit(head(ms(), "stop") + ",\"reason\":" + jsonText(reason) + "}");
+    });
+    engine_->recovery().recoveryStarted.connect([this] {
+        ++totals_.restarts;
+        const auto& page = app_->mainForm();
+        emit(head(ms(), "restart") + ",\"emulator\":" +
+             jsonText(page.get<forms::MaskEdit>("cxMaskEdit45").text()) + ",\"icon\":" +
+             jsonText(page.get<forms::MaskEdit>("cxMaskEdit46").text()) + "}");
+    });
+    engine_->recovery().resuming.connect([this](const std::string& process) {
+        ++totals_.resumes;
+        emit(head(ms(), "resume") + ",\"process\":" + jsonText(process) + "}");
+    });
+    engine_->runLog().onLine = [this](const std::string& line) {
+        if (onNote) onNote("run log: " + line);
+    };
+}
+
+std::optional<std::string> SimulatedCast::loadPreset(std::string_view emulatorAndPlace) {
+    const auto colon = emulatorAndPlace.rfind(':');
+    const std::string_view name = emulatorAndPlace.substr(0, colon);
+    int place = 0;
+    if (colon != std::string_view::npos) {
+        const auto digits = emulatorAndPlace.substr(colon + 1);
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), place);
+        if (ec != std::errc{} || end != digits.data() + digits.size()) place = 0;
+    }
+    const auto presets = emulator::restartPresets();
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (presets[i].row->emulator != name || presets[i].place != place) continue;
+        engine_->restartPage().loadPreset(i);
+        return std::nullopt;
+    }
+    std::string known;
+    for (const auto& row : emulator::restartPresetRows()) {
+        if (!known.empty()) known += ", ";
+        known += row.emulator;
+    }
+    return "a preset is EMULATOR:PLACE with PLACE 1 … 5 and EMULATOR one of " + known + ", not '" +
+           std::string(emulatorAndPlace) + "'";
 }
 
 SimulatedCast::~SimulatedCast() {
@@ -307,6 +348,9 @@ void SimulatedCast::drainGame() {
             case sim::GameEventKind::Unfreeze:
                 ++totals_.thawed;
                 break;
+            case sim::GameEventKind::Crash:
+                ++totals_.crashes;
+                break;
             default:
                 break;
         }
@@ -320,7 +364,7 @@ void SimulatedCast::drain() {
     headless_.clearRecords();
 }
 
-CastRunSummary SimulatedCast::play(runtime::Duration length, bool restartAfterWatchdog) {
+CastRunSummary SimulatedCast::play(runtime::Duration length, bool recover) {
     const runtime::Instant start = runtime_.now();
     const runtime::Instant deadline = start + length;
     bool timeUp = false;
@@ -356,47 +400,22 @@ CastRunSummary SimulatedCast::play(runtime::Duration length, bool restartAfterWa
     }
 
     auto& restartTimer = app_->timer("TmRestart");
-    std::string endedBy = "process";
-    while (true) {
-        app_->startButton(app::StartButton::Cast).click();
+    auto end = [this] {
         drain();
-        const bool watchdog = restartTimer.enabled();
         emit(head(ms(), "end") + ",\"process\":\"cast\",\"status\":" +
              jsonText(app_->mainForm().get<forms::StatusBar>(mc::StatusLine).text()) +
-             ",\"restartArmed\":" + (watchdog ? "true" : "false") + "}");
-        if (timeUp) {
-            endedBy = "time";
-            break;
-        }
-        if (!watchdog || !restartAfterWatchdog) break;
-        ++totals_.watchdogStops;
-        if (world_->game().frozen()) ++totals_.freezesCaught;
-        // Restart recovery is not built yet: the runner restarts the game and presses
-        // "CAST Start (F5)" again in its place.
-        restartTimer.stop();
-        world_->game().restartApp();
-        ++totals_.restarts;
-        emit(head(ms(), "restart") + ",\"by\":\"runner\"}");
-        if (onNote)
-            onNote(
-                "the watchdog stopped Cast and armed TmRestart; the runner restarted the game "
-                "and pressed \"CAST Start (F5)\" again");
-        // The game comes up after its loading screen with the first-open pop-up, which the
-        // recovery taps away before fishing again.
-        runtime_.pumpFor(10s);
-        auto& input = *platform_.input;
-        const auto& at = app_->state().ChromeKonum;
-        (void)input.setCursorPos({at.left + 1189, at.top + 115});
-        (void)input.leftButtonDown();
-        runtime_.pumpFor(100ms);
-        (void)input.leftButtonUp();
-        runtime_.pumpFor(5s);
-        drain();
-        if (runtime_.now() >= deadline || timeUp) {
-            endedBy = "time";
-            break;
-        }
+             ",\"restartArmed\":" + (app_->timer("TmRestart").enabled() ? "true" : "false") +
+             "}");
+    };
+    app_->startButton(app::StartButton::Cast).click();
+    end();
+    // Each stop that armed TmRestart: its recovery, and the process it resumes, run inside this
+    // pump until the next stop.
+    while (!timeUp && recover && restartTimer.enabled()) {
+        runtime_.pumpFor(restartTimer.interval() + 500ms);
+        end();
     }
+    const std::string endedBy = timeUp ? "time" : "process";
     *alive = false;
     runtime_.cancel(stopAt);
     drain();

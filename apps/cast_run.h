@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,9 +43,13 @@ struct CastRunSummary {
     int popupsClosed = 0;    // pop-ups and green packs the game saw closed
     int freezes = 0;         // freezes that began
     int thawed = 0;          // of those, the ones that ended by themselves
-    int freezesCaught = 0;   // watchdog stops while the game was frozen
+    int freezesCaught = 0;   // stops the user did not ask for while the game was frozen
+    int crashes = 0;         // the app crashed to the emulator's home screen
     int watchdogStops = 0;   // every stop that armed TmRestart
-    int restarts = 0;        // game restarts and Cast starts again by the runner
+    int stops = 0;           // every stop the user did not ask for, by reason below
+    std::map<std::string, int> stopReasons;
+    int restarts = 0;        // restart recoveries the program began
+    int resumes = 0;         // processes the recoveries started again
     std::string statusLine;  // dxStatusBar3 at the end
     std::string endedBy;     // "time", "process" (the process stopped by itself)
 };
@@ -85,9 +90,14 @@ public:
     [[nodiscard]] std::optional<std::string> controlValue(std::string_view name) const;
 
     // Presses "CAST Start (F5)" and plays until `length` of virtual time has passed since the
-    // call, or until Cast ends by itself. When the watchdog stops Cast and arms TmRestart, the
-    // game restarts and Cast is started again (the program's restart recovery is not built yet).
-    CastRunSummary play(runtime::Duration length, bool restartAfterWatchdog = true);
+    // call, or until Cast ends by itself. A stop that arms TmRestart (watchdog, schedule, no
+    // progress) is the program's own to recover from: its restart recovery brings the game back
+    // and resumes Cast. With `recover` false the run ends at the first stop instead.
+    CastRunSummary play(runtime::Duration length, bool recover = true);
+
+    // Loads the restart preset "EMULATOR:PLACE" (e.g. "BlueStacks 5:1") as its menu entry does;
+    // the error says why not.
+    [[nodiscard]] std::optional<std::string> loadPreset(std::string_view emulatorAndPlace);
 
     // Everything the game and the desktop saw so far is taken in (counted, then dropped, so that
     // a long run keeps no growing logs).

@@ -17,6 +17,7 @@
 
 #include "apps/backends.h"
 #include "apps/cast_run.h"
+#include "sim/game/trouble_keys.h"
 #include "apps/cli_args.h"
 #include "apps/duel_run.h"
 #include "emulator/capture_window.h"
@@ -371,6 +372,8 @@ int cmdRun(const Args& args, std::ostream& out) {
     std::filesystem::path pack = defaultTemplatePack();
     std::vector<std::pair<std::string, std::string>> sets;
     std::vector<std::string> shows;
+    std::vector<std::string> gameKeys;
+    std::optional<std::string> preset;
     bool json = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -401,6 +404,10 @@ int cmdRun(const Args& args, std::ostream& out) {
             sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (a == "--show") {
             shows.push_back(value());
+        } else if (a == "--game") {
+            gameKeys.push_back(value());
+        } else if (a == "--preset") {
+            preset = value();
         } else if (a == "--events") {
             const std::string& v = value();
             if (v != "jsonl") throw UsageError("--events knows one format: jsonl");
@@ -414,6 +421,16 @@ int cmdRun(const Args& args, std::ostream& out) {
     options.pack = pack;
     if (dataDir) options.dataDir = *dataDir;
     options.scenario = sim::playScenario(seed, length);
+    for (const auto& kv : gameKeys) {
+        bool known = false;
+        if (auto e = sim::applyTroubleKey(options.scenario, kv, length, known))
+            throw UsageError("--game: " + *e);
+        if (!known) {
+            std::string keys;
+            for (const auto& k : sim::troubleKeys()) keys += std::string(keys.empty() ? "" : ", ") + std::string(k.key);
+            throw UsageError("--game: unknown key in '" + kv + "' (keys: " + keys + ")");
+        }
+    }
     std::unique_ptr<SimulatedCast> run;
     try {
         run = std::make_unique<SimulatedCast>(std::move(options));
@@ -449,6 +466,12 @@ int cmdRun(const Args& args, std::ostream& out) {
     for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"},
                                   std::pair{"cxCheckBox47", "1"}})
         if (auto e = run->setControl(name, v)) throw UsageError(*e);
+    // The simulated desktop shows BlueStacks 5: its preset, with the game's icon where the game
+    // has it, unless another is asked for.
+    const std::string presetName =
+        preset.value_or("BlueStacks 5:" + std::to_string(run->game().iconPlace()));
+    if (auto e = run->loadPreset(presetName)) throw UsageError("--preset: " + *e);
+    run->dialogs().clearRecords();
     for (const auto& [name, v] : sets)
         if (auto e = run->setControl(name, v)) throw UsageError("--set: " + *e);
 
@@ -492,13 +515,14 @@ int cmdRun(const Args& args, std::ostream& out) {
             << "  casts                " << s.casts << '\n'
             << "  pop-ups closed       " << s.popupsClosed << '\n'
             << "  freezes              " << s.freezes << " (" << s.thawed
-            << " thawed by themselves, " << s.freezesCaught << " caught by the watchdog)\n"
-            << "  watchdog stops       " << s.watchdogStops;
-        if (s.restarts > 0)
-            out << " (restart recovery is not built yet: the runner restarted the game and "
-                   "Cast "
-                << s.restarts << " times)";
-        out << "\n  status line          " << s.statusLine << '\n';
+            << " thawed by themselves, " << s.freezesCaught << " caught)\n"
+            << "  crashes              " << s.crashes << '\n'
+            << "  stops                " << s.stops << " (" << s.watchdogStops
+            << " followed by a restart)\n";
+        for (const auto& [reason, n] : s.stopReasons)
+            out << "    " << n << " x " << reason << '\n';
+        out << "  restarts             " << s.restarts << " (" << s.resumes << " resumed Cast)\n"
+            << "  status line          " << s.statusLine << '\n';
     }
     for (const auto& name : shows)
         out << name << '=' << run->controlValue(name).value_or("") << '\n';
@@ -527,7 +551,8 @@ const std::map<std::string, Command, std::less<>>& commands() {
         {"capture", {"capture [--backend sim|x11] [--pack DIR] --out F.png", cmdCapture}},
         {"run",
          {"run cast|duel [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
-          "[--show CONTROL ...] [--events jsonl] [--pack DIR]",
+          "[--show CONTROL ...] [--events jsonl] [--pack DIR] [--preset \"EMULATOR:PLACE\"] "
+          "[--game KEY=VALUE ...]",
           cmdRun}},
     };
     return table;

@@ -1,6 +1,5 @@
 #include "apps/duel_run.h"
 
-#include <cstdlib>
 #include "app/windows.h"
 
 namespace brenvale::cli {
@@ -81,53 +80,26 @@ DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool resta
     };
     rt.scheduleAfter(1s, tick);
 
-    auto& trace = app.mainForm().get<forms::MaskEdit>(mc::StepTrace);
-    trace.changed.connect([&run, &trace, &rt] {
-        if (run.onJson && std::getenv("DUEL_TRACE"))
-            run.onJson("{\"t\":" + std::to_string(msOf(rt.now())) + ",\"step\":\"" + trace.text() +
-                       "\"}");
-    });
     auto& restartTimer = app.timer("TmRestart");
-    std::string endedBy = "process";
-    while (true) {
-        app.startButton(app::StartButton::Duel).click();
+    auto end = [&] {
         run.drain();
         drainDuel(run, s);
-        const bool watchdog = restartTimer.enabled();
         if (run.onJson)
             run.onJson("{\"t\":" + std::to_string(msOf(rt.now())) +
                        ",\"event\":\"end\",\"process\":\"duel\",\"restartArmed\":" +
-                       (watchdog ? "true" : "false") + "}");
-        if (timeUp) {
-            endedBy = "time";
-            break;
-        }
-        if (!watchdog || !restartAfterWatchdog) break;
+                       (restartTimer.enabled() ? "true" : "false") + "}");
+    };
+    app.startButton(app::StartButton::Duel).click();
+    end();
+    // Each stop that armed TmRestart: the restart recovery, and the Duel process it resumes
+    // ("duello"), run inside this pump until the next stop.
+    while (!timeUp && restartAfterWatchdog && restartTimer.enabled()) {
         ++s.watchdogStops;
-        // The runner restarts the game in the restart recovery's place and taps away the
-        // first-open pop-up the game comes up with.
-        restartTimer.stop();
-        run.game().restartApp();
         ++s.restarts;
-        if (run.onJson)
-            run.onJson("{\"t\":" + std::to_string(msOf(rt.now())) +
-                       ",\"event\":\"restart\",\"by\":\"runner\"}");
-        rt.pumpFor(10s);
-        const auto platform = run.world().platform();
-        auto& input = *platform.input;
-        const auto& at = app.state().ChromeKonum;
-        (void)input.setCursorPos({at.left + 1189, at.top + 115});
-        (void)input.leftButtonDown();
-        rt.pumpFor(100ms);
-        (void)input.leftButtonUp();
-        rt.pumpFor(5s);
-        run.drain();
-        drainDuel(run, s);
-        if (rt.now() >= deadline || timeUp) {
-            endedBy = "time";
-            break;
-        }
+        rt.pumpFor(restartTimer.interval() + 500ms);
+        end();
     }
+    const std::string endedBy = timeUp ? "time" : "process";
     *alive = false;
     rt.cancel(stopAt);
     run.drain();

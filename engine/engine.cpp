@@ -92,6 +92,16 @@ std::string wallTimeOfDayAt(const runtime::Runtime& runtime, runtime::Instant at
     return clockText(secondsNow - duration_cast<seconds>(runtime.now() - at).count());
 }
 
+// Today's date, for the diagnostic folders' names.
+std::string wallDate() {
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
 template <typename T>
 T& ensure(forms::Form& form, std::string_view name) {
     if (T* c = form.find<T>(name)) return *c;
@@ -207,13 +217,13 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
 
     capture_ = std::make_unique<emulator::CaptureWindow>(
         emulator::CaptureParts{*pf.windows, *pf.capture, state, hiddenStatus,
-                               [&app] { app.button(mc::StopAll).click(); }});
+                               [&app] { app.stopFor(std::string(input::kEmulatorClosedStatus)); }});
     comparer_ = std::make_unique<vision::ScreenComparer>(vision::ComparerParts{
         capture_->ImageEnView1, capture_->ImageEnView3, library_, *capture_, p_.runtime,
         main.get<forms::MaskEdit>(mc::LastMatch), hiddenStatus, cxMaskEdit9});
     mouse_ = std::make_unique<input::MouseInput>(*pf.input, *pf.windows, app.waits(), state,
                                                  [&app, &hiddenStatus](const std::string& status) {
-                                                     app.button(mc::StopAll).click();
+                                                     app.stopFor(status);
                                                      hiddenStatus.setText(status);
                                                  });
     // Every press and key of the program goes through the mouse's checked device, so none of
@@ -235,7 +245,8 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         app.timer("TmBalikTakip"), app.timer("TmBalikTakipCupDrop"), app.timer("TmRestart"),
         app.timer("TmManuelRestartSay"), main.get<forms::CheckBox>("cxCheckBox6"),
         main.get<forms::ComboBox>("cxComboBox31"), main.get<forms::MaskEdit>(mc::RestartSeconds),
-        main.get<forms::Button>(mc::StopAll), main.find<forms::ComboBox>("cxComboBox1")});
+        main.get<forms::Button>(mc::StopAll), main.find<forms::ComboBox>("cxComboBox1"),
+        [&app](const std::string& reason, bool fault) { app.stopFor(reason, fault); }});
 
     installation_ = std::make_unique<features::InstallationIdentity>(*pf.system, *pf.userStore);
     if (!p_.serviceClient) offlineClient_ = std::make_unique<features::NotConfiguredClient>();
@@ -288,6 +299,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [this](const forms::Table& rows) { fishOrder_->setOrder(rows); },
         [this] { fishOrder_->cxButton2Click(); }, app.dialogs(), p_.dataFolder});
     settings::connectDuelSettingsMenu(app.form("TDmKontrol"), *duelSettings_);
+    wireRestart();
 }
 
 void Engine::fillCastHooks() {
@@ -312,10 +324,114 @@ void Engine::fillCastHooks() {
         };
 }
 
+// Restart and recovery, the page, the program's own supervision and the run log.
+void Engine::wireRestart() {
+    Application& app = p_.app;
+    auto& main = app.mainForm();
+    auto& state = app.state();
+    auto& stepTrace = main.get<forms::MaskEdit>(mc::StepTrace);
+
+    runLog_ = std::make_unique<supervision::RunLog>(
+        p_.dataFolder, [this] { return p_.timeOfDayAt(p_.runtime.now()); });
+    diagnostics_ = std::make_unique<supervision::DiagnosticImages>(p_.dataFolder);
+    auto log = [this, &state, &stepTrace](const std::string& text) {
+        runLog_->write(state.RestartHangiIslem, stepTrace.text(), text);
+    };
+
+    recovery_ = std::make_unique<supervision::RestartRecovery>(
+        supervision::RestartRecoveryParts{*actions_, main, app.timer("TmRestart"),
+                                          app.timer("TmRetartTekrarBekleme", "TDmKontrol"), log});
+    recovery_->setResume("cast", [this] { cast_->run(); });
+    recovery_->setResume("duello", [this] { duel_->run(); });
+    recovery_->recoveryStarted.connect([log, &main] {
+        main.get<forms::StatusBar>(mc::StatusLine)
+            .set(0, "Restarting the game", forms::colours::Navy);
+        log("Restart of the game begins.");
+    });
+    recovery_->resuming.connect([log, &app](const std::string& value) {
+        app.clearStopReason();
+        log("Resumed \"" + value + "\" after the restart.");
+    });
+
+    auto& pf = p_.platform;
+    restartPage_ = std::make_unique<supervision::RestartPage>(supervision::RestartPageParts{
+        main, app.dialogs(), *pf.input, state, app.waits(), *recovery_, p_.dataFolder,
+        [&app](forms::Button& b) { app.armSpamGuard(b); },
+        [this] { discovery_->PencereKontrolu(true); },
+        [this] { discovery_->PencereKontrolu2(true); },
+        [this, &state] { emulator::ChromeKonumYakala(*p_.platform.windows, state); },
+        // Without a configured service nothing is sent and the local file keeps the values.
+        [this, &app] {
+            if (p_.serviceClient == nullptr) return false;
+            try {
+                online_->restartSettings().RestartSettingsSave();
+                return true;
+            } catch (const std::exception& e) {
+                app.showError(e.what());
+                return false;
+            }
+        },
+        [this, &app] {
+            if (p_.serviceClient == nullptr) return false;
+            try {
+                online_->restartSettings().ScheduledRestartSave();
+                return true;
+            } catch (const std::exception& e) {
+                app.showError(e.what());
+                return false;
+            }
+        }});
+    app.setAfterServiceStep([this](bool answered) { restartPage_->restoreAtStartup(answered); });
+
+    auto& restartActive = main.get<forms::CheckBox>("cxCheckBox6");
+    stuck_ = std::make_unique<supervision::StuckDetector>(
+        p_.runtime, p_.stuckLimits,
+        [this]() -> const vision::Image& { return capture_->ImageEnView1; },
+        [&state, &restartActive] {
+            return restartActive.checked() && state.Durdur &&
+                   (state.CastIslemi || state.DuelIslemi || state.CupDropIslemi ||
+                    state.FishingBattleIslemi);
+        },
+        [&app](const std::string& reason) {
+            // Treated as the watchdog treats a silent game.
+            app.timer("TmRestart").start();
+            app.stopFor(reason);
+        });
+    // The forms outlive the engine: its handlers there look whether it is still here.
+    const std::weak_ptr<bool> alive = alive_;
+    stepTrace.changed.connect([this, alive, &stepTrace] {
+        if (alive.expired() || !*alive.lock()) return;
+        const auto& working = capture_->ImageEnView1;
+        stuck_->stepChanged(stepTrace.text());
+        diagnostics_->add(working, stepTrace.text(), p_.runtime.now(),
+                          p_.timeOfDayAt(p_.runtime.now()));
+    });
+    actions_->onClick = [this](int x, int y) { stuck_->clicked({x, y}); };
+    app.stoppedFor.connect([this, alive](const std::string& reason, bool fault) {
+        if (!alive.expired() && *alive.lock()) onStopFor(reason, fault);
+    });
+}
+
+void Engine::onStopFor(const std::string& reason, bool fault) {
+    auto& state = p_.app.state();
+    const auto& label = p_.app.mainForm().get<forms::MaskEdit>(mc::StepTrace).text();
+    std::string text = "Stopped: " + reason;
+    if (fault) {
+        const auto now = p_.runtime.now();
+        const auto time = p_.timeOfDayAt(now);
+        diagnostics_->add(capture_->ImageEnView1, label, now, time, true);
+        if (const auto folder = diagnostics_->write(wallDate() + "_" + time))
+            text += " Pictures: " + folder->string();
+    }
+    runLog_->write(state.RestartHangiIslem, label, text);
+}
+
 Engine::~Engine() {
     // The Application outlives the engine: nothing it runs may reach the parts going now.
     p_.app.setProcess(StartButton::Cast, {});
     p_.app.setProcess(StartButton::Duel, {});
+    p_.app.setAfterServiceStep({});
+    *alive_ = false;
     for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {
         p_.app.timer(t).stop();
         p_.app.timer(t).setHandler({});

@@ -22,7 +22,12 @@
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
 #include "settings/duel_settings.h"
+#include "supervision/diagnostic_images.h"
 #include "supervision/game_actions.h"
+#include "supervision/restart_page.h"
+#include "supervision/restart_recovery.h"
+#include "supervision/run_log.h"
+#include "supervision/stuck_detector.h"
 #include "supervision/watchdog.h"
 #include "vision/comparisons.h"
 #include "vision/readers/number_readers.h"
@@ -65,6 +70,8 @@ struct EngineParts {
     processes::CastHooks castHooks;
     // Steps of other families that the duel loop calls, and its observers.
     processes::DuelHooks duelHooks;
+    // When a process makes no progress while it keeps the watchdog happy.
+    supervision::StuckLimits stuckLimits = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -88,6 +95,10 @@ public:
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
+    [[nodiscard]] supervision::RestartRecovery& recovery() { return *recovery_; }
+    [[nodiscard]] supervision::RestartPage& restartPage() { return *restartPage_; }
+    [[nodiscard]] supervision::StuckDetector& stuckDetector() { return *stuck_; }
+    [[nodiscard]] supervision::RunLog& runLog() { return *runLog_; }
     // The catch list of the Fish Records window.
     [[nodiscard]] const forms::Table& fishRecords() const;
 
@@ -121,6 +132,16 @@ private:
     std::unique_ptr<processes::FishOrder> fishOrder_;
     std::unique_ptr<processes::DuelProcess> duel_;
     std::unique_ptr<settings::DuelSettings> duelSettings_;
+    std::unique_ptr<supervision::RunLog> runLog_;
+    std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
+    std::unique_ptr<supervision::RestartRecovery> recovery_;
+    std::unique_ptr<supervision::RestartPage> restartPage_;
+    std::unique_ptr<supervision::StuckDetector> stuck_;
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    void wireRestart();
+    void onStopFor(const std::string& reason, bool fault);
 };
 
 }  // namespace brenvale::app

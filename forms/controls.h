@@ -165,6 +165,8 @@ public:
     void setReal(double v, int decimals = 6);
 
     Signal<> propertiesChanged;
+    // A key pressed while the edit has the focus (a Windows virtual-key code).
+    Signal<int> keyDown;
 
 private:
     std::string text_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,11 +64,14 @@ struct GameActions {
     runtime::Waits& waits;
     forms::SharedState& state;
     forms::MaskEdit& stepTrace;  // cxMaskEdit7
+    // Told of every click before it is sent (window point), for the program's supervision.
+    std::function<void(int x, int y)> onClick = {};
 
     void step(std::string_view label) const { stepTrace.setText(std::string(label)); }
 
     // `SimulateMouseClickYeni` at the window point (x, y), pressed `hold` × 100 ms.
     void click(int x, int y, std::uint8_t hold) const {
+        if (onClick) onClick(x, y);
         mouse.SimulateMouseClickYeni(state.ChromeKonum.left + x, state.ChromeKonum.top + y, hold);
     }
     // A pumping wait of any length, made of the program's byte-sized waits.

@@ -33,19 +33,26 @@ void Watchdog::KickWatchdog(std::string_view Kind) {
     }
 }
 
-void Watchdog::fired(runtime::Timer& t) {
+void Watchdog::stop(const std::string& reason, bool fault) {
+    if (p_.stopFor)
+        p_.stopFor(reason, fault);
+    else
+        p_.cxButton3.click();
+}
+
+void Watchdog::fired(runtime::Timer& t, const std::string& reason) {
     t.stop();
     if (!p_.cxCheckBox6.checked()) return;
     p_.TmRestart.start();
-    p_.cxButton3.click();
+    stop(reason, true);
 }
 
 void Watchdog::TmBalikTakipTimer() {
-    fired(p_.TmBalikTakip);
+    fired(p_.TmBalikTakip, "The game did not react for 2 minutes.");
 }
 
 void Watchdog::TmBalikTakipCupDropTimer() {
-    fired(p_.TmBalikTakipCupDrop);
+    fired(p_.TmBalikTakipCupDrop, "The game did not react for 3 minutes.");
 }
 
 void Watchdog::TmManuelRestartSayTimer() {
@@ -58,7 +65,7 @@ void Watchdog::ScheduledRestartCheck() {
     if (p_.cxMaskEdit47.numberOr(0) <= *interval) return;
     p_.cxMaskEdit47.setNumber(0);
     p_.TmRestart.start();
-    p_.cxButton3.click();
+    stop("Scheduled restart of the game.", false);
 }
 
 void Watchdog::armScheduledRestartCounter() {

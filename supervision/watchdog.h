@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "forms/controls.h"
@@ -25,6 +27,9 @@ struct WatchdogParts {
     // The Duel page's mode list; until the Duel page is built there is none, which reads as
     // "Home screen duel" (the watchdog stays active).
     const forms::ComboBox* cxComboBox1 = nullptr;
+    // Stops with its reason told (the status line, the run log); empty: the stop button's click.
+    // `fault` is false for the schedule.
+    std::function<void(const std::string& reason, bool fault)> stopFor = {};
 };
 
 // The two triggers of a game restart: the inactivity watchdog every process kicks before its long
@@ -47,7 +52,8 @@ public:
     void armScheduledRestartCounter();
 
 private:
-    void fired(runtime::Timer& t);
+    void fired(runtime::Timer& t, const std::string& reason);
+    void stop(const std::string& reason, bool fault);
 
     WatchdogParts p_;
 };

@@ -179,9 +179,15 @@ QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWid
         w->setObjectName(name);
         w->setAlignment(Qt::AlignCenter);
         w->setProperty("role", "status");
+        w->setTextFormat(Qt::RichText);
         follow(control, w, [s](QLabel& v) {
-            v.setText(qs(s->text(0)));
-            v.setStyleSheet(QStringLiteral("color: %1;").arg(colourCss(s->panel(0).colour)));
+            // The process status, then why the last run stopped when the user did not ask.
+            QString text = QStringLiteral("<span style=\"color: %1;\">%2</span>")
+                               .arg(colourCss(s->panel(0).colour), qs(s->text(0)).toHtmlEscaped());
+            if (s->panelCount() > 1 && !s->text(1).empty())
+                text += QStringLiteral("&nbsp;&nbsp;<span style=\"color: %1;\">%2</span>")
+                            .arg(colourCss(s->panel(1).colour), qs(s->text(1)).toHtmlEscaped());
+            v.setText(text);
         });
         return w;
     }

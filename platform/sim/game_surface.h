@@ -82,6 +82,9 @@ public:
     virtual void pointerUp(Point game) = 0;
     virtual void keyDown(int virtualKey) = 0;
     virtual void keyUp(int virtualKey) = 0;
+    // A press on the emulator's own frame (title bar, side bar) in window pixels: the emulator's
+    // buttons, which a game wrapped in the emulator's shell may answer.
+    virtual void framePress(Point /*window*/) {}
 };
 
 }  // namespace brenvale::platform::sim

@@ -607,11 +607,14 @@ Status SimDesktop::leftButtonDown() {
         if (local.y < titleBar) {
             dragging_ = target;
             dragAnchor_ = cursor_;
+            if (w.game) w.game->framePress(local);
         } else if (w.game) {
             gp = gamePointAt(w, local, true);
             if (gp) {
                 gameCapture_ = target;
                 w.game->pointerDown(*gp);
+            } else {
+                w.game->framePress(local);
             }
         }
     }

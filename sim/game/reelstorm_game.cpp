@@ -126,6 +126,10 @@ struct PopupSpec {
     Point close;
 };
 
+// The battle result buttons a fresh start may show.
+constexpr vision::HsvBox kBattleWonColour{86, 92, 78, 84, 66, 72};
+constexpr vision::HsvBox kBattleLostColour{185, 191, 75, 81, 69, 75};
+
 constexpr std::array<PopupSpec, kPopupKindCount> kPopups{{
     {PopupKind::Gift, {{{"cxImage_BagisGeldi", 1080, 144}}}, {}, {1082, 146}},
     {PopupKind::Offer, {{{"cxImageC_SpecialOfferX", 1240, 67}}}, {}, {1239, 77}},
@@ -154,6 +158,19 @@ constexpr std::array<PopupSpec, kPopupKindCount> kPopups{{
      {{{"cxImageC_AlTusuYeni", 710, 681}}},
      {{{&boxes::kTakeColour, {710, 686, 730, 691}}, {&boxes::kTakeColour, {720, 681, 730, 686}}}},
      {728, 705}},
+    {PopupKind::ChainOffer, {{{"cxImageC_RestartZincirliTeklifX", 1212, 65}}}, {}, {1217, 68}},
+    {PopupKind::LifetimeOffer, {{{"cxImageC_YasamBoyuTeklifiX", 1152, 125}}}, {}, {1162, 135}},
+    {PopupKind::EventMessage, {{{"cxImageC_EventMesaj", 1072, 175}}}, {}, {1077, 182}},
+    {PopupKind::News, {{{"cxImageC_YeniBilgiEkrani", 1065, 185}}}, {}, {1074, 194}},
+    {PopupKind::FinishedDuel, {{{"cxImage_BittiDuello", 800, 680}}}, {}, {1154, 704}},
+    {PopupKind::BattleWin,
+     {{{"cxImageC_BattleWin2NoScore", 710, 681}}},
+     {{{&kBattleWonColour, {710, 681, 730, 691}}, {}}},
+     {715, 701}},
+    {PopupKind::BattleLoss,
+     {{{"cxImageC_BattleWinYenilgiNoScore", 710, 681}}},
+     {{{&kBattleLostColour, {710, 681, 730, 691}}, {}}},
+     {715, 701}},
 }};
 
 const PopupSpec& specOf(PopupKind kind) {
@@ -304,7 +321,10 @@ void ReelstormGame::pointerDown(Point p) {
         restartApp();  // the tap on the game's icon
         return;
     }
-    if (screen_ == Screen::Loading) return;
+    if (screen_ == Screen::Loading) {
+        if (loaded_) startAfterLoading();  // the tap on the title screen
+        return;
+    }
     if (!popups_.empty()) {
         pressOnPopup(p);
         return;
@@ -706,14 +726,19 @@ void ReelstormGame::unfreeze(unsigned freezeSerial) {
     backToFishing();
 }
 
-void ReelstormGame::crash() {
+void ReelstormGame::closeApp() {
+    crash(GameEventKind::AppClosed);
+}
+
+void ReelstormGame::crash(GameEventKind how) {
     if (screen_ == Screen::Home) return;
     frozen_ = false;
     ++generation_;
     ++freezeSerial_;
-    note(GameEventKind::Crash);
+    note(how);
     duel_->reset();
     screen_ = Screen::Home;
+    loaded_ = false;
     popups_.clear();
     held_ = false;
     baitListOpen_ = false;
@@ -729,14 +754,26 @@ void ReelstormGame::restartApp() {
     note(GameEventKind::Relaunch);
     duel_->reset();
     screen_ = Screen::Loading;
+    loaded_ = false;
     popups_.clear();
     held_ = false;
     baitListOpen_ = false;
     changed();
-    after(Millis{8000}, [this] {
-        screen_ = Screen::Fishing;
-        showPopup(PopupKind::FirstOpen);
+    after(scenario_.loadingTime, [this] {
+        if (scenario_.tapToStart)
+            loaded_ = true;
+        else
+            startAfterLoading();
     });
+}
+
+void ReelstormGame::startAfterLoading() {
+    loaded_ = false;
+    screen_ = Screen::Fishing;
+    showPopup(PopupKind::FirstOpen);
+    for (int k = 0; k < kPopupKindCount; ++k)
+        if (dice_.chance(scenario_.startupPopupChances[static_cast<std::size_t>(k)]))
+            showPopup(static_cast<PopupKind>(k));
 }
 
 // --- painting --------------------------------------------------------------------------------

@@ -73,6 +73,7 @@ public:
     [[nodiscard]] Screen screen() const { return screen_; }
     [[nodiscard]] std::optional<PopupKind> popup() const;
     [[nodiscard]] bool frozen() const { return frozen_; }
+    [[nodiscard]] int iconPlace() const { return scenario_.iconPlace; }
     [[nodiscard]] bool powerOn(int slot) const {
         return powers_.at(static_cast<std::size_t>(slot - 1));
     }
@@ -95,7 +96,9 @@ public:
     // Stops reacting and changing; none: until the app restarts.
     void freeze(std::optional<Millis> length);
     // The app closes: the emulator's home screen shows until the game icon is tapped.
-    void crash();
+    void crash(GameEventKind how = GameEventKind::Crash);
+    // The emulator closes the app (its app switcher), as the restart macro does.
+    void closeApp();
     // The app starts again: loading, then the fishing screen with the first-open pop-up.
     void restartApp();
 
@@ -132,6 +135,7 @@ private:
     void escaped();
     void backToFishing();
     void unfreeze(unsigned freezeSerial);
+    void startAfterLoading();
 
     void paint() const;
     // Painting that notes where it painted (game pixels), for changedSince.
@@ -185,6 +189,7 @@ private:
     platform::Point lastPointer_{};
 
     bool frozen_ = false;
+    bool loaded_ = false;  // the loading screen waits for a tap
     unsigned generation_ = 0;
     unsigned freezeSerial_ = 0;
 

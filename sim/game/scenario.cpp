@@ -68,6 +68,20 @@ std::string_view nameOf(PopupKind kind) {
             return "yellow banner";
         case PopupKind::TakeButton:
             return "take button";
+        case PopupKind::ChainOffer:
+            return "chain offer";
+        case PopupKind::LifetimeOffer:
+            return "lifetime offer";
+        case PopupKind::EventMessage:
+            return "event message";
+        case PopupKind::News:
+            return "news";
+        case PopupKind::FinishedDuel:
+            return "finished duel";
+        case PopupKind::BattleWin:
+            return "battle won";
+        case PopupKind::BattleLoss:
+            return "battle lost";
     }
     return "?";
 }
@@ -124,6 +138,8 @@ std::string_view nameOf(GameEventKind kind) {
             return "crash";
         case GameEventKind::Relaunch:
             return "relaunch";
+        case GameEventKind::AppClosed:
+            return "app closed";
     }
     return "?";
 }

@@ -52,8 +52,16 @@ enum class PopupKind {
     DarkStrip,          // dark strip panel
     YellowBanner,       // yellow banner over green panel
     TakeButton,         // the take button
+    // What a fresh start of the app shows on top of the fishing screen.
+    ChainOffer,     // chain offer, close X
+    LifetimeOffer,  // lifetime offer, close X
+    EventMessage,   // event message, close X
+    News,           // news screen, close X
+    FinishedDuel,   // the card of a duel that ended while the app was away
+    BattleWin,      // battle result, won
+    BattleLoss,     // battle result, lost
 };
-inline constexpr int kPopupKindCount = 14;
+inline constexpr int kPopupKindCount = 21;
 [[nodiscard]] std::string_view nameOf(PopupKind kind);
 
 // What one catch will be; a script of these overrides the random draws catch by catch.
@@ -144,6 +152,14 @@ struct Scenario {
     std::vector<Freeze> freezes;
     std::vector<Millis> crashes;
 
+    // A fresh start of the app: the loading screen, then (when tapToStart) a tap on it, then the
+    // first-open pop-up and each other start-up pop-up by its chance, in PopupKind order.
+    Millis loadingTime{8000};
+    bool tapToStart = false;
+    std::array<double, kPopupKindCount> startupPopupChances{};
+    // Where the game's icon sits on the emulator's home screen, 1 … 5.
+    int iconPlace = 1;
+
     // Catches planned one by one before the random draws take over.
     std::deque<CatchPlan> script;
     // Radar lists planned one by one before the random draws take over.
@@ -212,6 +228,7 @@ enum class GameEventKind {
     Unfreeze,
     Crash,
     Relaunch,
+    AppClosed,  // closed from the emulator (the restart macro)
 };
 [[nodiscard]] std::string_view nameOf(GameEventKind kind);
 

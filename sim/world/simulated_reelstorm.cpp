@@ -52,7 +52,8 @@ SimulatedReelstorm::SimulatedReelstorm(runtime::Runtime& runtime, const std::fil
     platform::sim::EmulatorWindowSpec bs;
     bs.model = platform::sim::EmulatorModel::BlueStacks5;
     bs.topLeft = {40, 20};
-    bs.game = game_;
+    shell_ = std::make_shared<EmulatorShell>(game_, bs.model, game_->iconPlace());
+    bs.game = shell_;
     window_ = desktop_->addEmulator(std::move(bs));
 }
 

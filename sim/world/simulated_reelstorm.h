@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/sim/sim_desktop.h"
 #include "runtime/runtime.h"
+#include "sim/game/emulator_shell.h"
 #include "sim/game/reelstorm_game.h"
 #include "sim/game/scenario.h"
 #include "vision/template_library.h"
@@ -42,11 +43,14 @@ public:
     [[nodiscard]] ReelstormGame& game() { return *game_; }
     [[nodiscard]] const ReelstormGame& game() const { return *game_; }
     [[nodiscard]] platform::WindowHandle window() const { return window_; }
+    // The emulator around the game: home screen, app switcher and its buttons.
+    [[nodiscard]] EmulatorShell& shell() { return *shell_; }
 
 private:
     vision::TemplateLibrary pictures_;
     std::shared_ptr<platform::sim::SimDesktop> desktop_;
     std::shared_ptr<ReelstormGame> game_;
+    std::shared_ptr<EmulatorShell> shell_;
     platform::WindowHandle window_ = platform::kNoWindow;
 };
 

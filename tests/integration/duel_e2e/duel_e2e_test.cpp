@@ -234,11 +234,12 @@ TEST_F(DuelE2e, StopDuringADuelFightReleasesTheButton) {
     EXPECT_FALSE(platform.input->leftButtonPressed().valueOr(true));
 }
 
-TEST_F(DuelE2e, TheWatchdogCatchesAFrozenDuelAndDuellingGoesOnAfterTheRestart) {
+TEST_F(DuelE2e, TheWatchdogCatchesAFrozenDuelAndTheRecoveryResumesDuello) {
     auto g = duelGame({true, true, true});
     g.freezes = {sim::Freeze{40s, std::nullopt}};
     make(g);
-    set("cxCheckBox6", "1");  // "Restart is active."
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:1"), std::nullopt);  // the restart macro
+    set("cxCheckBox6", "1");                                       // "Restart is active."
     const auto s = play(12min);
     EXPECT_EQ(s.watchdogStops, 1);
     EXPECT_GE(s.duels, 2);

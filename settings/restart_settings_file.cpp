@@ -1,0 +1,124 @@
+#include "settings/restart_settings_file.h"
+
+#include <vector>
+
+#include "forms/controls.h"
+
+namespace brenvale::settings {
+
+namespace {
+
+constexpr std::string_view kEmulator = "RestartEmulator";
+constexpr std::string_view kMacroSent = "MacroSentToService";
+constexpr std::string_view kScheduleSent = "ScheduleSentToService";
+
+forms::Table makeTable() {
+    std::vector<forms::Field> fields;
+    for (const auto& c : kRestartMacroColumns) fields.push_back({std::string(c.field), c.type, 0});
+    fields.push_back(forms::Field::text(std::string(kEmulator), 100));
+    fields.push_back(forms::Field::byte(std::string(kMacroSent)));
+    fields.push_back({std::string(kRestartScheduleColumn.field), kRestartScheduleColumn.type, 0});
+    fields.push_back(forms::Field::byte(std::string(kScheduleSent)));
+    return forms::Table("dxMemRestartSettings", std::move(fields));
+}
+
+forms::Cell cellOf(const OptionColumn& c, const forms::Form& form) {
+    switch (c.storedAs) {
+        case StoredAs::CheckBox:
+            return forms::Value{std::int64_t{form.get<forms::CheckBox>(c.control).checked() ? 1 : 0}};
+        case StoredAs::ListIndex:
+            return forms::Value{std::int64_t{form.get<forms::ComboBox>(c.control).itemIndex()}};
+        case StoredAs::GuardedNumber:
+            if (const auto n = form.get<forms::MaskEdit>(c.control).number())
+                return forms::Value{std::int64_t{*n}};
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void applyCell(const OptionColumn& c, const forms::Table& t, forms::Form& form) {
+    const auto v = t.integer(0, c.field);
+    if (!v) return;
+    switch (c.storedAs) {
+        case StoredAs::CheckBox:
+            form.get<forms::CheckBox>(c.control).setChecked(*v == 1);
+            break;
+        case StoredAs::ListIndex:
+            form.get<forms::ComboBox>(c.control).setItemIndex(static_cast<int>(*v));
+            break;
+        case StoredAs::GuardedNumber:
+            form.get<forms::MaskEdit>(c.control).setNumber(*v);
+            break;
+    }
+}
+
+forms::Value flag(bool b) {
+    return forms::Value{std::int64_t{b ? 1 : 0}};
+}
+
+}  // namespace
+
+RestartSettingsFile::RestartSettingsFile(std::filesystem::path dataFolder)
+    : folder_(std::move(dataFolder)), table_(makeTable()) {}
+
+bool RestartSettingsFile::load() {
+    problem_.clear();
+    table_.clear();
+    const auto result = forms::loadTableFile(table_, file());
+    if (result.fileMissing()) return false;
+    if (!result.ok()) {
+        problem_ = file().string() + ": " + result.message();
+        table_.clear();
+        return false;
+    }
+    return !table_.empty();
+}
+
+bool RestartSettingsFile::hasMacro() const {
+    return !table_.empty() && table_.integer(0, kRestartMacroColumns.front().field).has_value();
+}
+
+bool RestartSettingsFile::hasSchedule() const {
+    return !table_.empty() && table_.integer(0, kRestartScheduleColumn.field).has_value();
+}
+
+bool RestartSettingsFile::macroSentToService() const {
+    return !table_.empty() && table_.integer(0, kMacroSent).value_or(0) == 1;
+}
+
+bool RestartSettingsFile::scheduleSentToService() const {
+    return !table_.empty() && table_.integer(0, kScheduleSent).value_or(0) == 1;
+}
+
+forms::TableFileResult RestartSettingsFile::write() {
+    return forms::saveTableFile(table_, file());
+}
+
+forms::TableFileResult RestartSettingsFile::saveMacro(const forms::Form& mainForm,
+                                                      bool serviceTook) {
+    if (table_.empty()) table_.append();
+    for (const auto& c : kRestartMacroColumns) table_.set(0, c.field, cellOf(c, mainForm));
+    table_.set(0, kEmulator, forms::Value{mainForm.get<forms::MaskEdit>("cxMaskEdit45").text()});
+    table_.set(0, kMacroSent, flag(serviceTook));
+    return write();
+}
+
+forms::TableFileResult RestartSettingsFile::saveSchedule(const forms::Form& mainForm,
+                                                         bool serviceTook) {
+    if (table_.empty()) table_.append();
+    table_.set(0, kRestartScheduleColumn.field, cellOf(kRestartScheduleColumn, mainForm));
+    table_.set(0, kScheduleSent, flag(serviceTook));
+    return write();
+}
+
+void RestartSettingsFile::applyMacro(forms::Form& mainForm) const {
+    if (!hasMacro()) return;
+    for (const auto& c : kRestartMacroColumns) applyCell(c, table_, mainForm);
+    mainForm.get<forms::MaskEdit>("cxMaskEdit45").setText(table_.text(0, kEmulator).value_or(""));
+}
+
+void RestartSettingsFile::applySchedule(forms::Form& mainForm) const {
+    if (hasSchedule()) applyCell(kRestartScheduleColumn, table_, mainForm);
+}
+
+}  // namespace brenvale::settings

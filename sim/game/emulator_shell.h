@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "emulator/restart_presets.h"
+#include "platform/sim/emulator_models.h"
+#include "platform/sim/game_surface.h"
+#include "sim/game/reelstorm_game.h"
+
+namespace brenvale::sim {
+
+// The preset row whose buttons an emulator model has: the longest preset name its name starts
+// with ("NoxPlayer 6 (narrow side bar)" has NoxPlayer 6's); none for a model no preset names.
+[[nodiscard]] const emulator::RestartPresetRow* presetRowFor(platform::sim::EmulatorModel model);
+
+// The emulator around the game: Android's app switcher, the home screen with the game's icon at
+// one of its five places, and the emulator's own buttons, at the points the restart presets use
+// for the model: the first macro click opens the app switcher, the second closes the game there,
+// the third (where the fourth is the icon) goes home, and the icon starts the game again. While
+// the game is in front everything else goes to the game.
+class EmulatorShell final : public platform::sim::GameSurface {
+public:
+    EmulatorShell(std::shared_ptr<ReelstormGame> game, platform::sim::EmulatorModel model,
+                  int iconPlace);
+
+    enum class View { Game, Switcher, Home };
+    // What shows: the home screen also whenever the game has crashed.
+    [[nodiscard]] View view() const;
+
+    [[nodiscard]] const vision::Image& picture() const override;
+    [[nodiscard]] std::optional<std::uint64_t> version() const override;
+    [[nodiscard]] std::optional<std::vector<vision::Region>> changedSince(
+        std::uint64_t since) const override;
+    void pointerDown(platform::Point game) override;
+    void pointerMove(platform::Point game) override;
+    void pointerUp(platform::Point game) override;
+    void keyDown(int virtualKey) override;
+    void keyUp(int virtualKey) override;
+    void framePress(platform::Point window) override;
+
+private:
+    // True when the press was the emulator's.
+    bool press(platform::Point window);
+    void show(View v);
+    [[nodiscard]] platform::Point windowFromGame(platform::Point game) const;
+
+    std::shared_ptr<ReelstormGame> game_;
+    const emulator::RestartPresetRow* row_;
+    platform::Point origin_;
+    int iconPlace_;
+    View view_ = View::Game;
+    std::uint64_t ownVersion_ = 0;
+    bool gamePress_ = false;  // the press under way went to the game
+    vision::Image home_;
+    vision::Image switcher_;
+};
+
+}  // namespace brenvale::sim

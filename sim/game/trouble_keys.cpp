@@ -1,0 +1,92 @@
+#include "sim/game/trouble_keys.h"
+
+#include <array>
+#include <charconv>
+
+namespace brenvale::sim {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::optional<std::string> everyError(std::string_view key, std::string_view value) {
+    return std::string(key) + " must be a length such as 45m or 2h, not '" + std::string(value) +
+           "'";
+}
+
+std::optional<std::string> freezeEvery(Scenario& s, std::string_view value, Millis length) {
+    const auto every = parseGameDuration(value);
+    if (!every || every->count() <= 0) return everyError("freeze_every", value);
+    for (Millis at = *every; at < length; at += *every) s.freezes.push_back({at, std::nullopt});
+    return std::nullopt;
+}
+
+std::optional<std::string> crashEvery(Scenario& s, std::string_view value, Millis length) {
+    const auto every = parseGameDuration(value);
+    if (!every || every->count() <= 0) return everyError("crash_every", value);
+    for (Millis at = *every; at < length; at += *every) s.crashes.push_back(at);
+    return std::nullopt;
+}
+
+std::optional<std::string> iconPlace(Scenario& s, std::string_view value, Millis) {
+    int place = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), place);
+    if (ec != std::errc{} || end != value.data() + value.size() || place < 1 || place > 5)
+        return "icon_place must be 1 … 5, not '" + std::string(value) + "'";
+    s.iconPlace = place;
+    return std::nullopt;
+}
+
+std::optional<std::string> startPopups(Scenario& s, std::string_view value, Millis) {
+    double chance = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), chance);
+    if (ec != std::errc{} || end != value.data() + value.size() || chance < 0 || chance > 1)
+        return "start_popups must be a chance from 0 to 1, not '" + std::string(value) + "'";
+    s.tapToStart = true;
+    for (const PopupKind k : {PopupKind::Offer, PopupKind::ChainOffer, PopupKind::LifetimeOffer,
+                              PopupKind::EventMessage, PopupKind::News, PopupKind::Gift,
+                              PopupKind::FinishedDuel, PopupKind::BattleWin, PopupKind::BattleLoss})
+        s.startupPopupChances[static_cast<std::size_t>(k)] = chance;
+    return std::nullopt;
+}
+
+constexpr std::array<TroubleKey, 4> kKeys{{
+    {"freeze_every", "the game freezes every DURATION until the app restarts", freezeEvery},
+    {"crash_every", "the app crashes to the emulator's home screen every DURATION", crashEvery},
+    {"icon_place", "the place 1 … 5 of the game's icon on the emulator's home screen", iconPlace},
+    {"start_popups", "the chance 0 … 1 of each start-up pop-up after a restart", startPopups},
+}};
+
+}  // namespace
+
+std::optional<Millis> parseGameDuration(std::string_view text) {
+    long long n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc{} || end == text.data() || n < 0) return std::nullopt;
+    const std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
+    if (unit == "ms") return Millis{n};
+    if (unit.empty() || unit == "s") return std::chrono::seconds{n};
+    if (unit == "m" || unit == "min") return std::chrono::minutes{n};
+    if (unit == "h") return std::chrono::hours{n};
+    return std::nullopt;
+}
+
+std::span<const TroubleKey> troubleKeys() {
+    return kKeys;
+}
+
+std::optional<std::string> applyTroubleKey(Scenario& scenario, std::string_view keyValue,
+                                           Millis length, bool& known) {
+    const auto eq = keyValue.find('=');
+    const std::string_view key = keyValue.substr(0, eq);
+    for (const auto& k : kKeys) {
+        if (k.key != key) continue;
+        known = true;
+        if (eq == std::string_view::npos) return std::string(key) + " needs =VALUE";
+        return k.apply(scenario, keyValue.substr(eq + 1), length);
+    }
+    known = false;
+    return std::nullopt;
+}
+
+}  // namespace brenvale::sim

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "runtime/runtime.h"
+#include "runtime/timer.h"
+#include "vision/image.h"
+
+namespace brenvale::supervision {
+
+// How long a process may go without progress. Chosen from the simulated soaks: normal play
+// changes the screen every few seconds and presses one point at most a handful of times in a row.
+struct StuckLimits {
+    // The same click point pressed more than this many times in a row, the screen unchanged.
+    int samePointPresses = 12;
+    // The same working image, or the same step label, for longer than this.
+    runtime::Duration sameScreen = std::chrono::minutes{5};
+    runtime::Duration sameStep = std::chrono::minutes{5};
+};
+
+// A cheap fingerprint of a working image: a sample of its pixels.
+[[nodiscard]] std::uint64_t screenFingerprint(const vision::Image& image);
+
+// The program's own supervision beyond the watchdog: a process that keeps kicking the watchdog
+// while it makes no progress (the same screen, the same step, the same point pressed again and
+// again) is caught here. It watches only while `watching()` says a process runs, and reports once
+// per stretch of no progress.
+class StuckDetector {
+public:
+    // `screen` gives the working image as it is now.
+    StuckDetector(runtime::Runtime& runtime, StuckLimits limits,
+                  std::function<const vision::Image&()> screen, std::function<bool()> watching,
+                  std::function<void(const std::string&)> stuck);
+    ~StuckDetector();
+    StuckDetector(const StuckDetector&) = delete;
+    StuckDetector& operator=(const StuckDetector&) = delete;
+
+    void stepChanged(std::string_view label);
+    void clicked(platform::Point windowPoint);
+    // The periodic look (the timer's, every 10 s): the screen is compared here and at clicks
+    // only, which keeps the fast steps of a fight cheap.
+    void check();
+
+    [[nodiscard]] const StuckLimits& limits() const { return limits_; }
+
+    // Longest stretches seen while watching, for choosing the limits from soaks.
+    struct Record {
+        runtime::Duration sameScreen{};
+        runtime::Duration sameStep{};
+        int samePointPresses = 0;
+    };
+    [[nodiscard]] const Record& longest() const { return longest_; }
+
+private:
+    bool begin();  // false while not watching; restarts the baselines when watching starts
+    void seeScreen();
+    void judge();
+    void report(const std::string& reason);
+
+    runtime::Runtime& runtime_;
+    StuckLimits limits_;
+    std::function<const vision::Image&()> screen_;
+    std::function<bool()> watching_;
+    std::function<void(const std::string&)> stuck_;
+    runtime::Timer timer_;
+
+    bool active_ = false;
+    runtime::Instant stepSince_{};
+    std::string step_;
+    runtime::Instant screenSince_{};
+    std::uint64_t fingerprint_ = 0;
+    std::optional<platform::Point> lastPoint_;
+    int pointRun_ = 0;
+    Record longest_;
+};
+
+}  // namespace brenvale::supervision

@@ -1,0 +1,328 @@
+// The program's own restart recovery against the simulated game and its emulator, in virtual
+// time: the stop, the macro, the start-up pop-ups, the resume, and the restart page.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "apps/cast_run.h"
+#include "runtime/silent_abort.h"
+#include "sim/game/trouble_keys.h"
+#include "forms/controls.h"
+#include "supervision/restart_page.h"
+#include "supervision/run_log.h"
+
+namespace brenvale {
+namespace {
+
+using namespace std::chrono_literals;
+using cli::SimulatedCast;
+using sim::GameEventKind;
+
+// A calm game that shows every start-up pop-up after a restart and waits for a tap on its
+// loading screen.
+sim::Scenario restartGame() {
+    sim::Scenario s;
+    s.seed = 3;
+    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
+    s.multiHookChance = 0.0;
+    bool known = false;
+    EXPECT_EQ(sim::applyTroubleKey(s, "start_popups=1", 1h, known), std::nullopt);
+    return s;
+}
+
+// A click of the run's JSON lines: when and where.
+struct Click {
+    long long t = 0;
+    int x = 0;
+    int y = 0;
+};
+
+long long numberAfter(const std::string& line, std::string_view key) {
+    const auto at = line.find("\"" + std::string(key) + "\":");
+    if (at == std::string::npos) return -1;
+    return std::stoll(line.substr(at + key.size() + 3));
+}
+
+struct RestartE2e : ::testing::Test {
+    std::filesystem::path dataDir;
+    std::unique_ptr<SimulatedCast> run;
+    std::vector<std::string> json;
+
+    void make(sim::Scenario scenario, std::optional<std::string> preset = "BlueStacks 5:1") {
+        SimulatedCast::Options o;
+        o.scenario = std::move(scenario);
+        o.dataDir = dataDir;
+        run = std::make_unique<SimulatedCast>(std::move(o));
+        run->onJson = [this](const std::string& line) { json.push_back(line); };
+        run->startUp();
+        set("cxCheckBoxBaitCast", "0");
+        set("cxCheckBox58", "0");
+        if (preset) {
+            ASSERT_EQ(run->loadPreset(*preset), std::nullopt);
+        }
+    }
+    void SetUp() override {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("brenvale-restart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+    }
+    void TearDown() override {
+        run.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+    void set(std::string_view name, std::string_view value) {
+        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
+    }
+    [[nodiscard]] std::string value(std::string_view name) const {
+        return run->controlValue(name).value_or("?");
+    }
+    [[nodiscard]] forms::Form& main() const { return run->app().mainForm(); }
+    [[nodiscard]] std::vector<Click> clicksAt(int x, int y) const {
+        std::vector<Click> out;
+        for (const auto& l : json)
+            if (l.find("\"event\":\"click\"") != std::string::npos && numberAfter(l, "x") == x &&
+                numberAfter(l, "y") == y)
+                out.push_back({numberAfter(l, "t"), x, y});
+        return out;
+    }
+    [[nodiscard]] long long firstTime(std::string_view event) const {
+        for (const auto& l : json)
+            if (l.find("\"event\":\"" + std::string(event) + "\"") != std::string::npos)
+                return numberAfter(l, "t");
+        return -1;
+    }
+    [[nodiscard]] std::string runLog() const {
+        std::ifstream in(dataDir / supervision::kRunLogFile);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    [[nodiscard]] int count(GameEventKind k) const { return run->gameCount(k); }
+    // Calls `action` `after` the next recovery begins.
+    void duringRecovery(runtime::Duration after, std::function<void()> action) {
+        run->engine().recovery().recoveryStarted.connect([this, after, action] {
+            run->runtime().scheduleAfter(after, action);
+        });
+    }
+};
+
+TEST_F(RestartE2e, AFrozenGameIsRestartedByTheMacroAndCastResumes) {
+    auto g = restartGame();
+    g.freezes = {{5min, std::nullopt}};
+    make(g);
+    const auto s = run->play(30min);
+    // The watchdog, or the check for no progress when Cast keeps pressing the frozen game.
+    ASSERT_EQ(s.stops, 1);
+    const std::string reason = s.stopReasons.begin()->first;
+    EXPECT_EQ(s.restarts, 1);
+    EXPECT_EQ(s.resumes, 1);
+    // TmRestart: three seconds from the stop to the recovery.
+    EXPECT_EQ(firstTime("restart") - firstTime("stop"), 3000);
+    EXPECT_EQ(count(GameEventKind::AppClosed), 1);
+    EXPECT_EQ(count(GameEventKind::Relaunch), 1);
+    // The first-open pop-up and the nine others a fresh start shows.
+    EXPECT_GE(count(GameEventKind::PopupClosed), 10);
+    EXPECT_FALSE(run->game().popup().has_value());
+    EXPECT_GT(count(GameEventKind::CatchKept), 20);  // fishing went on after the resume
+    EXPECT_EQ(s.endedBy, "time");
+    const auto log = runLog();
+    EXPECT_NE(log.find("\tcast\t"), std::string::npos);
+    EXPECT_NE(log.find("Stopped: " + reason + " Pictures: "), std::string::npos);
+    EXPECT_NE(log.find("Resumed \"cast\" after the restart."), std::string::npos);
+    // The diagnostic pictures of the stop.
+    std::size_t pictures = 0;
+    for (const auto& d : std::filesystem::directory_iterator(dataDir / "Diagnostics"))
+        for (const auto& f : std::filesystem::directory_iterator(d.path()))
+            pictures += f.path().extension() == ".png" ? 1 : 0;
+    EXPECT_GT(pictures, 0u);
+    EXPECT_LE(pictures, 20u);
+}
+
+TEST_F(RestartE2e, ACrashedGameComesBackFromTheHomeScreen) {
+    auto g = restartGame();
+    g.crashes = {5min};
+    make(g);
+    const auto s = run->play(30min);
+    EXPECT_EQ(count(GameEventKind::Crash), 1);
+    EXPECT_EQ(count(GameEventKind::Relaunch), 1);
+    EXPECT_EQ(s.restarts, 1);
+    EXPECT_EQ(s.resumes, 1);
+    EXPECT_GT(count(GameEventKind::CatchKept), 20);
+}
+
+TEST_F(RestartE2e, WhileTheGameStaysAwayTheMacroIsReplayedAtTheChosenInterval) {
+    auto g = restartGame();
+    g.freezes = {{2min, std::nullopt}};
+    make(g, "BlueStacks 5:3");  // the icon is at place 1: the macro never brings it back
+    set("cxComboBox32", "12");  // "7 Minute"
+    run->play(40min);
+    const auto replays = clicksAt(1287, 733);
+    ASSERT_GE(replays.size(), 4u);
+    for (std::size_t i = 1; i < replays.size(); ++i) {
+        const long long gap = replays[i].t - replays[i - 1].t;
+        // 420 s after the replay before ended, which took its clicks and their waits.
+        EXPECT_GE(gap, 420'000) << i;
+        EXPECT_LE(gap, 420'000 + 40'000) << i;
+    }
+    EXPECT_EQ(run->totals().resumes, 0);
+}
+
+struct LauncherCase {
+    std::string preset;
+    bool launcherClick;
+};
+
+class RestartLauncher : public RestartE2e, public ::testing::WithParamInterface<LauncherCase> {};
+
+TEST_P(RestartLauncher, OnlyTheExactNameBlueStacks5GetsTheLauncherClick) {
+    auto g = restartGame();
+    g.freezes = {{2min, std::nullopt}};
+    make(g, GetParam().preset);
+    run->play(8min);
+    EXPECT_EQ(!clicksAt(134, 280).empty(), GetParam().launcherClick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RestartLauncher,
+                         ::testing::Values(LauncherCase{"BlueStacks 5:1", true},
+                                           LauncherCase{"BlueStacks 5 Pie 64 Beta:1", false}),
+                         [](const ::testing::TestParamInfo<LauncherCase>& param) {
+                             return param.param.launcherClick ? "BlueStacks5" : "Pie64Beta";
+                         });
+
+TEST_F(RestartE2e, TheEmulatorClosedDuringTheRecoveryStopsEverythingWithNoRestart) {
+    auto g = restartGame();
+    g.freezes = {{2min, std::nullopt}};
+    make(g);
+    duringRecovery(10s, [this] { run->world().desktop().close(run->world().window()); });
+    const auto s = run->play(30min);
+    EXPECT_EQ(s.restarts, 1);
+    EXPECT_EQ(s.resumes, 0);
+    EXPECT_EQ(s.stopReasons.count("Reelstorm has been closed."), 1u);
+    EXPECT_FALSE(run->app().timer("TmRestart").enabled());
+    EXPECT_EQ(s.endedBy, "process");
+    EXPECT_EQ(main().get<forms::StatusBar>("dxStatusBar3").text(1),
+              "Stopped: Reelstorm has been closed.");
+}
+
+TEST_F(RestartE2e, F9DuringTheRecoveryEndsIt) {
+    auto g = restartGame();
+    g.freezes = {{2min, std::nullopt}};
+    make(g, "BlueStacks 5:3");
+    duringRecovery(60s, [this] { run->world().desktop().pressHotKey(0x78); });
+    const auto s = run->play(30min);
+    EXPECT_EQ(s.restarts, 1);
+    EXPECT_EQ(s.resumes, 0);
+    EXPECT_FALSE(run->app().timer("TmRestart").enabled());
+    EXPECT_EQ(value("dxStatusBar3"), "READY");
+    EXPECT_LT(firstTime("end"), 10 * 60'000);
+}
+
+TEST_F(RestartE2e, TestWithNoMacroResumesNothing) {
+    make(restartGame());
+    main().get<forms::Button>("cxButton34").click();  // "Reset": no click is left
+    main().get<forms::Button>("cxButton33").click();  // "Test"
+    EXPECT_EQ(run->totals().restarts, 1);
+    EXPECT_EQ(run->totals().resumes, 0);
+    EXPECT_FALSE(run->app().state().CastIslemi);
+    EXPECT_TRUE(main().get("cxButton33").enabled());
+    EXPECT_EQ(count(GameEventKind::Relaunch), 0);
+}
+
+TEST_F(RestartE2e, AMacroWaitOfAMinuteAndMoreIsWaitedWhole) {
+    make(restartGame());
+    set("cxMaskEdit21", "100");  // after click 1
+    main().get<forms::Button>("cxButton33").click();
+    const auto first = clicksAt(1287, 733);
+    const auto second = clicksAt(882, 115);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_GE(second[0].t - first[0].t, 100'000);
+    EXPECT_LT(second[0].t - first[0].t, 102'000);
+}
+
+TEST_F(RestartE2e, AResumeOfAProcessNotBuiltYetSaysSoInTheRunLog) {
+    make(restartGame());
+    main().get<forms::Button>("cxButton34").click();
+    run->app().state().RestartHangiIslem = "duello";
+    try {
+        run->engine().recovery().RestartRecoveryRun(true);
+    } catch (const runtime::SilentAbort&) {
+        FAIL() << "the recovery stopped";
+    }
+    EXPECT_EQ(run->totals().resumes, 0);
+    EXPECT_NE(runLog().find("Duel is not available in this version"), std::string::npos);
+}
+
+TEST_F(RestartE2e, F12StoresTheCursorRelativeToTheEmulatorWindow) {
+    make(restartGame());
+    main().get<forms::CheckBox>("cxCheckBox31").setChecked(true);
+    const auto& chrome = run->app().state().ChromeKonum;
+    auto& desktop = run->world().desktop();
+    (void)desktop.setCursorPos({chrome.left + 300, chrome.top + 200});
+    main().get<forms::MaskEdit>("cxMaskEdit20").keyDown.emit(0x41);  // another key: nothing
+    EXPECT_EQ(value("cxMaskEdit19"), "1287");
+    main().get<forms::MaskEdit>("cxMaskEdit20").keyDown.emit(supervision::kF12);
+    EXPECT_EQ(value("cxMaskEdit19"), "300");
+    EXPECT_EQ(value("cxMaskEdit20"), "200");
+}
+
+TEST_F(RestartE2e, ABlueStacks4PresetLeavesClickFourUncheckedAtItsReset) {
+    make(restartGame(), "BlueStacks 4:2");
+    EXPECT_EQ(value("cxCheckBox33"), "1");
+    EXPECT_EQ(value("cxMaskEdit25"), "173");
+    EXPECT_EQ(value("cxCheckBox34"), "0");
+    EXPECT_EQ(value("cxMaskEdit28"), "0");
+    EXPECT_EQ(value("cxMaskEdit29"), "0");
+    EXPECT_EQ(value("cxMaskEdit30"), "10");
+    EXPECT_EQ(value("cxMaskEdit45"), "BlueStacks 4");
+    EXPECT_EQ(value("cxMaskEdit46"), "2");
+}
+
+TEST_F(RestartE2e, RestartIsActiveEnablesTheClicksAndEachOptionItsGroup) {
+    make(restartGame(), std::nullopt);
+    auto enabled = [this](std::string_view name) { return main().get(name).enabled(); };
+    EXPECT_FALSE(enabled("cxCheckBox31"));
+    EXPECT_FALSE(enabled("cxComboBox31"));
+    set("cxCheckBox6", "1");
+    EXPECT_TRUE(enabled("cxCheckBox31"));
+    EXPECT_TRUE(enabled("cxComboBox31"));
+    EXPECT_FALSE(enabled("cxMaskEdit22"));
+    set("cxCheckBox32", "1");
+    for (auto name : {"cxMaskEdit22", "cxMaskEdit23", "cxMaskEdit24", "cxButton29"})
+        EXPECT_TRUE(enabled(name)) << name;
+    EXPECT_FALSE(enabled("cxMaskEdit19"));
+    set("cxCheckBox6", "0");
+    for (auto name : {"cxCheckBox32", "cxMaskEdit22", "cxButton29", "cxComboBox31"})
+        EXPECT_FALSE(enabled(name)) << name;
+}
+
+// The user's macro survives a restart of the program: without the service the local file brings
+// it back; with the service answering, a save the service did not take wins over the older
+// record the service restored.
+TEST_F(RestartE2e, TheSavedMacroSurvivesAProgramRestartWithTheServiceDownAndUp) {
+    make(restartGame(), "LdPlayer 9:4");
+    run.reset();
+
+    make(restartGame(), std::nullopt);
+    EXPECT_EQ(value("cxMaskEdit45"), "LdPlayer 9");
+    EXPECT_EQ(value("cxMaskEdit28"), "653");
+    EXPECT_EQ(value("cxCheckBox6"), "1");
+    run.reset();
+
+    make(restartGame(), std::nullopt);
+    // What an older record of the service puts in, then the start-up's restore with the
+    // service answering.
+    set("cxMaskEdit45", "BlueStacks 4");
+    set("cxMaskEdit28", "0");
+    run->engine().restartPage().restoreAtStartup(true);
+    EXPECT_EQ(value("cxMaskEdit45"), "LdPlayer 9");
+    EXPECT_EQ(value("cxMaskEdit28"), "653");
+}
+
+}  // namespace
+}  // namespace brenvale
