@@ -50,7 +50,7 @@ struct ProcessAvailability {
 
 inline constexpr std::array<ProcessAvailability, 9> kProcessesInThisVersion{{
     {StartButton::Cast, "Cast", true},
-    {StartButton::Duel, "Duel", false},
+    {StartButton::Duel, "Duel", true},
     {StartButton::MultipleDuel, "Multiple Duelling Task", false},
     {StartButton::FishingBattle, "Fishing Battle", false},
     {StartButton::CupDrop, "Cup Drop", false},
@@ -155,6 +155,12 @@ inline constexpr std::array kSettingsMenus{
                       {"Load Cast settings", "castSettingsLoad"},
                       {"", ""},
                       {"Reset Settings", "castSettingsReset"}}}},
+    SettingsMenuRow{SettingsMenu::Duel,
+                    "dxRibbonPm_Duel",
+                    {{{"Save Duel settings", "duelSettingsSave"},
+                      {"Load Duel settings", "duelSettingsLoad"},
+                      {"", ""},
+                      {"Reset settings", "duelSettingsReset"}}}},
 };
 
 // The row of a menu; nothing when its option set has none.

@@ -121,6 +121,76 @@ std::vector<std::string> buildCastPage(forms::Form& f) {
 
 // ---- end of Cast page ------------------------------------------------------------------------
 
+// ---- Duel page ("DUEL" of "Duel"): the options of the duel loop -------------------------------
+// Their handlers are connected by the Duel process (connectDuelOptionHandlers); the Duel settings
+// files store them.
+std::vector<std::string> buildDuelPage(forms::Form& f) {
+    std::vector<std::string> selection{"Home screen duel"};
+    for (int n = 1; n <= 7; ++n) selection.push_back("Task -" + std::to_string(n) + "-");
+    combo(f, "cxComboBox1", "Duel selection", std::move(selection), 0);
+    auto& stopTask = f.add<CheckBox>("cxCheckBox2", "Stop when task is completed");
+    stopTask.setEnabled(false);
+    std::vector<std::string> targets{"Endless"};
+    for (int n = 1; n <= 15; ++n) targets.push_back(std::to_string(n));
+    f.add<Label>("cxLabel4", "Won duel series : 0");
+    combo(f, "cxComboBox3", "", targets, 0);
+    button(f, "cxButton11", "Reset");
+    f.add<Label>("cxLabel5", "Won duel : 0");
+    combo(f, "cxComboBox4", "", targets, 0);
+    button(f, "cxButton13", "Reset");
+    f.add<CheckBox>("cxCheckBox12", "Choose the first fish");
+    button(f, "cxButton18", "Fish order");  // opens TFmBalikSiralama
+    combo(f, "cxComboBox6", "Count of fish before switch",
+          {"Don't change the fish.", "1", "2", "3", "4", "5"}, 1);
+    f.add<CheckBox>("cxCheckBox16", "Prevent Booster").setChecked(true);
+    f.add<CheckBox>("cxCheckBoxBaitDuel", "Prevent Bait").setChecked(true);
+    f.add<CheckBox>("cxCheckBox18", "Instant Catch");
+    f.add<CheckBox>("cxCheckBox43", "Fast Claim");
+    f.add<CheckBox>("cxCheckBox30", "Drop trophies if lost until the last 30 second");
+    f.add<CheckBox>("cxCheckBox51", "and no hook").setEnabled(false);
+    f.add<CheckBox>("cxCheckBox29", "Start the Challenge");
+    button(f, "cxButton28", "Challenge settings");  // opens TFmKapisma
+    f.add<CheckBox>("cxCheckBox47", "Collect Rewards");
+    f.add<CheckBox>("cxCheckBox59", "Collect&&Build Resources").setChecked(true);
+    button(f, "cxButton6", "Settings");  // opens TFmCupDrop
+    button(f, "cxButton14", "?");        // help pictures, second picture
+    return {str(main_controls::DuelStart),
+            "cxComboBox1",
+            "cxCheckBox2",
+            "cxLabel4",
+            "cxComboBox3",
+            "cxButton11",
+            "cxLabel5",
+            "cxComboBox4",
+            "cxButton13",
+            "cxCheckBox12",
+            "cxButton18",
+            "cxComboBox6",
+            "cxCheckBox16",
+            "cxCheckBoxBaitDuel",
+            "cxCheckBox18",
+            "cxCheckBox43",
+            "cxCheckBox30",
+            "cxCheckBox51",
+            "cxCheckBox29",
+            "cxButton28",
+            "cxCheckBox47",
+            "cxCheckBox59",
+            str(main_controls::CupDropStart),
+            "cxButton6",
+            "cxButton14"};
+}
+
+// The Cup Drop window's options that the Duel settings store and the duel loop compares.
+void buildCupDropWindow(forms::Form& f) {
+    f.setCaption("Cup Drop");
+    f.add<CheckBox>("cxCheckBox20", "AUTO CUP DROP");
+    edit(f, "cxMaskEdit2", "Low Cup Value", "500");
+    edit(f, "cxMaskEdit1", "High Cup Value", "2000");
+    edit(f, "cxMaskEdit3", "", "0", false);  // the current trophy count the duel loop keeps
+}
+// ---- end of Duel page ------------------------------------------------------------------------
+
 // The buttons behind the settings data module's menu entries; the option sets connect them.
 void buildSettingsMenus(forms::Form& f) {
     for (const auto& row : kSettingsMenus)
@@ -294,10 +364,12 @@ void buildMainForm(forms::Form& f) {
     button(f, mc::HuntStart, "HUNT Start");
 
     auto castPage = buildCastPage(f);
+    auto duelPage = buildDuelPage(f);
     // The online windows' buttons: the catches of this run, and the Duel page's picture help.
     button(f, "cxButton17", "Caught fish list");
     castPage.push_back("cxButton17");
     button(f, "cxButton14", "Picture help");
+    duelPage.push_back("cxButton14");
     auto settings = buildSettingsPage(f);
     auto restart = buildRestartPage(f);
     auto developer = buildDeveloperPage(f);
@@ -309,12 +381,11 @@ void buildMainForm(forms::Form& f) {
                           {"Challenge with Radar", true, "", {str(mc::ChallengeRadarStart)}}});
     f.add<PageControl>(
         str(mc::DuelPages),
-        std::vector<Page>{
-            {"DUEL", true, "", {str(mc::DuelStart), str(mc::CupDropStart), "cxButton14"}},
-            {"Multiple Dueling Task",
-             true,
-             "",
-             {str(mc::MultipleDuelStart), str(mc::MultipleDuelGrid)}}});
+        std::vector<Page>{{"DUEL", true, "", std::move(duelPage)},
+                          {"Multiple Dueling Task",
+                           true,
+                           "",
+                           {str(mc::MultipleDuelStart), str(mc::MultipleDuelGrid)}}});
     f.add<PageControl>(
         str(mc::EventPages),
         std::vector<Page>{{"Grand Tournament", true, "", {str(mc::GrandTournamentStart)}},
@@ -364,6 +435,8 @@ std::vector<std::unique_ptr<forms::Form>> createWindows() {
             edit(*form, "cxMaskEdit3", "", "0");
         } else if (name == "TDmKontrol") {
             buildSettingsMenus(*form);
+        } else if (name == "TFmCupDrop") {
+            buildCupDropWindow(*form);
         } else if (name == "TFmYoneticiCalistir") {
             buildAdminWindow(*form);
         } else if (name == "TFmHataIleti") {

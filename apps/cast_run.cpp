@@ -143,7 +143,9 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
             return std::string(text);
         },
         options_.hooks,
-        options_.programPack.value_or(std::filesystem::path{})});
+        options_.programPack.value_or(std::filesystem::path{}),
+        supervision::StuckLimits{},
+        options_.duelHooks});
 
     auto& main = app_->mainForm();
     main.get<forms::StatusBar>(mc::StatusLine).changed.connect([this] {

@@ -67,6 +67,7 @@ public:
         // The pictures the program recognises the game with; none: the game's own pack. A
         // user's pack may be partial: the pictures it lacks stay blank.
         std::optional<std::filesystem::path> programPack;
+        processes::DuelHooks duelHooks;
     };
     explicit SimulatedCast(Options options);
     ~SimulatedCast();

@@ -40,6 +40,7 @@
 // The engine, the simulated game and OCR: not in the portable (Windows cross) build.
 #if BRENVALE_CLI_ENGINE
 #include "apps/cast_run.h"
+#include "apps/duel_run.h"
 #include "apps/service_check.h"
 #include "sim/game/scenario_keys.h"
 #include "vision/ocr/ocr_reading.h"
@@ -322,7 +323,7 @@ int cmdCapture(const Args& args, std::ostream& out) {
 }
 
 constexpr std::string_view kRunUsage =
-    "run cast [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
+    "run cast|duel [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
     "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
     "[--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
 
@@ -341,7 +342,9 @@ int cmdRun(const Args& args, std::ostream& out) {
         printRunHelp(out);
         return 0;
     }
-    if (args.empty() || args[0] != "cast") throw UsageError("run knows one process: cast");
+    if (args.empty() || (args[0] != "cast" && args[0] != "duel"))
+        throw UsageError("run knows two processes: cast, duel");
+    const bool duel = args[0] == "duel";
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
@@ -439,7 +442,8 @@ int cmdRun(const Args& args, std::ostream& out) {
     run->startUp();
     // The demo plays with the watchdog on, so that a frozen game is noticed, and clears the
     // reward pop-ups the scenario throws in.
-    for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"}})
+    for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"},
+                                  std::pair{"cxCheckBox47", "1"}})
         if (auto e = run->setControl(name, v)) throw UsageError(*e);
     // The simulated desktop shows BlueStacks 5: its preset, with the game's icon where the game
     // has it, unless another is asked for.
@@ -453,6 +457,35 @@ int cmdRun(const Args& args, std::ostream& out) {
     if (!json)
         out << "Brenvale plays the simulated Reelstorm (seed " << seed << ") for " << clock(length)
             << " of virtual time.\n";
+    if (duel) {
+        if (!json)
+            run->onJson = [&out, &clock](const std::string& line) {
+                if (line.find("\"event\":\"duel\"") == std::string::npos) return;
+                out << clock(std::chrono::milliseconds(std::stoll(line.substr(5)))) << "  " << line
+                    << '\n';
+            };
+        const auto wall = std::chrono::steady_clock::now();
+        const DuelRunSummary d = playDuel(*run, length);
+        const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - wall)
+                                .count();
+        if (!json)
+            out << "\nSummary after " << clock(d.played) << " of virtual time ("
+                << (d.endedBy == "time" ? "time is up" : "Duel stopped by itself") << "):\n"
+                << "  duels                " << d.duels << " (won " << d.wins << ", lost "
+                << d.losses << ", forfeit " << d.forfeits << ")\n"
+                << "  fish choices         " << d.fishChoices << '\n'
+                << "  catches              " << d.catches << " (casts " << d.casts << ")\n"
+                << "  trophies             " << d.trophies << '\n'
+                << "  freezes              " << d.freezes << '\n'
+                << "  watchdog stops       " << d.watchdogStops << " (recoveries " << d.restarts
+                << ")\n"
+                << "  wall time            " << wallMs << " ms\n"
+                << "  status line          " << d.statusLine << '\n';
+        for (const auto& name : shows)
+            out << name << '=' << run->controlValue(name).value_or("") << '\n';
+        return 0;
+    }
     const CastRunSummary s = run->play(length);
     if (!json) {
         out << "\nSummary after " << clock(s.played) << " of virtual time ("

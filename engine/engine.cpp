@@ -291,7 +291,53 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
                                  *pf.input, app.dialogs());
     castSettings_ = std::make_unique<settings::CastSettings>(main, app.dialogs(), p_.dataFolder);
     settings::connectCastSettingsMenu(app.form("TDmKontrol"), *castSettings_);
+
+    auto& orderWindow = app.form("TFmBalikSiralama");
+    fishOrder_ = std::make_unique<processes::FishOrder>(orderWindow);
+    auto duelHooks = p_.duelHooks;
+    if (!duelHooks.resetToReady) duelHooks.resetToReady = [&app] { app.ResetToReady(); };
+    if (!duelHooks.showRunAsAdministrator)
+        duelHooks.showRunAsAdministrator = p_.castHooks.showRunAsAdministrator;
+    if (!duelHooks.restartResourceTimer)
+        duelHooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
+    duel_ = std::make_unique<processes::DuelProcess>(processes::DuelParts{
+        *actions_, *watchdog_, main, app.form("TFmCupDrop"), *pf.system, app.dialogs(),
+        [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
+        [this] { return readers_->KupaDegeriYeni(); }, adapters_->emulator, adapters_->records,
+        adapters_->service, cast_->rewards(), cast_->traps(), cast_->resources(), *fishOrder_,
+        std::move(duelHooks)});
+    app.setProcess(StartButton::Duel, [this] { duel_->cxButton4000Click(); });
+    processes::connectDuelOptionHandlers(
+        main, [&app, &orderWindow] { (void)app.dialogs().showModal(orderWindow); });
+    duelSettings_ = std::make_unique<settings::DuelSettings>(settings::DuelSettingsParts{
+        main, app.form("TFmCupDrop"), orderWindow,
+        [this]() -> const forms::Table& { return fishOrder_->dxMemData1(); },
+        [this](const forms::Table& rows) { fishOrder_->setOrder(rows); },
+        [this] { fishOrder_->cxButton2Click(); }, app.dialogs(), p_.dataFolder});
+    settings::connectDuelSettingsMenu(app.form("TDmKontrol"), *duelSettings_);
     wireRestart();
+}
+
+void Engine::fillCastHooks() {
+    auto& hooks = p_.castHooks;
+    Application& app = p_.app;
+    if (!hooks.showRunAsAdministrator)
+        hooks.showRunAsAdministrator = [&app] {
+            auto& advice = app.form(kAdminWindow);
+            advice.get<forms::Button>("runAsAdministratorButton").setEnabled(true);
+            advice.show();
+        };
+    // Boss Hunt answers for itself, in the status line, until it is in this version.
+    if (!hooks.startBossHunt)
+        hooks.startBossHunt = [&app] {
+            auto& main = app.mainForm();
+            auto& outer = main.get<PageControl>(mc::PageControl);
+            auto& events = main.get<PageControl>(mc::EventPages);
+            outer.setActivePage(outer.indexOf("L&&L"));
+            events.setActivePage(events.indexOf("Boss Hunt"));
+            if (auto* count = main.find<forms::ComboBox>("cxComboBox34")) count->setItemIndex(0);
+            app.startButton(StartButton::BossHunt).click();
+        };
 }
 
 // Restart and recovery, the page, the program's own supervision and the run log.
@@ -312,6 +358,7 @@ void Engine::wireRestart() {
         supervision::RestartRecoveryParts{*actions_, main, app.timer("TmRestart"),
                                           app.timer("TmRetartTekrarBekleme", "TDmKontrol"), log});
     recovery_->setResume("cast", [this] { cast_->run(); });
+    recovery_->setResume("duello", [this] { duel_->run(); });
     recovery_->recoveryStarted.connect([log, &main] {
         main.get<forms::StatusBar>(mc::StatusLine)
             .set(0, "Restarting the game", forms::colours::Navy);
@@ -395,31 +442,10 @@ void Engine::onStopFor(const std::string& reason, bool fault) {
     runLog_->write(state.RestartHangiIslem, label, text);
 }
 
-void Engine::fillCastHooks() {
-    auto& hooks = p_.castHooks;
-    Application& app = p_.app;
-    if (!hooks.showRunAsAdministrator)
-        hooks.showRunAsAdministrator = [&app] {
-            auto& advice = app.form(kAdminWindow);
-            advice.get<forms::Button>("runAsAdministratorButton").setEnabled(true);
-            advice.show();
-        };
-    // Boss Hunt answers for itself, in the status line, until it is in this version.
-    if (!hooks.startBossHunt)
-        hooks.startBossHunt = [&app] {
-            auto& main = app.mainForm();
-            auto& outer = main.get<PageControl>(mc::PageControl);
-            auto& events = main.get<PageControl>(mc::EventPages);
-            outer.setActivePage(outer.indexOf("L&&L"));
-            events.setActivePage(events.indexOf("Boss Hunt"));
-            if (auto* count = main.find<forms::ComboBox>("cxComboBox34")) count->setItemIndex(0);
-            app.startButton(StartButton::BossHunt).click();
-        };
-}
-
 Engine::~Engine() {
     // The Application outlives the engine: nothing it runs may reach the parts going now.
     p_.app.setProcess(StartButton::Cast, {});
+    p_.app.setProcess(StartButton::Duel, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
     for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {

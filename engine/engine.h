@@ -18,8 +18,11 @@
 #include "platform/platform.h"
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
+#include "processes/duel/duel_process.h"
+#include "processes/duel/fish_selection.h"
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
+#include "settings/duel_settings.h"
 #include "supervision/diagnostic_images.h"
 #include "supervision/game_actions.h"
 #include "supervision/restart_page.h"
@@ -71,6 +74,8 @@ struct EngineParts {
     std::filesystem::path userPack;
     // When a process makes no progress while it keeps the watchdog happy.
     supervision::StuckLimits stuckLimits = {};
+    // Steps of other families that the duel loop calls, and its observers.
+    processes::DuelHooks duelHooks;
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -92,6 +97,9 @@ public:
     [[nodiscard]] emulator::CaptureWindow& capture() { return *capture_; }
     [[nodiscard]] supervision::Watchdog& watchdog() { return *watchdog_; }
     [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
+    [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
+    [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
+    [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
     [[nodiscard]] supervision::RestartRecovery& recovery() { return *recovery_; }
@@ -132,6 +140,9 @@ private:
     std::unique_ptr<Adapters> adapters_;
     std::unique_ptr<processes::CastProcess> cast_;
     std::unique_ptr<settings::CastSettings> castSettings_;
+    std::unique_ptr<processes::FishOrder> fishOrder_;
+    std::unique_ptr<processes::DuelProcess> duel_;
+    std::unique_ptr<settings::DuelSettings> duelSettings_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;

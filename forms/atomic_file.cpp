@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -32,9 +34,9 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
     }
 }
 
-}  // namespace
-
-FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+// Writes `bytes` into a new temporary file beside `path`; its path, or the failure.
+FileWriteResult writeTemporary(const std::filesystem::path& path, std::string_view bytes,
+                               std::filesystem::path& temp) {
     const std::string shown = "\"" + path.string() + "\"";
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
@@ -43,33 +45,71 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::stri
         return failed(
             FileWriteError::Stage::CreateTemporary, path,
             "Cannot create file " + shown + ". The folder " + folder.string() + " does not exist.");
-
-    const std::filesystem::path temp = temporaryBeside(path);
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return failed(FileWriteError::Stage::CreateTemporary, path,
-                          "Cannot create file " + shown + ". " + reasonFromErrno(errno));
-        errno = 0;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        out.close();
-        if (!out) {
-            const int err = errno;
-            std::filesystem::remove(temp, ec);
-            return failed(FileWriteError::Stage::Write, path,
-                          "Cannot write file " + shown + ". " + reasonFromErrno(err));
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return failed(FileWriteError::Stage::Replace, path,
-                      "Cannot replace file " + shown + ". " + ec.message());
+    temp = temporaryBeside(path);
+    errno = 0;
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return failed(FileWriteError::Stage::CreateTemporary, path,
+                      "Cannot create file " + shown + ". " + reasonFromErrno(errno));
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    out.close();
+    if (!out) {
+        const int err = errno;
+        std::filesystem::remove(temp, ec);
+        return failed(FileWriteError::Stage::Write, path,
+                      "Cannot write file " + shown + ". " + reasonFromErrno(err));
     }
     return {};
+}
+
+FileWriteResult replaceWith(const std::filesystem::path& temp, const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (!ec) return {};
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    return failed(FileWriteError::Stage::Replace, path,
+                  "Cannot replace file \"" + path.string() + "\". " + ec.message());
+}
+
+}  // namespace
+
+FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::path temp;
+    if (auto r = writeTemporary(path, bytes, temp); !r) return r;
+    return replaceWith(temp, path);
+}
+
+FileWriteResult writeFilePairAtomically(const std::filesystem::path& first,
+                                        std::string_view firstBytes,
+                                        const std::filesystem::path& second,
+                                        std::string_view secondBytes) {
+    std::error_code ec;
+    std::filesystem::path firstTemp;
+    std::filesystem::path secondTemp;
+    if (auto r = writeTemporary(first, firstBytes, firstTemp); !r) return r;
+    if (auto r = writeTemporary(second, secondBytes, secondTemp); !r) {
+        std::filesystem::remove(firstTemp, ec);
+        return r;
+    }
+    // The first file's old content, to put back should the second rename fail.
+    std::optional<std::string> old;
+    if (std::ifstream in{first, std::ios::binary}; in)
+        old = std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (auto r = replaceWith(firstTemp, first); !r) {
+        std::filesystem::remove(secondTemp, ec);
+        return r;
+    }
+    auto r = replaceWith(secondTemp, second);
+    if (!r) {
+        if (old)
+            (void)writeFileAtomically(first, *old);
+        else
+            std::filesystem::remove(first, ec);
+    }
+    return r;
 }
 
 }  // namespace brenvale::forms

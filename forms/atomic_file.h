@@ -30,4 +30,12 @@ struct FileWriteResult {
 [[nodiscard]] FileWriteResult writeFileAtomically(const std::filesystem::path& path,
                                                   std::string_view bytes);
 
+// Writes two files that belong together (an option set and its table): both go to new files
+// beside their targets first, then both are renamed over them. On any failure both targets are
+// as they were: a second rename that fails puts the first file's old content back.
+[[nodiscard]] FileWriteResult writeFilePairAtomically(const std::filesystem::path& first,
+                                                      std::string_view firstBytes,
+                                                      const std::filesystem::path& second,
+                                                      std::string_view secondBytes);
+
 }  // namespace brenvale::forms

@@ -20,71 +20,73 @@ forms::Table makeCastSettingsTable() {
     return forms::Table("dxMemCastSettings", std::move(fields));
 }
 
+forms::Cell cellFromControl(const forms::Form& form, const OptionColumn& c) {
+    switch (c.storedAs) {
+        case StoredAs::CheckBox:
+            return forms::Value{
+                std::int64_t{form.get<forms::CheckBox>(c.control).checked() ? 1 : 0}};
+        case StoredAs::ListIndex:
+            return forms::Value{std::int64_t{form.get<forms::ComboBox>(c.control).itemIndex()}};
+        case StoredAs::GuardedNumber:
+            if (const auto n = form.get<forms::MaskEdit>(c.control).number())
+                return forms::Value{std::int64_t{*n}};
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void applyToControl(forms::Form& form, const OptionColumn& c, std::optional<std::int64_t> v) {
+    switch (c.storedAs) {
+        case StoredAs::CheckBox:
+            form.get<forms::CheckBox>(c.control).setChecked(v == 1);
+            break;
+        case StoredAs::ListIndex:
+            // A missing column gives the first item.
+            form.get<forms::ComboBox>(c.control).setItemIndex(static_cast<int>(v.value_or(0)));
+            break;
+        case StoredAs::GuardedNumber:
+            if (v) form.get<forms::MaskEdit>(c.control).setNumber(*v);
+            break;
+    }
+}
+
+void resetControl(forms::Form& form, const OptionColumn& c) {
+    switch (c.reset) {
+        case ResetTo::Checked:
+            form.get<forms::CheckBox>(c.control).setChecked(true);
+            break;
+        case ResetTo::Unchecked:
+            form.get<forms::CheckBox>(c.control).setChecked(false);
+            break;
+        case ResetTo::FirstItem:
+            form.get<forms::ComboBox>(c.control).setItemIndex(0);
+            break;
+        case ResetTo::Emptied:
+            form.get<forms::MaskEdit>(c.control).setText("");
+            break;
+        case ResetTo::Zero:
+            form.get<forms::MaskEdit>(c.control).setNumber(0);
+            break;
+        case ResetTo::Unchanged:
+            break;
+    }
+}
+
 void fillFromControls(forms::Table& table, const forms::Form& form,
                       std::span<const OptionColumn> columns) {
     table.clear();
     const auto r = table.append();
-    const auto cellOf = [&form](const OptionColumn& c) -> forms::Cell {
-        switch (c.storedAs) {
-            case StoredAs::CheckBox:
-                return forms::Value{
-                    std::int64_t{form.get<forms::CheckBox>(c.control).checked() ? 1 : 0}};
-            case StoredAs::ListIndex:
-                return forms::Value{std::int64_t{form.get<forms::ComboBox>(c.control).itemIndex()}};
-            case StoredAs::GuardedNumber:
-                if (const auto n = form.get<forms::MaskEdit>(c.control).number())
-                    return forms::Value{std::int64_t{*n}};
-                return std::nullopt;
-        }
-        return std::nullopt;
-    };
-    for (const auto& c : columns) {
-        table.set(r, c.field, cellOf(c));
-    }
+    for (const auto& c : columns) table.set(r, c.field, cellFromControl(form, c));
 }
 
 void applyToControls(const forms::Table& table, forms::Form& form,
                      std::span<const OptionColumn> columns) {
     if (table.empty()) return;
-    for (const auto& c : columns) {
-        const auto v = table.integer(0, c.field);
-        switch (c.storedAs) {
-            case StoredAs::CheckBox:
-                form.get<forms::CheckBox>(c.control).setChecked(v == 1);
-                break;
-            case StoredAs::ListIndex:
-                // A missing column gives the first item.
-                form.get<forms::ComboBox>(c.control).setItemIndex(static_cast<int>(v.value_or(0)));
-                break;
-            case StoredAs::GuardedNumber:
-                if (v) form.get<forms::MaskEdit>(c.control).setNumber(*v);
-                break;
-        }
-    }
+    for (const auto& c : columns) applyToControl(form, c, table.integer(0, c.field));
 }
 
 void resetControls(forms::Form& form, std::span<const OptionColumn> columns) {
-    for (const auto& c : columns) {
-        switch (c.reset) {
-            case ResetTo::Checked:
-                form.get<forms::CheckBox>(c.control).setChecked(true);
-                break;
-            case ResetTo::Unchecked:
-                form.get<forms::CheckBox>(c.control).setChecked(false);
-                break;
-            case ResetTo::FirstItem:
-                form.get<forms::ComboBox>(c.control).setItemIndex(0);
-                break;
-            case ResetTo::Emptied:
-                form.get<forms::MaskEdit>(c.control).setText("");
-                break;
-            case ResetTo::Zero:
-                form.get<forms::MaskEdit>(c.control).setNumber(0);
-                break;
-            case ResetTo::Unchanged:
-                break;
-        }
-    }
+    for (const auto& c : columns) resetControl(form, c);
 }
 
 CastSettings::CastSettings(forms::Form& mainForm, forms::Dialogs& dialogs,

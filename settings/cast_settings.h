@@ -67,6 +67,12 @@ inline constexpr std::array<OptionColumn, 22> kCastColumns{{
 // The in-memory table `dxMemCastSettings`, empty.
 [[nodiscard]] forms::Table makeCastSettingsTable();
 
+// One column's control: its value for the file, setting it from a loaded value, its reset.
+[[nodiscard]] forms::Cell cellFromControl(const forms::Form& form, const OptionColumn& column);
+void applyToControl(forms::Form& form, const OptionColumn& column,
+                    std::optional<std::int64_t> value);
+void resetControl(forms::Form& form, const OptionColumn& column);
+
 // Generic steps over a column list; the controls are found on `form` by name.
 // Empties the table and appends one record filled from the controls.
 void fillFromControls(forms::Table& table, const forms::Form& form,

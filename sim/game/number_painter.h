@@ -49,6 +49,10 @@ public:
     // paints the length marks and variant marks itself; the value text must not be white, teal
     // or vivid (those light the length probes that lie inside the value regions).
     virtual void paintRadarValues(vision::Image& game, std::span<const RadarRow> rows) const = 0;
+    // A number inside a working-image region, for the OCR readers (the duel's trophy count).
+    // Painters without a font paint nothing.
+    virtual void paintNumber(vision::Image& /*game*/, vision::Region /*working*/,
+                             int /*value*/) const {}
 };
 
 // Paints the score with the digit pictures `cxImage_Numara0` … `cxImage_Numara9`, which is what

@@ -50,6 +50,7 @@ std::string_view nameOf(Screen screen) {
 }
 
 void provideGamePictures(vision::TemplateLibrary& library) {
+    provideDuelPictures(library);
     if (!library.picture("cxImage_Cast").empty()) return;
     // Half black, half white in a pattern no other 10 x 10 picture of the pack uses.
     Image cast(10, 10);
@@ -262,6 +263,13 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
     }
     colours_->zoneOff = inverted(pic("cxImageC_KaydirmaliBalikIbre"));
 
+    duel_ = std::make_unique<DuelMode>(runtime_, library_, scenario_.duel, scenario_.seed,
+                                       DuelMode::Host{[this] { changed(); },
+                                                      [this] {
+                                                          ++fightSerial_;
+                                                          ++biteSerial_;
+                                                          backToFishing();
+                                                      }});
     eventLayout_ = scenario_.eventLayout;
     powers_ = scenario_.powersOn;
     baitOn_ = scenario_.baitOn;
@@ -325,6 +333,7 @@ void ReelstormGame::pointerDown(Point p) {
         pressOnPopup(p);
         return;
     }
+    if (duel_->pointerDown(p, screen_ == Screen::Fishing && !baitListOpen_)) return;
     switch (screen_) {
         case Screen::Fishing:
             pressOnFishing(p);
@@ -393,6 +402,7 @@ void ReelstormGame::pointerUp(Point p) {
 
 void ReelstormGame::keyDown(int virtualKey) {
     if (frozen_ || virtualKey != kEscape) return;
+    if (popups_.empty() && duel_->keyDown(virtualKey)) return;
     // Escape is the phone's back key: it closes what is in front.
     if (!popups_.empty()) {
         closePopup();
@@ -637,9 +647,11 @@ void ReelstormGame::showCatch() {
 
 void ReelstormGame::keep() {
     note(GameEventKind::CatchKept, {}, LandedFish{plan_.stars, plan_.fishClass, plan_.score});
+    duel_->catchKept();
     multiHookShowing_ = false;
     backToFishing();
-    // What the game puts up between catches.
+    // What the game puts up between catches; a duel keeps them for later.
+    if (duel_->inMatch()) return;
     for (int k = 0; k < kPopupKindCount; ++k)
         if (dice_.chance(scenario_.popupChances[static_cast<std::size_t>(k)]))
             showPopup(static_cast<PopupKind>(k));
@@ -728,6 +740,7 @@ void ReelstormGame::crash(GameEventKind how) {
     ++generation_;
     ++freezeSerial_;
     note(how);
+    duel_->reset();
     screen_ = Screen::Home;
     loaded_ = false;
     popups_.clear();
@@ -743,6 +756,7 @@ void ReelstormGame::restartApp() {
     ++fightSerial_;
     ++biteSerial_;
     note(GameEventKind::Relaunch);
+    duel_->reset();
     screen_ = Screen::Loading;
     loaded_ = false;
     popups_.clear();
@@ -864,6 +878,11 @@ void ReelstormGame::paint() const {
     painted_.push_back(Painted{version_, base, {}, true, scene});
     if (base != Base::Sea) return;
     Image& img = canvas_;
+    if (duel_->ownScreen()) {
+        duel_->paintScreen(duelCanvas(img));
+        if (!popups_.empty()) paintPopup(img, popups_.front());
+        return;
+    }
     if (scene_) scene_->paintDetails(img, sceneView(), painted_.back().patches);
     switch (screen_) {
         case Screen::Fishing:
@@ -901,16 +920,30 @@ void ReelstormGame::paint() const {
         default:
             break;
     }
+    if (duel_->inMatch())
+        duel_->paintMatch(duelCanvas(img), screen_ == Screen::Fishing && popups_.empty());
     if (!popups_.empty()) paintPopup(img, popups_.front());
+}
+
+DuelCanvas ReelstormGame::duelCanvas(Image& img) const {
+    return DuelCanvas{
+        [this, &img](const Image& picture, int x, int y) { blit(img, picture, x, y); },
+        [this, &img](Region r, Rgb colour) { fillArea(img, r, colour); },
+        [this, &img](Region r, int value) {
+            painted_.back().complete = false;  // the painter does not say where it paints
+            painter_->paintNumber(img, r, value);
+        }};
 }
 
 void ReelstormGame::paintFishing(Image& img) const {
     const bool clear = popups_.empty();
     // The corner stays while the line is out; the cast button only while ready to cast. A
     // pop-up covers both.
-    if (clear) blit(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
+    const bool duel = duel_->inMatch();
+    if (clear && !duel) blit(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
     if (screen_ != Screen::Fishing) return;
-    if (clear) blit(img, pic("cxImage_Cast"), 1068, 711);
+    if (clear && !duel) blit(img, pic("cxImage_Cast"), 1068, 711);
+    if (clear && !duel) duel_->paintHome(duelCanvas(img));
 
     const int layout = eventLayout_ ? 1 : 0;
     const auto& xs = eventLayout_ ? kEventSlotX : kNormalSlotX;
@@ -976,7 +1009,9 @@ void ReelstormGame::paintBite(Image& img) const {
 }
 
 void ReelstormGame::paintFight(Image& img) const {
-    const FightLook& look = lookOf(scenario_.fightModel);
+    // A duel's fight shows the second gauge form with the right-hand light, a little higher.
+    const FightLook& look =
+        duel_->inMatch() ? lookOf(FightModel::Event) : lookOf(scenario_.fightModel);
     blit(img, pic(look.gaugePicture), look.gaugeAt.x, look.gaugeAt.y);
     if (look.light.width() > 0) fillArea(img, look.light, colours_->gaugeLight);
     if (screen_ == Screen::HoldFight) {

@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/sim/game_surface.h"
 #include "runtime/runtime.h"
+#include "sim/game/duel_mode.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
 #include "sim/game/scene_painter.h"
@@ -84,6 +85,8 @@ public:
     [[nodiscard]] int swipeLevel() const { return swipeLevel_; }
     [[nodiscard]] const std::vector<RadarRow>& radarRows() const { return radarRows_; }
     [[nodiscard]] const GameLog& log() const { return log_; }
+    [[nodiscard]] DuelMode& duel() { return *duel_; }
+    [[nodiscard]] const DuelMode& duel() const { return *duel_; }
     [[nodiscard]] GameLog& log() { return log_; }
 
     // Things a test or the demo can make happen at once.
@@ -149,6 +152,7 @@ private:
     void paintFight(vision::Image& img) const;
     void paintCard(vision::Image& img) const;
     void paintPopup(vision::Image& img, PopupKind kind) const;
+    [[nodiscard]] DuelCanvas duelCanvas(vision::Image& img) const;
     const vision::Image& pic(std::string_view name) const;
 
     runtime::Runtime& runtime_;
@@ -160,6 +164,7 @@ private:
     // Events queued on the runtime check this before touching a game that is gone.
     std::shared_ptr<int> alive_;
     GameLog log_;
+    std::unique_ptr<DuelMode> duel_;
 
     Screen screen_ = Screen::Fishing;
     std::deque<PopupKind> popups_;

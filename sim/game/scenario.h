@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "sim/game/fight_model.h"
+#include "sim/game/duel_scenario.h"
 
 namespace brenvale::sim {
 
@@ -166,6 +167,9 @@ struct Scenario {
     std::deque<CatchPlan> script;
     // Radar lists planned one by one before the random draws take over.
     std::deque<std::vector<RadarRow>> radarScript;
+
+    // The duel mode.
+    DuelScenario duel;
 };
 
 // splitmix64: the same numbers on every compiler and library.

@@ -39,4 +39,11 @@ void FontNumberPainter::paintRadarValues(vision::Image& game,
     }
 }
 
+void FontNumberPainter::paintNumber(vision::Image& game, vision::Region working, int value) const {
+    const platform::Point origin = platform::sim::gameFromWorking({working.x, working.y});
+    const vision::Region region{origin.x, origin.y, origin.x + working.width(),
+                                origin.y + working.height()};
+    drawCentred(game, fonts_->bold, std::to_string(value), region, 16, palette::kRadarValue);
+}
+
 }  // namespace brenvale::sim

@@ -21,6 +21,7 @@ public:
     void paintCatchCard(vision::Image& game, int stars, FishClass fishClass,
                         int score) const override;
     void paintRadarValues(vision::Image& game, std::span<const RadarRow> rows) const override;
+    void paintNumber(vision::Image& game, vision::Region working, int value) const override;
 
 private:
     DigitPicturePainter card_;

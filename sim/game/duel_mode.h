@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "runtime/runtime.h"
+#include "sim/game/scenario.h"
+#include "vision/image.h"
+#include "vision/region.h"
+#include "vision/template_library.h"
+
+namespace brenvale::sim {
+
+class NumberPainter;
+
+// What the duel mode saw and did.
+enum class DuelEventKind { MatchStarted, FishChosen, FishSwitched, Won, Lost, Forfeit, TaskDone };
+
+struct DuelEvent {
+    Millis at{0};
+    DuelEventKind kind = DuelEventKind::MatchStarted;
+    int card = 0;  // FishChosen: 1 … 3; Won/Lost/Forfeit/TaskDone: the task (0: home duel)
+    std::string fishClass;  // FishChosen
+    int trophies = 0;       // Won/Lost/Forfeit: the count after the duel
+};
+
+// Where the game draws, so that the duel's pictures go through the game's own patch bookkeeping.
+struct DuelCanvas {
+    std::function<void(const vision::Image&, int, int)> blit;  // working-image place
+    std::function<void(vision::Region, vision::Rgb)> fill;
+    std::function<void(vision::Region, int)> number;  // a number for OCR in a working region
+};
+
+// The game's duel mode on top of its ordinary fishing: the duel entry on the fishing screen, the
+// event page with its task rows (narrow and wide layouts), matchmaking, the fish cards, the duel
+// itself (its cast button, the opponent's progress, the trophy count, the 30-second end phase,
+// the leave button and its give-up prompt) and the result screens. Within a duel the game's own
+// cast, bite, fights and catch card play, drawn where the duel's tests look.
+class DuelMode {
+public:
+    struct Host {
+        std::function<void()> changed;
+        // Ends whatever the line is doing and shows the ready-to-cast screen.
+        std::function<void()> resetFishing;
+    };
+    DuelMode(runtime::Runtime& runtime, const vision::TemplateLibrary& library,
+             DuelScenario scenario, std::uint64_t seed, Host host);
+    ~DuelMode();
+    DuelMode(const DuelMode&) = delete;
+    DuelMode& operator=(const DuelMode&) = delete;
+
+    // The duel shows a screen of its own (the ordinary fishing screens are hidden).
+    [[nodiscard]] bool ownScreen() const;
+    // A duel is being played on the ordinary fishing screens.
+    [[nodiscard]] bool inMatch() const { return state_ == State::Match; }
+    [[nodiscard]] bool giveUpShown() const { return giveUp_; }
+    [[nodiscard]] int trophies() const { return trophies_; }
+    [[nodiscard]] const std::vector<DuelEvent>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+
+    // A press the duel takes; `fishingReady`: the ordinary screen is ready to cast, with no
+    // pop-up. False leaves the press to the ordinary game.
+    bool pointerDown(platform::Point game, bool fishingReady);
+    bool keyDown(int virtualKey);
+    void catchKept() { ++catches_; }
+    // The app closed or restarted: no duel goes on.
+    void reset();
+
+    void paintScreen(const DuelCanvas& canvas) const;
+    // The duel's marks over the ordinary screens during a duel; `ready`: ready to cast.
+    void paintMatch(const DuelCanvas& canvas, bool ready) const;
+    // The duel entry on the ordinary fishing screen, outside a duel.
+    void paintHome(const DuelCanvas& canvas) const;
+
+private:
+    enum class State { Idle, EventPage, TaskStart, Matchmaking, FishSelect, Chosen, Match, Result };
+
+    void after(Millis delay, std::function<void()> action);
+    void note(DuelEventKind kind, int card = 0, std::string fishClass = {});
+    [[nodiscard]] Millis now() const;
+    [[nodiscard]] Millis elapsed() const;
+    [[nodiscard]] bool endPhase() const;
+    [[nodiscard]] bool losing() const;
+    [[nodiscard]] int taskRow(int task) const;
+    void startMatch();
+    void endMatch(bool forfeit);
+    const vision::Image& pic(std::string_view name) const { return library_.picture(name); }
+
+    runtime::Runtime& runtime_;
+    const vision::TemplateLibrary& library_;
+    DuelScenario scenario_;
+    Dice dice_;
+    Host host_;
+    std::shared_ptr<int> alive_;
+    unsigned generation_ = 0;
+    std::vector<DuelEvent> events_;
+
+    State state_ = State::Idle;
+    int task_ = 0;  // 1 … 7 for a task duel
+    std::array<int, 7> taskWins_{};
+    std::array<DuelCard, 3> cards_{};
+    runtime::Instant matchStart_{};
+    runtime::Instant resultShown_{};
+    bool playerWins_ = false;
+    bool won_ = false;
+    bool giveUp_ = false;
+    int catches_ = 0;
+    int trophies_ = 0;
+};
+
+// The pictures of the duel that the game's service delivers (`cxImage_Duello`,
+// `cxImage_BalikSec`, `cxImage_DuelloSerisi`, `cxImage_Vazgec`), made when the library has none.
+void provideDuelPictures(vision::TemplateLibrary& library);
+
+}  // namespace brenvale::sim

@@ -1,0 +1,250 @@
+// Brenvale's Duel against the simulated Reelstorm's duel mode, in virtual time, through the Engine
+// exactly as the program wires it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/windows.h"
+#include "apps/duel_run.h"
+#include "forms/controls.h"
+
+namespace brenvale {
+namespace {
+
+using namespace std::chrono_literals;
+using cli::DuelRunSummary;
+using cli::SimulatedCast;
+using sim::FishClass;
+using sim::GameEventKind;
+
+// Short duels in a calm game: every bite ends with a fish, no pop-ups, no freezes.
+sim::Scenario duelGame(std::deque<bool> results = {}) {
+    sim::Scenario s;
+    s.seed = 11;
+    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
+    s.multiHookChance = 0.0;
+    s.duel.matchLength = 90s;
+    s.duel.results = std::move(results);
+    return s;
+}
+
+struct DuelE2e : ::testing::Test {
+    std::unique_ptr<SimulatedCast> run;
+    std::vector<std::string> json;
+
+    void make(sim::Scenario scenario) {
+        SimulatedCast::Options o;
+        o.scenario = std::move(scenario);
+        run = std::make_unique<SimulatedCast>(std::move(o));
+        run->onJson = [this](const std::string& line) { json.push_back(line); };
+        run->startUp();
+        set("cxCheckBoxBaitDuel", "0");
+        set("cxCheckBox59", "0");
+    }
+    void set(std::string_view name, std::string_view value) {
+        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
+    }
+    [[nodiscard]] std::string value(std::string_view name) const {
+        return run->controlValue(name).value_or("?");
+    }
+    forms::MaskEdit& cupDrop(std::string_view name) {
+        return run->app().form("TFmCupDrop").get<forms::MaskEdit>(name);
+    }
+    [[nodiscard]] std::string caption(std::string_view name) const {
+        return run->app().mainForm().get(name).caption();
+    }
+    [[nodiscard]] int jsonWith(std::string_view text) const {
+        return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
+    }
+    DuelRunSummary play(runtime::Duration length) { return cli::playDuel(*run, length); }
+    void TearDown() override {
+        if (!HasFailure()) return;
+        for (std::size_t i = json.size() > 60 ? json.size() - 60 : 0; i < json.size(); ++i)
+            std::printf("%s\n", json[i].c_str());
+    }
+};
+
+TEST_F(DuelE2e, HomeScreenDuelsWonAndLostMoveTheCountersAndTheTrophiesByThirty) {
+    make(duelGame({true, false}));
+    set("cxCheckBox20", "1");  // "AUTO CUP DROP", high value far above the count
+    cupDrop("cxMaskEdit1").setNumber(99999);
+    const auto s = play(215s);
+    ASSERT_EQ(s.results, (std::vector<std::string>{"won", "lost"}));
+    EXPECT_EQ(caption("cxLabel5"), "Won duel : 1");
+    EXPECT_EQ(caption("cxLabel4"), "Won duel series : 0");
+    // Read by OCR from the game's painted count (1500), then +30 and -30.
+    EXPECT_EQ(cupDrop("cxMaskEdit3").text(), "1500");
+    EXPECT_EQ(jsonWith("\"event\":\"duel\",\"result\":\"won\",\"trophies\":1530"), 1);
+    EXPECT_EQ(run->app().state().RestartHangiIslem, "duello");
+}
+
+struct TargetCase {
+    const char* list;
+    const char* label;
+    const char* expected;
+};
+
+TEST_F(DuelE2e, AWinTargetStopsAtTheNextDuelOpeningAndGoesBackToEndless) {
+    for (const TargetCase c : {TargetCase{"cxComboBox3", "cxLabel4", "Won duel series : 3"},
+                               TargetCase{"cxComboBox4", "cxLabel5", "Won duel : 2"}}) {
+        SCOPED_TRACE(c.list);
+        json.clear();
+        make(duelGame({true, true, true, true, true}));
+        set(c.list, c.list == std::string("cxComboBox3") ? "3" : "2");
+        const auto s = play(30min);
+        EXPECT_EQ(s.endedBy, "process");
+        EXPECT_EQ(caption(c.label), c.expected);
+        EXPECT_EQ(value(c.list), "0");
+        EXPECT_EQ(value("cxCheckBox9"), "0");
+        EXPECT_EQ(value("dxStatusBar3"), "READY");
+        EXPECT_EQ(s.duels, c.list == std::string("cxComboBox3") ? 3 : 2);
+    }
+}
+
+TEST_F(DuelE2e, TaskSixOfTheWideLayoutIsPlayedFromItsRowAboveTaskFive) {
+    auto g = duelGame({true});
+    g.duel.startOnEventPage = true;
+    g.duel.wideLayout = true;
+    make(g);
+    set("cxComboBox1", "6");
+    EXPECT_EQ(value("cxCheckBox12"), "1");  // a task chooses the first fish
+    const auto s = play(150s);
+    ASSERT_GE(s.duels, 1);
+    EXPECT_EQ(jsonWith("\"result\":\"won\",\"trophies\":1530,\"task\":6"), 1);
+    EXPECT_EQ(run->app().state().DuelloBirinciGorev, 140);
+    // Row 6 lies 507 below the first row; row 5 (532 below) is never pressed.
+    EXPECT_GE(jsonWith("\"x\":140,\"y\":647"), 2);
+    EXPECT_EQ(jsonWith("\"x\":140,\"y\":672"), 0);
+}
+
+TEST_F(DuelE2e, StopWhenTaskIsCompletedStopsAtTheNextOpening) {
+    auto g = duelGame({true, true});
+    g.duel.startOnEventPage = true;
+    g.duel.taskWinsNeeded = {3, 1, 3, 3, 3, 3, 3};
+    make(g);
+    set("cxComboBox1", "2");
+    set("cxCheckBox2", "1");
+    const auto s = play(20min);
+    EXPECT_EQ(s.endedBy, "process");
+    EXPECT_EQ(s.duels, 1);
+    EXPECT_EQ(value("dxStatusBar3"), "READY");
+}
+
+TEST_F(DuelE2e, TheFishIsSwitchedAfterTheChosenCountOfCasts) {
+    for (const char* perFish : {"2", "0"}) {
+        SCOPED_TRACE(perFish);
+        make(duelGame({true}));
+        set("cxComboBox6", perFish);
+        const auto s = play(130s);
+        ASSERT_EQ(s.duels, 1);
+        // A switch after every second cast that does not end the duel.
+        EXPECT_EQ(s.fishSwitches, perFish == std::string("2") ? (s.casts - 1) / 2 : 0)
+            << s.casts << " casts";
+    }
+}
+
+TEST_F(DuelE2e, TheFirstFishOrTheCardTheOrderTableChooses) {
+    struct Case {
+        const char* firstFish;
+        bool licence;
+        int card;
+    };
+    for (const Case c : {Case{"1", true, 1}, Case{"0", true, 2}, Case{"0", false, 3}}) {
+        SCOPED_TRACE(c.card);
+        auto g = duelGame({true});
+        g.duel.cards = {
+            {{{FishClass::Common, false}, {FishClass::Epic, true}, {FishClass::Mythical, false}}}};
+        make(g);
+        set("cxCheckBox12", c.firstFish);
+        run->app()
+            .form("TFmBalikSiralama")
+            .get<forms::CheckBox>("cxCheckBox1")
+            .setChecked(c.licence);
+        const auto s = play(130s);
+        ASSERT_FALSE(s.cardsChosen.empty());
+        EXPECT_EQ(s.cardsChosen.front(), c.card);
+    }
+}
+
+TEST_F(DuelE2e, ALosingDuelIsGivenUpInTheLastThirtySecondsUnlessTheHookShows) {
+    for (const bool hook : {false, true}) {
+        SCOPED_TRACE(hook);
+        auto g = duelGame({false});
+        g.duel.hookInEndPhase = hook;
+        make(g);
+        set("cxCheckBox30", "1");
+        set("cxCheckBox51", "1");
+        const auto s = play(130s);
+        EXPECT_EQ(s.results, std::vector<std::string>{hook ? "lost" : "forfeit"});
+    }
+}
+
+TEST_F(DuelE2e, InstantCatchAndFastClaimInADuel) {
+    auto g = duelGame({true});
+    g.fightWeights = {0.0, 0.0, 1.0, 0.0, 0.0};
+    make(g);
+    set("cxCheckBox18", "1");
+    set("cxCheckBox43", "1");
+    const auto s = play(130s);
+    EXPECT_GE(run->gameCount(GameEventKind::InstantCatch), 2);
+    EXPECT_EQ(run->gameCount(GameEventKind::FightStarted), 0);
+    // Fast Claim closes each instant catch's card with Escape (the duel's end may cut the last).
+    const int escapes = jsonWith("\"event\":\"key\",\"vk\":27");
+    EXPECT_GE(escapes, run->gameCount(GameEventKind::InstantCatch) - 1);
+    EXPECT_LE(escapes, run->gameCount(GameEventKind::InstantCatch));
+    EXPECT_EQ(s.results, std::vector<std::string>{"won"});
+}
+
+TEST_F(DuelE2e, AnUnreadableTrophyCountIsLeftAloneNotCountedFromZero) {
+    auto g = duelGame({true});
+    g.duel.trophiesReadable = false;
+    make(g);
+    set("cxCheckBox20", "1");
+    cupDrop("cxMaskEdit1").setNumber(99999);
+    const auto s = play(130s);
+    ASSERT_EQ(s.results, std::vector<std::string>{"won"});
+    EXPECT_EQ(cupDrop("cxMaskEdit3").text(), "0");  // not 30
+}
+
+TEST_F(DuelE2e, StopDuringADuelFightReleasesTheButton) {
+    auto g = duelGame({true});
+    g.fightWeights = {1.0, 0.0, 0.0, 0.0, 0.0};
+    make(g);
+    auto& game = run->game();
+    bool stopped = false;
+    std::function<void()> watch = [&] {
+        if (stopped) return;
+        if (game.screen() == sim::Screen::HoldFight && game.holding()) {
+            stopped = true;
+            run->app().onHotKey(run->app().state().HotKey3);  // F9
+            return;
+        }
+        run->runtime().scheduleAfter(20ms, watch);
+    };
+    run->runtime().scheduleAfter(20ms, watch);
+    const auto s = play(130s);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(s.endedBy, "process");
+    EXPECT_FALSE(game.holding());
+    const auto platform = run->world().platform();
+    EXPECT_FALSE(platform.input->leftButtonPressed().valueOr(true));
+}
+
+TEST_F(DuelE2e, TheWatchdogCatchesAFrozenDuelAndTheRecoveryResumesDuello) {
+    auto g = duelGame({true, true, true});
+    g.freezes = {sim::Freeze{40s, std::nullopt}};
+    make(g);
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:1"), std::nullopt);  // the restart macro
+    set("cxCheckBox6", "1");                                       // "Restart is active."
+    const auto s = play(12min);
+    EXPECT_EQ(s.watchdogStops, 1);
+    EXPECT_GE(s.duels, 2);
+    EXPECT_EQ(run->app().state().RestartHangiIslem, "duello");
+}
+
+}  // namespace
+}  // namespace brenvale
