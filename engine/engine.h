@@ -75,7 +75,7 @@ struct EngineParts {
     // When a process makes no progress while it keeps the watchdog happy.
     supervision::StuckLimits stuckLimits = {};
     // Steps of other families that the duel loop calls, and its observers.
-    processes::DuelHooks duelHooks;
+    processes::DuelHooks duelHooks = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
