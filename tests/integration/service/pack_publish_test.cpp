@@ -8,9 +8,10 @@
 #include <fstream>
 #include <random>
 
-#include "app/backends.h"
+#include "online/machine_ids.h"
 #include "online/template_download.h"
 #include "service/mariadb_service_client.h"
+#include "tests/integration/service/test_server.h"
 #include "tools/pack/pack.h"
 #include "vision/image_io.h"
 
@@ -24,13 +25,26 @@ std::string env(const char* name) {
     return v == nullptr ? std::string() : std::string(v);
 }
 
-// The database's command-line client as root over the server's socket.
+// The database's command-line client as the administrator over the server's socket.
 int runSql(const std::string& arguments) {
-    const std::string command = "\"$(command -v mariadb || command -v mysql)\" --no-defaults "
-                                "--socket='" + env("BRENVALE_TEST_DB_SOCKET") + "' -uroot balik " +
-                                arguments;
+    const std::string command =
+        "\"$(command -v mariadb || command -v mysql)\" --no-defaults "
+        "--socket='" +
+        env("BRENVALE_TEST_DB_SOCKET") + "' -u'" + env("BRENVALE_TEST_DB_ADMIN_USER") + "' balik " +
+        arguments;
     return std::system(command.c_str());
 }
+
+// The installation that reads the published pictures back, as the program would.
+class PublishingMachine final : public platform::SystemInfo {
+public:
+    [[nodiscard]] int screenPixelsPerInch() const override { return 96; }
+    [[nodiscard]] platform::OsVersion osVersion() const override { return {"test", 1, 0, 0}; }
+    [[nodiscard]] base::Result<bool> isProcessElevated() const override { return false; }
+    [[nodiscard]] base::Result<std::string> machineIdentity() const override {
+        return std::string("pack-publish-test");
+    }
+};
 
 // A picture of its own for each service row: the row number in its first pixel.
 vision::Image pictureFor(int row, const vision::CataloguePicture& p) {
@@ -61,16 +75,17 @@ TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
     ASSERT_EQ(runSql("-e 'CREATE TABLE resim_kept AS SELECT * FROM resim'"), 0);
     const int loaded = runSql("< '" + file.string() + "'");
 
-    service::ServiceConfig config;
-    config.host = env("BRENVALE_TEST_DB_HOST");
-    config.port = static_cast<std::uint16_t>(std::stoi(env("BRENVALE_TEST_DB_PORT")));
-    config.user = env("BRENVALE_TEST_DB_USER");
-    config.tls = service::TlsMode::Preferred;  // the test server has no TLS
-    service::MariaDbServiceClient client(config, env("BRENVALE_TEST_DB_PASSWORD"),
-                                         std::chrono::seconds(10));
-    platform::Platform platform = app::makeNullPlatform();
+    // As the program connects: TLS required, this installation's own account.
+    const auto server = service::testing::testServer();
+    ASSERT_TRUE(server);
+    PublishingMachine machine;
+    service::testing::MemorySecretStore secrets;
+    service::ClientOptions options;
+    options.installation = features::currentMachineIds(machine);
+    options.secrets = &secrets;
+    service::MariaDbServiceClient client(server->config(), server->password, options);
     vision::TemplateLibrary library;
-    features::TemplateDownloadFeature download(client, *platform.system, library);
+    features::TemplateDownloadFeature download(client, machine, library);
     download.TemplateDownload();
 
     EXPECT_EQ(runSql("-e 'DELETE FROM resim; INSERT INTO resim SELECT * FROM resim_kept; "
