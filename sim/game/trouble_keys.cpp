@@ -12,11 +12,12 @@ namespace {
 using namespace std::chrono_literals;
 
 std::optional<std::string> everyError(std::string_view key, std::string_view value) {
-    return std::string(key) + " must be a length such as 45m or 2h, not '" + std::string(value) +
-           "'";
+    (void)value;
+    return std::string(key) + " must be a length such as 45m or 2h, or none";
 }
 
 std::optional<std::string> freezeEvery(Scenario& s, std::string_view value, Millis length) {
+    if (value == "none") return std::nullopt;
     const auto every = parseGameDuration(value);
     if (!every || every->count() <= 0) return everyError("freeze_every", value);
     for (Millis at = *every; at < length; at += *every) s.freezes.push_back({at, std::nullopt});
@@ -24,6 +25,7 @@ std::optional<std::string> freezeEvery(Scenario& s, std::string_view value, Mill
 }
 
 std::optional<std::string> crashEvery(Scenario& s, std::string_view value, Millis length) {
+    if (value == "none") return std::nullopt;
     const auto every = parseGameDuration(value);
     if (!every || every->count() <= 0) return everyError("crash_every", value);
     for (Millis at = *every; at < length; at += *every) s.crashes.push_back(at);
@@ -34,16 +36,17 @@ std::optional<std::string> iconPlace(Scenario& s, std::string_view value, Millis
     int place = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), place);
     if (ec != std::errc{} || end != value.data() + value.size() || place < 1 || place > 5)
-        return "icon_place must be 1 … 5, not '" + std::string(value) + "'";
+        return std::string("icon_place must be 1 … 5");
     s.iconPlace = place;
     return std::nullopt;
 }
 
 std::optional<std::string> startPopups(Scenario& s, std::string_view value, Millis) {
+    if (value == "off") return std::nullopt;
     double chance = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), chance);
     if (ec != std::errc{} || end != value.data() + value.size() || chance < 0 || chance > 1)
-        return "start_popups must be a chance from 0 to 1, not '" + std::string(value) + "'";
+        return std::string("restart_popups must be a chance from 0 to 1, or off");
     s.tapToStart = true;
     for (const PopupKind k : {PopupKind::Offer, PopupKind::ChainOffer, PopupKind::LifetimeOffer,
                               PopupKind::EventMessage, PopupKind::News, PopupKind::Gift,
@@ -56,7 +59,7 @@ constexpr std::array<TroubleKey, 4> kKeys{{
     {"freeze_every", "the game freezes every DURATION until the app restarts", freezeEvery},
     {"crash_every", "the app crashes to the emulator's home screen every DURATION", crashEvery},
     {"icon_place", "the place 1 … 5 of the game's icon on the emulator's home screen", iconPlace},
-    {"start_popups", "the chance 0 … 1 of each start-up pop-up after a restart", startPopups},
+    {"restart_popups", "the chance 0 … 1 of each start-up pop-up after a restart", startPopups},
 }};
 
 }  // namespace
@@ -76,11 +79,15 @@ std::optional<Millis> parseGameDuration(std::string_view text) {
 void addTroubleKeys(ScenarioKeys& keys, Millis runLength) {
     for (const TroubleKey& k : kKeys) {
         const std::string name(k.key);
-        // The interval keys add to the seed's own freezes and crashes; "none" is their default.
+        // The interval keys add to the seed's own freezes and crashes ("none": nothing more), so
+        // they show their default rather than the scenario's own freezes and crashes.
         std::string fixedDefault = "none";
         if (name == "icon_place") fixedDefault = "1";
-        if (name == "start_popups") fixedDefault = "off";
-        keys.add({name, std::string(k.help), [](const Scenario&) { return std::string(); },
+        if (name == "restart_popups") fixedDefault = "off";
+        keys.add({name, std::string(k.help),
+                  [name, fixedDefault](const Scenario& s) {
+                      return name == "icon_place" ? std::to_string(s.iconPlace) : fixedDefault;
+                  },
                   [apply = k.apply, runLength](Scenario& s, std::string_view value) {
                       return apply(s, value, runLength);
                   },

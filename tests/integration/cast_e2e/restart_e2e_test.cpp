@@ -29,7 +29,7 @@ sim::Scenario restartGame() {
     s.seed = 3;
     s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
     s.multiHookChance = 0.0;
-    EXPECT_EQ(sim::scenarioKeys(1h).apply(s, "start_popups=1"), std::nullopt);
+    EXPECT_EQ(sim::scenarioKeys(1h).apply(s, "restart_popups=1"), std::nullopt);
     return s;
 }
 
