@@ -365,11 +365,9 @@ void buildMainForm(forms::Form& f) {
 
     auto castPage = buildCastPage(f);
     auto duelPage = buildDuelPage(f);
-    // The online windows' buttons: the catches of this run, and the Duel page's picture help.
+    // The catches of this run (the Duel page has its own picture-help button).
     button(f, "cxButton17", "Caught fish list");
     castPage.push_back("cxButton17");
-    button(f, "cxButton14", "Picture help");
-    duelPage.push_back("cxButton14");
     auto settings = buildSettingsPage(f);
     auto restart = buildRestartPage(f);
     auto developer = buildDeveloperPage(f);
