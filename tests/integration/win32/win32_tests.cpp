@@ -328,11 +328,14 @@ TEST_F(Win32Backend, ClicksDragsAndKeysArriveAtClientPoints) {
     EXPECT_TRUE(w.logged("down 30 40"));
     EXPECT_TRUE(w.logged("up 30 40"));
 
+    // Each step waits for the window to see the one before, as a person's drag would: a busy
+    // desktop may otherwise fold the move into the release.
     ASSERT_TRUE(input.setCursorPos({o.x + 10, o.y + 10}));
     ASSERT_TRUE(input.leftButtonDown());
+    EXPECT_TRUE(w.logged("down 10 10"));
     ASSERT_TRUE(input.setCursorPos({o.x + 20, o.y + 25}));
-    ASSERT_TRUE(input.leftButtonUp());
     EXPECT_TRUE(w.logged("drag 20 25"));
+    ASSERT_TRUE(input.leftButtonUp());
     EXPECT_TRUE(w.logged("up 20 25"));
 
     const platform::KeyStroke escape{VK_ESCAPE, input.scanCodeFor(VK_ESCAPE), false};
