@@ -14,12 +14,12 @@ Backend simBackend(const vision::TemplateLibrary& pictures) {
     auto rt = std::make_unique<runtime::VirtualRuntime>();
     auto desktop = std::make_shared<platform::sim::SimDesktop>(*rt);
     desktop->setChromePictures(platform::sim::chromePicturesFrom(pictures));
-    platform::sim::EmulatorWindowSpec nox;
+    platform::sim::EmulatorWindowLayout nox;
     nox.model = platform::sim::EmulatorModel::NoxPlayer;
     nox.topLeft = {200, 100};
     nox.minimised = true;
     desktop->addEmulator(std::move(nox));
-    platform::sim::EmulatorWindowSpec bs;
+    platform::sim::EmulatorWindowLayout bs;
     bs.model = platform::sim::EmulatorModel::BlueStacks5;
     bs.topLeft = {40, 20};
     bs.width = 1200;

@@ -85,7 +85,7 @@ SimDesktop::SimDesktop(runtime::Runtime& runtime, int screenWidth, int screenHei
 
 // ---- scripting ----------------------------------------------------------------------------
 
-WindowHandle SimDesktop::addWindow(PlainWindowSpec desc) {
+WindowHandle SimDesktop::addWindow(PlainWindowLayout desc) {
     Window w;
     w.handle = nextHandle_++;
     w.title = std::move(desc.title);
@@ -100,7 +100,7 @@ WindowHandle SimDesktop::addWindow(PlainWindowSpec desc) {
     return windows_.front().handle;
 }
 
-WindowHandle SimDesktop::addEmulator(EmulatorWindowSpec desc) {
+WindowHandle SimDesktop::addEmulator(EmulatorWindowLayout desc) {
     const EmulatorProfile& p = profile(desc.model);
     Window w;
     w.handle = nextHandle_++;

@@ -16,7 +16,7 @@
 namespace brenvale::platform::sim {
 
 // An ordinary window (a browser, an editor): a plain colour under a darker title bar.
-struct PlainWindowSpec {
+struct PlainWindowLayout {
     std::string title;
     Rect outer;
     vision::Rgb colour{228, 228, 232};
@@ -27,7 +27,7 @@ struct PlainWindowSpec {
 };
 
 // An emulator window. Width and height 0 mean the model's native outer size.
-struct EmulatorWindowSpec {
+struct EmulatorWindowLayout {
     EmulatorModel model = EmulatorModel::BlueStacks5;
     std::optional<std::string> title;  // default: the model's
     Point topLeft{40, 20};
@@ -87,8 +87,8 @@ public:
 
     // ---- scripting -------------------------------------------------------------------------
     // New windows open at the top of the Z order.
-    WindowHandle addWindow(PlainWindowSpec desc);
-    WindowHandle addEmulator(EmulatorWindowSpec desc);
+    WindowHandle addWindow(PlainWindowLayout desc);
+    WindowHandle addEmulator(EmulatorWindowLayout desc);
     void close(WindowHandle w);
     void setMinimised(WindowHandle w, bool minimised);
     void setTitle(WindowHandle w, std::string title);

@@ -119,7 +119,7 @@ struct ColourArea {
     const vision::HsvBox* box = nullptr;
     Region region;
 };
-struct PopupSpec {
+struct PopupLook {
     PopupKind kind;
     std::array<PicturePlace, 1> pictures;
     std::array<ColourArea, 2> areas;
@@ -130,7 +130,7 @@ struct PopupSpec {
 constexpr vision::HsvBox kBattleWonColour{86, 92, 78, 84, 66, 72};
 constexpr vision::HsvBox kBattleLostColour{185, 191, 75, 81, 69, 75};
 
-constexpr std::array<PopupSpec, kPopupKindCount> kPopups{{
+constexpr std::array<PopupLook, kPopupKindCount> kPopups{{
     {PopupKind::Gift, {{{"cxImage_BagisGeldi", 1080, 144}}}, {}, {1082, 146}},
     {PopupKind::Offer, {{{"cxImageC_SpecialOfferX", 1240, 67}}}, {}, {1239, 77}},
     {PopupKind::RedCornerOffer,
@@ -173,7 +173,7 @@ constexpr std::array<PopupSpec, kPopupKindCount> kPopups{{
      {715, 701}},
 }};
 
-const PopupSpec& specOf(PopupKind kind) {
+const PopupLook& popupLookOf(PopupKind kind) {
     return kPopups[static_cast<std::size_t>(kind)];
 }
 
@@ -418,7 +418,7 @@ void ReelstormGame::keyDown(int virtualKey) {
 }
 
 void ReelstormGame::pressOnPopup(Point p) {
-    if (near(p, specOf(popups_.front()).close)) closePopup();
+    if (near(p, popupLookOf(popups_.front()).close)) closePopup();
 }
 
 void ReelstormGame::closePopup() {
@@ -1045,7 +1045,7 @@ void ReelstormGame::paintCard(Image& img) const {
 }
 
 void ReelstormGame::paintPopup(Image& img, PopupKind kind) const {
-    const PopupSpec& desc = specOf(kind);
+    const PopupLook& desc = popupLookOf(kind);
     const auto index = static_cast<std::size_t>(kind);
     for (std::size_t a = 0; a < desc.areas.size(); ++a)
         if (desc.areas[a].box)

@@ -49,7 +49,7 @@ SimulatedReelstorm::SimulatedReelstorm(runtime::Runtime& runtime, const std::fil
     desktop_->setChromePictures(platform::sim::chromePicturesFrom(pictures_));
     game_ = std::make_shared<ReelstormGame>(runtime, pictures_, std::move(scenario),
                                             std::move(painter).value());
-    platform::sim::EmulatorWindowSpec bs;
+    platform::sim::EmulatorWindowLayout bs;
     bs.model = platform::sim::EmulatorModel::BlueStacks5;
     bs.topLeft = {40, 20};
     shell_ = std::make_shared<EmulatorShell>(game_, bs.model, game_->iconPlace());

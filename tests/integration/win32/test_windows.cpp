@@ -30,13 +30,13 @@ bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds lim
     return true;
 }
 
-TestWindow::TestWindow(const WindowSpec& spec) : log_(uniqueLog()) {
+TestWindow::TestWindow(const WindowLayout& layout) : log_(uniqueLog()) {
     std::wstring command = L"\"" + std::filesystem::path(WIN32_TEST_WINDOW).wstring() + L"\"";
-    command += L" --title \"" + widen(spec.title) + L"\" --x " + std::to_wstring(spec.x) +
-               L" --y " + std::to_wstring(spec.y) + L" --width " + std::to_wstring(spec.width) +
-               L" --height " + std::to_wstring(spec.height) + L" --log \"" + log_.wstring() +
-               L"\" --popup " + (spec.popup ? L"1" : L"0");
-    if (!spec.frame.empty()) command += L" --frame \"" + spec.frame.wstring() + L"\"";
+    command += L" --title \"" + widen(layout.title) + L"\" --x " + std::to_wstring(layout.x) +
+               L" --y " + std::to_wstring(layout.y) + L" --width " + std::to_wstring(layout.width) +
+               L" --height " + std::to_wstring(layout.height) + L" --log \"" + log_.wstring() +
+               L"\" --popup " + (layout.popup ? L"1" : L"0");
+    if (!layout.frame.empty()) command += L" --frame \"" + layout.frame.wstring() + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
@@ -44,7 +44,7 @@ TestWindow::TestWindow(const WindowSpec& spec) : log_(uniqueLog()) {
         return;
     // A loaded machine may take a while to start a Wine process.
     if (!waitUntil([&] { return !log().empty(); }, std::chrono::seconds(60))) return;
-    const std::wstring title = widen(spec.title);
+    const std::wstring title = widen(layout.title);
     waitUntil(
         [&] {
             window_ = FindWindowW(L"BrenvaleTestWindow", title.c_str());

@@ -13,7 +13,7 @@
 
 namespace brenvale::win32test {
 
-struct WindowSpec {
+struct WindowLayout {
     std::string title;
     int x = 0, y = 0, width = 200, height = 100;
     bool popup = false;                // no frame: the outer rectangle is the picture
@@ -22,7 +22,7 @@ struct WindowSpec {
 
 class TestWindow {
 public:
-    explicit TestWindow(const WindowSpec& spec);
+    explicit TestWindow(const WindowLayout& layout);
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
     ~TestWindow();

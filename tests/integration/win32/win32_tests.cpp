@@ -519,13 +519,13 @@ TEST(Win32Cli, CapturesTheWorkingImageOfAForeignEmulatorWindow) {
     runtime::VirtualRuntime clock;
     auto desktop = std::make_shared<platform::sim::SimDesktop>(clock);
     desktop->setChromePictures(platform::sim::chromePicturesFrom(library));
-    platform::sim::EmulatorWindowSpec spec;
-    spec.model = platform::sim::EmulatorModel::BlueStacks5;
-    spec.width = 1314;
-    spec.height = 756;
-    spec.game =
+    platform::sim::EmulatorWindowLayout layout;
+    layout.model = platform::sim::EmulatorModel::BlueStacks5;
+    layout.width = 1314;
+    layout.height = 756;
+    layout.game =
         std::make_shared<platform::sim::StillGame>(library, platform::sim::StillScreen::Fishing);
-    desktop->addEmulator(std::move(spec));
+    desktop->addEmulator(std::move(layout));
     const auto sim = platform::sim::makeSimPlatform(desktop);
     const auto simWindow = sim.windows->findByTitle("BlueStacks App Player");
     ASSERT_TRUE(simWindow);

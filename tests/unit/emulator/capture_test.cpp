@@ -24,7 +24,7 @@ struct Fixture {
                 picture.setPixel(
                     x, y,
                     {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8), 100});
-        platform::sim::PlainWindowSpec desc{"Game", platform::Rect{100, 50, 140, 80}};
+        platform::sim::PlainWindowLayout desc{"Game", platform::Rect{100, 50, 140, 80}};
         desc.picture = picture;
         rig.desktop.addWindow(desc);
         rig.state.PencereIsmi = "Game";

@@ -13,7 +13,7 @@ namespace brenvale::emulator {
 namespace {
 
 using platform::sim::EmulatorModel;
-using platform::sim::EmulatorWindowSpec;
+using platform::sim::EmulatorWindowLayout;
 using platform::sim::StillScreen;
 using testing::Rig;
 using Lines = std::vector<std::string>;
@@ -36,7 +36,7 @@ class EveryEmulator : public ::testing::TestWithParam<KindCase> {};
 TEST_P(EveryEmulator, SizesTheWindowAndChoosesTheCropThatPutsTheGameInPlace) {
     const KindCase& c = GetParam();
     Rig rig;
-    EmulatorWindowSpec desc;
+    EmulatorWindowLayout desc;
     desc.model = c.model;
     desc.topLeft = {30, 15};
     desc.width = c.startWidth;
@@ -126,7 +126,7 @@ TEST(Discovery, EachKnownScreenConfirmsTheSize) {
 
 TEST(Discovery, BlueStacks5LaysOutAgainOnlyAfterTheTitleBarDrags) {
     Rig rig;
-    EmulatorWindowSpec desc;
+    EmulatorWindowLayout desc;
     desc.model = EmulatorModel::BlueStacks5Pie64;
     desc.topLeft = {700, 40};
     desc.width = 1200;
@@ -176,7 +176,7 @@ TEST_P(Reports, AnUnrecognisedGameExplainsAndStops) {
     const ReportCase& c = GetParam();
     Rig rig;
     rig.state.ProgramYoneticiOlarakCalisti = c.programElevated;
-    EmulatorWindowSpec desc;
+    EmulatorWindowLayout desc;
     desc.model = c.model;
     desc.topLeft = {700, 20};  // room for BlueStacks 5's title-bar drags to the left
     desc.advertPanel = c.advert;
@@ -248,7 +248,7 @@ TEST_P(NoUsableWindow, EndsInTheNoEmulatorWindowOrTheMEmuNamingMessage) {
     const NoWindowCase& c = GetParam();
     Rig rig;
     for (std::size_t i = 0; i < c.titles.size(); ++i) {
-        EmulatorWindowSpec desc;
+        EmulatorWindowLayout desc;
         desc.model = EmulatorModel::BlueStacks5;
         desc.title = c.titles[i];
         desc.minimised = i < c.minimised.size() && c.minimised[i];
@@ -349,7 +349,7 @@ TEST_P(CropOverride, VisibleEditsReplaceTheCrop) {
     rig.cxMaskEdit6.setText(c.y);
     rig.cxMaskEdit5.setVisible(c.visible);
     rig.cxMaskEdit6.setVisible(c.visible);
-    EmulatorWindowSpec desc;
+    EmulatorWindowLayout desc;
     desc.model = c.model;
     desc.game = rig.game();
     rig.desktop.addEmulator(desc);
@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Discovery, AnElevatedLdPlayerNeedsTheProgramElevatedToo) {
     Rig rig;
-    EmulatorWindowSpec desc;
+    EmulatorWindowLayout desc;
     desc.model = EmulatorModel::LDPlayer9;
     desc.elevated = true;
     desc.game = rig.game();
@@ -394,7 +394,7 @@ TEST(Discovery, AnElevatedLdPlayerNeedsTheProgramElevatedToo) {
 
 TEST(Discovery, UnknownLdPlayerVersionIsGenerationThree) {
     Rig rig;
-    EmulatorWindowSpec desc;
+    EmulatorWindowLayout desc;
     desc.model = EmulatorModel::LDPlayer3;
     desc.game = rig.game();
     rig.desktop.addEmulator(desc);
@@ -409,7 +409,7 @@ TEST(Discovery, BeforeWindows7TheBlueStacksBranchEndsAtOnce) {
     rig.desktop.setOsVersion({"Windows Vista Business", 6, 0, 6002});
     rig.capture.CropX = 11;
     rig.capture.CropY = 12;
-    EmulatorWindowSpec desc;
+    EmulatorWindowLayout desc;
     desc.model = EmulatorModel::BlueStacks5;
     desc.width = 1000;
     desc.height = 600;
@@ -423,7 +423,7 @@ TEST(Discovery, BeforeWindows7TheBlueStacksBranchEndsAtOnce) {
 
 TEST(Discovery, AStopDuringTheWaitsEndsDiscovery) {
     Rig rig;
-    EmulatorWindowSpec desc;
+    EmulatorWindowLayout desc;
     desc.model = EmulatorModel::BlueStacks5;
     desc.width = 1000;
     desc.height = 600;
@@ -436,7 +436,7 @@ TEST(Discovery, AStopDuringTheWaitsEndsDiscovery) {
 
 TEST(Discovery, LightDiscoveryOnlyTakesTheTitleAndRaisesTheWindow) {
     Rig rig;
-    EmulatorWindowSpec desc;
+    EmulatorWindowLayout desc;
     desc.model = EmulatorModel::NoxPlayer;
     desc.width = 1000;
     desc.height = 600;
