@@ -13,6 +13,8 @@ packages=(
   qt6-base-dev xvfb xauth
   libx11-dev libxext-dev libxtst-dev x11-utils openbox
 )
+# Other scripts name their own packages: `scripts/deps.sh PACKAGE...` installs just those.
+if (($#)); then packages=("$@"); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "forms/controls.h"
+#include "settings/cast_settings.h"
 
 namespace brenvale::settings {
 
@@ -22,35 +23,9 @@ forms::Table makeTable() {
     return forms::Table("dxMemRestartSettings", std::move(fields));
 }
 
-forms::Cell cellOf(const OptionColumn& c, const forms::Form& form) {
-    switch (c.storedAs) {
-        case StoredAs::CheckBox:
-            return forms::Value{
-                std::int64_t{form.get<forms::CheckBox>(c.control).checked() ? 1 : 0}};
-        case StoredAs::ListIndex:
-            return forms::Value{std::int64_t{form.get<forms::ComboBox>(c.control).itemIndex()}};
-        case StoredAs::GuardedNumber:
-            if (const auto n = form.get<forms::MaskEdit>(c.control).number())
-                return forms::Value{std::int64_t{*n}};
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
+// A stored value onto its control; a missing one leaves the control as it is.
 void applyCell(const OptionColumn& c, const forms::Table& t, forms::Form& form) {
-    const auto v = t.integer(0, c.field);
-    if (!v) return;
-    switch (c.storedAs) {
-        case StoredAs::CheckBox:
-            form.get<forms::CheckBox>(c.control).setChecked(*v == 1);
-            break;
-        case StoredAs::ListIndex:
-            form.get<forms::ComboBox>(c.control).setItemIndex(static_cast<int>(*v));
-            break;
-        case StoredAs::GuardedNumber:
-            form.get<forms::MaskEdit>(c.control).setNumber(*v);
-            break;
-    }
+    if (const auto v = t.integer(0, c.field)) applyToControl(form, c, v);
 }
 
 forms::Value flag(bool b) {
@@ -98,7 +73,7 @@ forms::TableFileResult RestartSettingsFile::write() {
 forms::TableFileResult RestartSettingsFile::saveMacro(const forms::Form& mainForm,
                                                       bool serviceTook) {
     if (table_.empty()) table_.append();
-    for (const auto& c : kRestartMacroColumns) table_.set(0, c.field, cellOf(c, mainForm));
+    for (const auto& c : kRestartMacroColumns) table_.set(0, c.field, cellFromControl(mainForm, c));
     table_.set(0, kEmulator, forms::Value{mainForm.get<forms::MaskEdit>("cxMaskEdit45").text()});
     table_.set(0, kMacroSent, flag(serviceTook));
     return write();
@@ -107,7 +82,7 @@ forms::TableFileResult RestartSettingsFile::saveMacro(const forms::Form& mainFor
 forms::TableFileResult RestartSettingsFile::saveSchedule(const forms::Form& mainForm,
                                                          bool serviceTook) {
     if (table_.empty()) table_.append();
-    table_.set(0, kRestartScheduleColumn.field, cellOf(kRestartScheduleColumn, mainForm));
+    table_.set(0, kRestartScheduleColumn.field, cellFromControl(mainForm, kRestartScheduleColumn));
     table_.set(0, kScheduleSent, flag(serviceTook));
     return write();
 }
