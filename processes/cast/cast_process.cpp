@@ -4,10 +4,10 @@
 #include <charconv>
 #include <exception>
 
-#include "input/display_scaling.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_screen_tests.h"
 #include "processes/fight/fight_modes.h"
+#include "processes/start/process_start.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
@@ -90,32 +90,12 @@ void CastProcess::start() {
     s.KapismaBaslatildi = false;
 
     s.CastIslemi = true;
-    if (p_.armSpamGuard) p_.armSpamGuard(p_.mainForm.get<forms::Button>("cxButton1000"));
     if (!s.KapismaFishingBattleBaslatildi && !s.KapismaDuelloBaslatildi &&
         !s.KapismaKupaDusurBaslatildi)
         s.RestartHangiIslem = "cast";
-
-    // The service has had its one attempt at the pictures the start-up could not fetch; without
-    // the pictures that tell the game's screens apart Cast would only pretend to run.
-    if (!p_.service.TemplatesLoaded()) {
-        std::string names;
-        for (const auto& name : p_.service.missingPictures())
-            names += (names.empty() ? "" : ", ") + name;
-        p_.dialogs.message(
-            "Cast cannot start: neither the remote data service nor the template "
-            "pack provides these pictures: " +
-                names + ".",
-            "Brenvale", forms::MessageIcon::Error);
-        stopAll();
-        throw runtime::SilentAbort{};
-    }
-
-    input::checkDisplayScaling(p_.system, p_.dialogs,
-                               [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
-    p_.emulator.PencereKontrolu(true);
-    a_.bind(kCastBindings);
-    p_.emulator.ChromeKonumYakala();
-    s.Durdur = true;
+    beginProcess({a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
+                 {"Cast", "cxButton1000", kCastBindings},
+                 [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
 
     if (test("hunt screen") && p_.hooks.startBossHunt) p_.hooks.startBossHunt();
 

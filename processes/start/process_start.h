@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "forms/dialogs.h"
+#include "forms/form.h"
+#include "platform/platform.h"
+#include "processes/cast/cast_interfaces.h"
+#include "supervision/game_actions.h"
+
+namespace brenvale::processes {
+
+// What every process's start works with. Nothing here is owned.
+struct StartParts {
+    const supervision::GameActions& actions;
+    forms::Form& mainForm;  // TFmMain: the start buttons and the stop panel
+    platform::SystemInfo& system;
+    forms::Dialogs& dialogs;
+    std::function<void(forms::Button&)> armSpamGuard;
+    EmulatorDiscovery& emulator;
+    ServiceHooks& service;
+};
+
+// One process's part in the shared start.
+struct StartRequest {
+    std::string_view caption;      // the process as the user knows it: "Cast", "Duel", …
+    std::string_view startButton;  // greyed for two seconds by the spam guard
+    std::span<const supervision::SlotBinding> bindings;  // pictures bound once the window is known
+};
+
+// The steps every process start shares, in their order: the start button's spam guard, the
+// pictures check (a process without the pictures that tell the game's screens apart would only
+// pretend to run, so it names them and does not start), the display-scaling warning, the emulator
+// window check and resize, the process's pictures, the window's chrome position, and `Durdur` set
+// to true. `stop` is the stop button's click; a start that cannot go on calls it and ends the run
+// with `runtime::SilentAbort`.
+void beginProcess(const StartParts& parts, const StartRequest& request,
+                  const std::function<void()>& stop);
+
+// The message for pictures that neither the service nor the template pack provides.
+[[nodiscard]] std::string missingPicturesMessage(std::string_view caption,
+                                                 std::span<const std::string> names);
+
+}  // namespace brenvale::processes
