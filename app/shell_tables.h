@@ -57,7 +57,7 @@ inline constexpr std::array<ProcessAvailability, 9> kProcessesInThisVersion{{
     {StartButton::LuckyLures, "Lucky Lures", false},
     {StartButton::GrandTournament, "Grand Tournament", false},
     {StartButton::ChallengeRadar, "Challenge with Radar", false},
-    {StartButton::BossHunt, "Boss Hunt", false},
+    {StartButton::BossHunt, "Boss Hunt", true},
 }};
 
 // "Duel is not available in this version."

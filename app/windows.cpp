@@ -339,6 +339,15 @@ void buildNoEmulatorWindow(forms::Form& f) {
     button(f, "okButton", "OK");
 }
 
+// ---- Boss Hunt page ("Boss Hunt" of "L&&L"): the number of hunts -------------------------------
+// Its handler is connected by the Boss Hunt process; the page has no settings file.
+std::vector<std::string> buildBossHuntPage(forms::Form& f) {
+    f.add<Label>("huntCountLabel", "Number of casting starts");
+    combo(f, "cxComboBox34", "", {"Endless", "Specified number"}, 0);
+    edit(f, "cxMaskEdit34", "", "").setEnabled(false);
+    return {str(mc::HuntStart), "huntCountLabel", "cxComboBox34", "cxMaskEdit34"};
+}
+
 void buildAdsWindow(forms::Form& f) {
     f.add<Label>("headingLabel", "You need to turn off Ads from BlueStacks 5 settings.");
     f.add<Label>("step1Label", "- Click Options       from the shortcuts on the right");
@@ -388,7 +397,7 @@ void buildMainForm(forms::Form& f) {
         str(mc::EventPages),
         std::vector<Page>{{"Grand Tournament", true, "", {str(mc::GrandTournamentStart)}},
                           {"Lucky Lures", true, "", {str(mc::LuckyLuresStart)}},
-                          {"Boss Hunt", true, "", {str(mc::HuntStart)}}});
+                          {"Boss Hunt", true, "", buildBossHuntPage(f)}});
     f.add<PageControl>(str(mc::SettingsPages),
                        std::vector<Page>{{"Settings", true, "", std::move(settings)},
                                          {"Restart the game", true, "", std::move(restart)}});

@@ -39,6 +39,7 @@
 #include "vision/templates/catalogue.h"
 // The engine, the simulated game and OCR: not in the portable (Windows cross) build.
 #if BRENVALE_CLI_ENGINE
+#include "apps/boss_hunt_run.h"
 #include "apps/cast_run.h"
 #include "apps/duel_run.h"
 #include "apps/service_check.h"
@@ -323,7 +324,8 @@ int cmdCapture(const Args& args, std::ostream& out) {
 }
 
 constexpr std::string_view kRunUsage =
-    "run cast|duel [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
+    "run cast|duel|boss-hunt [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE "
+    "...] "
     "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
     "[--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
 
@@ -342,9 +344,10 @@ int cmdRun(const Args& args, std::ostream& out) {
         printRunHelp(out);
         return 0;
     }
-    if (args.empty() || (args[0] != "cast" && args[0] != "duel"))
-        throw UsageError("run knows two processes: cast, duel");
+    if (args.empty() || (args[0] != "cast" && args[0] != "duel" && args[0] != "boss-hunt"))
+        throw UsageError("run knows these processes: cast, duel, boss-hunt");
     const bool duel = args[0] == "duel";
+    const bool bossHunt = args[0] == "boss-hunt";
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
@@ -482,6 +485,42 @@ int cmdRun(const Args& args, std::ostream& out) {
                 << ")\n"
                 << "  wall time            " << wallMs << " ms\n"
                 << "  status line          " << d.statusLine << '\n';
+        for (const auto& name : shows)
+            out << name << '=' << run->controlValue(name).value_or("") << '\n';
+        return 0;
+    }
+    if (bossHunt) {
+        if (!json)
+            run->onJson = [&out, &clock](const std::string& line) {
+                if (line.find("\"event\":\"hunt\"") == std::string::npos &&
+                    line.find("\"event\":\"no_attempts\"") == std::string::npos)
+                    return;
+                out << clock(std::chrono::milliseconds(std::stoll(line.substr(5)))) << "  " << line
+                    << '\n';
+            };
+        const auto wall = std::chrono::steady_clock::now();
+        const BossHuntRunSummary h = playBossHunt(*run, length);
+        const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - wall)
+                                .count();
+        if (!json) {
+            out << "\nSummary after " << clock(h.played) << " of virtual time ("
+                << (h.endedBy == "time" ? "time is up" : "Boss Hunt stopped by itself") << "):\n"
+                << "  hunts                " << h.hunts << '\n'
+                << "  fights               " << h.fights << " (won " << h.won << ", lost " << h.lost
+                << ")\n"
+                << "  bites not struck     " << h.missed << '\n'
+                << "  new bosses taken     " << h.newBosses << '\n'
+                << "  collections closed   " << h.collections << '\n'
+                << "  no-attempts notices  " << h.noAttempts << '\n'
+                << "  freezes              " << h.freezes << '\n'
+                << "  watchdog stops       " << h.watchdogStops << " (hunts started again "
+                << h.restarts << ")\n";
+            for (const auto& [reason, n] : h.stopReasons)
+                out << "    stop: " << n << " x " << reason << '\n';
+            out << "  wall time            " << wallMs << " ms\n"
+                << "  status line          " << h.statusLine << '\n';
+        }
         for (const auto& name : shows)
             out << name << '=' << run->controlValue(name).value_or("") << '\n';
         return 0;

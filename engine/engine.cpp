@@ -315,6 +315,14 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [this](const forms::Table& rows) { fishOrder_->setOrder(rows); },
         [this] { fishOrder_->cxButton2Click(); }, app.dialogs(), p_.dataFolder});
     settings::connectDuelSettingsMenu(app.form("TDmKontrol"), *duelSettings_);
+
+    bossHunt_ = std::make_unique<processes::BossHuntProcess>(processes::BossHuntParts{
+        *actions_, *watchdog_, main, *pf.system, app.dialogs(),
+        [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->emulator, adapters_->service,
+        cast_->rewards(), [this] { castSettings_->CastSettingsReset(); },
+        [&app](const std::string& reason) { app.stopFor(reason, false); }});
+    app.setProcess(StartButton::BossHunt, [this] { bossHunt_->cxButton50000Click(); });
+    processes::connectBossHuntOptionHandlers(main);
     wireRestart();
 }
 
@@ -327,7 +335,7 @@ void Engine::fillCastHooks() {
             advice.get<forms::Button>("runAsAdministratorButton").setEnabled(true);
             advice.show();
         };
-    // Boss Hunt answers for itself, in the status line, until it is in this version.
+    // The game shows its Boss Hunt page: the hunt runs first, endless, from its own start button.
     if (!hooks.startBossHunt)
         hooks.startBossHunt = [&app] {
             auto& main = app.mainForm();
@@ -446,6 +454,7 @@ Engine::~Engine() {
     // The Application outlives the engine: nothing it runs may reach the parts going now.
     p_.app.setProcess(StartButton::Cast, {});
     p_.app.setProcess(StartButton::Duel, {});
+    p_.app.setProcess(StartButton::BossHunt, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
     for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {

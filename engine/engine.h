@@ -16,6 +16,7 @@
 #include "online/machine_ids.h"
 #include "online/online.h"
 #include "platform/platform.h"
+#include "processes/boss_hunt/boss_hunt_process.h"
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
 #include "processes/duel/duel_process.h"
@@ -98,6 +99,7 @@ public:
     [[nodiscard]] supervision::Watchdog& watchdog() { return *watchdog_; }
     [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
     [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
+    [[nodiscard]] processes::BossHuntProcess& bossHunt() { return *bossHunt_; }
     [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<processes::FishOrder> fishOrder_;
     std::unique_ptr<processes::DuelProcess> duel_;
     std::unique_ptr<settings::DuelSettings> duelSettings_;
+    std::unique_ptr<processes::BossHuntProcess> bossHunt_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;

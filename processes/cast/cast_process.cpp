@@ -97,7 +97,11 @@ void CastProcess::start() {
                  {"Cast", "cxButton1000", kCastBindings},
                  [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
 
-    if (test("hunt screen") && p_.hooks.startBossHunt) p_.hooks.startBossHunt();
+    if (test("hunt screen") && p_.hooks.startBossHunt) {
+        p_.hooks.startBossHunt();
+        // The hunt ended in a stop: Cast goes no further (nor says it is running).
+        if (!s.Durdur) throw runtime::SilentAbort{};
+    }
 
     try {
         p_.service.KullaniciResimGonder("cast");

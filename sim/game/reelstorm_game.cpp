@@ -270,6 +270,8 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
                                                           ++biteSerial_;
                                                           backToFishing();
                                                       }});
+    hunt_ = std::make_unique<BossHuntMode>(runtime_, library_, scenario_.hunt, scenario_.seed,
+                                           BossHuntMode::Host{[this] { changed(); }});
     eventLayout_ = scenario_.eventLayout;
     powers_ = scenario_.powersOn;
     baitOn_ = scenario_.baitOn;
@@ -331,6 +333,10 @@ void ReelstormGame::pointerDown(Point p) {
     }
     if (!popups_.empty()) {
         pressOnPopup(p);
+        return;
+    }
+    if (screen_ == Screen::Hunt) {
+        hunt_->pointerDown(p);
         return;
     }
     if (duel_->pointerDown(p, screen_ == Screen::Fishing && !baitListOpen_)) return;
@@ -396,6 +402,7 @@ void ReelstormGame::pointerUp(Point p) {
         held_ = false;
         changed();
     }
+    if (screen_ == Screen::Hunt) hunt_->pointerUp();
     if (screen_ == Screen::SwipeFight && dragFrom_) judgeDrag(*dragFrom_, p);
     dragFrom_.reset();
 }
@@ -741,6 +748,7 @@ void ReelstormGame::crash(GameEventKind how) {
     ++freezeSerial_;
     note(how);
     duel_->reset();
+    hunt_->reset();
     screen_ = Screen::Home;
     loaded_ = false;
     popups_.clear();
@@ -757,6 +765,7 @@ void ReelstormGame::restartApp() {
     ++biteSerial_;
     note(GameEventKind::Relaunch);
     duel_->reset();
+    hunt_->reset();
     screen_ = Screen::Loading;
     loaded_ = false;
     popups_.clear();
@@ -769,6 +778,13 @@ void ReelstormGame::restartApp() {
         else
             startAfterLoading();
     });
+}
+
+void ReelstormGame::openHuntPage() {
+    if (frozen_ || screen_ == Screen::Home || screen_ == Screen::Loading) return;
+    hunt_->reset();
+    screen_ = Screen::Hunt;
+    changed();
 }
 
 void ReelstormGame::startAfterLoading() {
@@ -915,7 +931,7 @@ void ReelstormGame::paint() const {
             fillArea(img, {560, 603, 600, 613}, colours_->production);
             break;
         case Screen::Hunt:
-            blit(img, pic("cxImageC_BH_AnaEkran"), 1015, 60);
+            hunt_->paint(duelCanvas(img));
             break;
         default:
             break;

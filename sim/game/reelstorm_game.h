@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/sim/game_surface.h"
 #include "runtime/runtime.h"
+#include "sim/game/boss_hunt_mode.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
@@ -88,6 +89,7 @@ public:
     [[nodiscard]] DuelMode& duel() { return *duel_; }
     [[nodiscard]] const DuelMode& duel() const { return *duel_; }
     [[nodiscard]] GameLog& log() { return log_; }
+    [[nodiscard]] BossHuntMode& hunt() { return *hunt_; }
 
     // Things a test or the demo can make happen at once.
     void showPopup(PopupKind kind);
@@ -102,6 +104,8 @@ public:
     void closeApp();
     // The app starts again: loading, then the fishing screen with the first-open pop-up.
     void restartApp();
+    // The player goes to the Boss Hunt page (the runner does, as a user would after a restart).
+    void openHuntPage();
     // The scene around the patches (on by default); off shows the bare sea, for comparisons.
     void showScene(bool on);
 
@@ -165,6 +169,7 @@ private:
     std::shared_ptr<int> alive_;
     GameLog log_;
     std::unique_ptr<DuelMode> duel_;
+    std::unique_ptr<BossHuntMode> hunt_;
 
     Screen screen_ = Screen::Fishing;
     std::deque<PopupKind> popups_;

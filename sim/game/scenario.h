@@ -14,18 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "sim/game/fight_model.h"
+#include "sim/game/boss_hunt_scenario.h"
 #include "sim/game/duel_scenario.h"
+#include "sim/game/fight_model.h"
+#include "sim/game/int_range.h"
 
 namespace brenvale::sim {
-
-using Millis = std::chrono::milliseconds;
-
-// A whole number drawn uniformly from min … max, both inclusive.
-struct IntRange {
-    int min = 0;
-    int max = 0;
-};
 
 // The ways a bite can go. An instant offer shows the instant-catch button beside an ordinary
 // bite (the reel underneath is drawn from the hold/swipe weights); a line break lets the fight
@@ -170,6 +164,8 @@ struct Scenario {
 
     // The duel mode.
     DuelScenario duel;
+    // The Boss Hunt page.
+    BossHuntScenario hunt;
 };
 
 // splitmix64: the same numbers on every compiler and library.

@@ -60,6 +60,8 @@ void addTroubleKeys(ScenarioKeys& keys, Millis runLength);
 
 // The duel mode's rows: how duels end, trophies, the event page's tasks, the fish cards.
 void addDuelKeys(ScenarioKeys& keys);
+// The rows of the Boss Hunt page (attempts, bites, the boss fight, what follows a catch).
+void addBossHuntKeys(ScenarioKeys& keys);
 
 // Every mode's rows, for a run of `runLength`.
 [[nodiscard]] ScenarioKeys scenarioKeys(Millis runLength = std::chrono::hours(8));

@@ -378,8 +378,8 @@ TEST_F(AppFixture, StartingAProcessThisVersionHasNotSaysSoOnEveryPath) {
         return forms::StatusPanel{std::string(process) + " is not available in this version.",
                                   forms::colours::Red};
     };
-    bare.startButton(StartButton::BossHunt).click();
-    EXPECT_EQ(status(), notHere("Boss Hunt"));
+    bare.startButton(StartButton::ChallengeRadar).click();
+    EXPECT_EQ(status(), notHere("Challenge with Radar"));
     keys.press(vk::F4);
     runTo(100);
     EXPECT_EQ(status(), notHere("Multiple Duelling Task"));
