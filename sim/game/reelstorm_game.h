@@ -14,9 +14,11 @@
 #include "platform/sim/game_surface.h"
 #include "runtime/runtime.h"
 #include "sim/game/duel_mode.h"
+#include "sim/game/lucky_lures_mode.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
 #include "sim/game/scene_painter.h"
+#include "sim/game/tournament_mode.h"
 #include "vision/image.h"
 #include "vision/template_library.h"
 
@@ -88,6 +90,10 @@ public:
     [[nodiscard]] DuelMode& duel() { return *duel_; }
     [[nodiscard]] const DuelMode& duel() const { return *duel_; }
     [[nodiscard]] GameLog& log() { return log_; }
+    [[nodiscard]] TournamentMode& tournament() { return *tournament_; }
+    [[nodiscard]] const TournamentMode& tournament() const { return *tournament_; }
+    [[nodiscard]] LuckyLuresMode& luckyLures() { return *lucky_; }
+    [[nodiscard]] const LuckyLuresMode& luckyLures() const { return *lucky_; }
 
     // Things a test or the demo can make happen at once.
     void showPopup(PopupKind kind);
@@ -137,6 +143,12 @@ private:
     void lineBroke();
     void escaped();
     void backToFishing();
+    // The line of a cast is done with: the fish kept, gone or the broken line closed.
+    void lineOver(LuckyLuresMode::LineEnd how);
+    // A tournament round or a Lucky Lures attempt is being played on the fishing screens.
+    [[nodiscard]] bool eventMatch() const;
+    // A mode shows a screen of its own over the sea.
+    [[nodiscard]] bool modeScreen() const;
     void unfreeze(unsigned freezeSerial);
     void startAfterLoading();
 
@@ -165,6 +177,8 @@ private:
     std::shared_ptr<int> alive_;
     GameLog log_;
     std::unique_ptr<DuelMode> duel_;
+    std::unique_ptr<TournamentMode> tournament_;
+    std::unique_ptr<LuckyLuresMode> lucky_;
 
     Screen screen_ = Screen::Fishing;
     std::deque<PopupKind> popups_;

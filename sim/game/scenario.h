@@ -16,6 +16,7 @@
 
 #include "sim/game/fight_model.h"
 #include "sim/game/duel_scenario.h"
+#include "sim/game/event_scenario.h"
 
 namespace brenvale::sim {
 
@@ -170,6 +171,9 @@ struct Scenario {
 
     // The duel mode.
     DuelScenario duel;
+    // The event modes.
+    TournamentScenario tournament;
+    LuckyLuresScenario luckyLures;
 };
 
 // splitmix64: the same numbers on every compiler and library.
