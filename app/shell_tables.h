@@ -54,8 +54,8 @@ inline constexpr std::array<ProcessAvailability, 9> kProcessesInThisVersion{{
     {StartButton::MultipleDuel, "Multiple Duelling Task", false},
     {StartButton::FishingBattle, "Fishing Battle", false},
     {StartButton::CupDrop, "Cup Drop", false},
-    {StartButton::LuckyLures, "Lucky Lures", false},
-    {StartButton::GrandTournament, "Grand Tournament", false},
+    {StartButton::LuckyLures, "Lucky Lures", true},
+    {StartButton::GrandTournament, "Grand Tournament", true},
     {StartButton::ChallengeRadar, "Challenge with Radar", false},
     {StartButton::BossHunt, "Boss Hunt", true},
 }};
@@ -161,6 +161,12 @@ inline constexpr std::array kSettingsMenus{
                       {"Load Duel settings", "duelSettingsLoad"},
                       {"", ""},
                       {"Reset settings", "duelSettingsReset"}}}},
+    SettingsMenuRow{SettingsMenu::GrandTournament,
+                    "dxRibbonPm_GrandTour",
+                    {{{"Save Grand Tournament settings", "grandTourSettingsSave"},
+                      {"Load Grand Tournament settings", "grandTourSettingsLoad"},
+                      {"", ""},
+                      {"Reset settings", "grandTourSettingsReset"}}}},
 };
 
 // The row of a menu; nothing when its option set has none.

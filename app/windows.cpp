@@ -6,6 +6,7 @@
 #include "app/page_control.h"
 #include "app/shell_tables.h"
 #include "forms/controls.h"
+#include "forms/radio_group.h"
 
 namespace brenvale::app {
 
@@ -191,6 +192,83 @@ void buildCupDropWindow(forms::Form& f) {
 }
 // ---- end of Duel page ------------------------------------------------------------------------
 
+// ---- Event pages ("Grand Tournament" and "Lucky Lures" of "L&&L") -------------------------------
+// Their handlers are connected by the event processes; the Grand Tournament settings file stores
+// the first page's options.
+
+// The start buttons reset the Cast tab's options: say so where the user presses them.
+constexpr std::string_view kCastResetNote =
+    "Starting resets the Cast tab's options to their defaults (a challenge handed to Cast runs "
+    "with them): save your Cast settings first to keep them.";
+
+std::vector<std::string> buildGrandTournamentPage(forms::Form& f) {
+    f.add<CheckBox>("cxCheckBox8", "Start the Challenge");
+    button(f, "cxButton9", "Settings");  // shows TFmKapisma
+    f.add<CheckBox>("cxCheckBox54", "Collect Rewards");
+    f.add<CheckBox>("cxCheckBox55", "USE POWER");
+    for (auto [name, caption] : {std::pair{"cxCheckBoxGTGuc1", "Power 1 :  WEIGHT"},
+                                 std::pair{"cxCheckBoxGTGuc2", "Power 2 :  CATCH CHANCE"},
+                                 std::pair{"cxCheckBoxGTGuc3", "Power 3 :  SPEED"},
+                                 std::pair{"cxCheckBoxGTGuc5", "Power 5 :  LUCK"},
+                                 std::pair{"cxCheckBoxGTGuc6", "Power 6 :  PRO LINE"}})
+        f.add<CheckBox>(name, caption).setEnabled(false);
+    f.add<CheckBox>("cxCheckBoxGTAnindaYakala", "Instant Catch");
+    f.add<CheckBox>("cxCheckBoxGTFastClaim", "Fast Claim");
+    f.add<CheckBox>("cxCheckBoxGTRepeatTheGame", "Repeat The Game").setChecked(true);
+    auto& stopWhen = f.add<forms::RadioGroup>("cxRadioGroup6");
+    stopWhen.setItems(
+        {"Endless loop", "Stop when hearts are over", "Stop if the Tournament is won"});
+    stopWhen.setItemIndex(0);
+    f.add<CheckBox>("cxCheckBox56", "Don't Cast last 10 seconds").setChecked(true);
+    f.add<CheckBox>("cxCheckBoxBaitGT", "Prevent Bait").setChecked(true);
+    f.add<Label>("gtCastResetNote", str(kCastResetNote));
+    return {"cxCheckBox8",           "cxButton9",
+            "cxCheckBox54",          "cxCheckBox55",
+            "cxCheckBoxGTGuc1",      "cxCheckBoxGTGuc2",
+            "cxCheckBoxGTGuc3",      "cxCheckBoxGTGuc5",
+            "cxCheckBoxGTGuc6",      "cxCheckBoxGTAnindaYakala",
+            "cxCheckBoxGTFastClaim", "cxCheckBoxGTRepeatTheGame",
+            "cxRadioGroup6",         "cxCheckBox56",
+            "cxCheckBoxBaitGT",      str(main_controls::GrandTournamentStart),
+            "gtCastResetNote"};
+}
+
+std::vector<std::string> buildLuckyLuresPage(forms::Form& f) {
+    f.add<Label>("cxLabel103", "Tier 1 reward : 0");
+    f.add<Label>("cxLabel104", "Tier 2 reward : 0");
+    f.add<Label>("cxLabel105", "Tier 3 reward : 0");
+    button(f, "cxButton39", "Reset");
+    f.add<CheckBox>("cxCheckBox45", "Start the Challenge");
+    button(f, "cxButton38", "Settings");
+    f.add<CheckBox>("cxCheckBox49", "Collect Rewards").setVisible(false);
+    f.add<CheckBox>("cxCheckBox42", "USE POWER");
+    for (auto [name, caption] : {std::pair{"cxCheckBoxLLGuc1", "Power 1 :  WEIGHT"},
+                                 std::pair{"cxCheckBoxLLGuc2", "Power 2 :  CATCH CHANCE"},
+                                 std::pair{"cxCheckBoxLLGuc3", "Power 3 :  SPEED"},
+                                 std::pair{"cxCheckBoxLLGuc5", "Power 5 :  LUCK"}})
+        f.add<CheckBox>(name, caption).setEnabled(false);
+    f.add<CheckBox>("cxCheckBoxLLAnindaYakala", "Instant Catch");
+    f.add<CheckBox>("cxCheckBoxLLFastClaim", "Fast Claim");
+    f.add<Label>("llCastResetNote", str(kCastResetNote));
+    return {"cxLabel103",
+            "cxLabel104",
+            "cxLabel105",
+            "cxButton39",
+            "cxCheckBox45",
+            "cxButton38",
+            "cxCheckBox49",
+            "cxCheckBox42",
+            "cxCheckBoxLLGuc1",
+            "cxCheckBoxLLGuc2",
+            "cxCheckBoxLLGuc3",
+            "cxCheckBoxLLGuc5",
+            "cxCheckBoxLLAnindaYakala",
+            "cxCheckBoxLLFastClaim",
+            str(main_controls::LuckyLuresStart),
+            "llCastResetNote"};
+}
+// ---- end of Event pages ----------------------------------------------------------------------
+
 // The buttons behind the settings data module's menu entries; the option sets connect them.
 void buildSettingsMenus(forms::Form& f) {
     for (const auto& row : kSettingsMenus)
@@ -215,18 +293,12 @@ std::vector<std::string> buildSettingsPage(forms::Form& f) {
     // Off until the user chooses it: what leaves the computer is the user's call.
     f.add<CheckBox>("uploadScreenCropsCheckBox",
                     "Send a small crop of the game screen to the service at process starts");
-    return {"cxComboBox11",
-            "cxCheckBox39",
-            "cxCheckBox19",
-            str(mc::PlayInBackground),
-            "cxButton19",
-            "notificationSettingsHeading",
-            "cxMaskEdit1",
-            "cxCheckBox3",
-            "cxCheckBox5",
-            "cxCheckBox4",
-            "cxButton8",
-            "uploadScreenCropsCheckBox"};
+    return {"cxComboBox11", "cxCheckBox39",
+            "cxCheckBox19", str(mc::PlayInBackground),
+            "cxButton19",   "notificationSettingsHeading",
+            "cxMaskEdit1",  "cxCheckBox3",
+            "cxCheckBox5",  "cxCheckBox4",
+            "cxButton8",    "uploadScreenCropsCheckBox"};
 }
 
 // The "Restart the game" inner page; the restart logic fills in what its buttons do.
@@ -374,6 +446,8 @@ void buildMainForm(forms::Form& f) {
 
     auto castPage = buildCastPage(f);
     auto duelPage = buildDuelPage(f);
+    auto tournamentPage = buildGrandTournamentPage(f);
+    auto luckyLuresPage = buildLuckyLuresPage(f);
     // The catches of this run (the Duel page has its own picture-help button).
     button(f, "cxButton17", "Caught fish list");
     castPage.push_back("cxButton17");
@@ -393,11 +467,10 @@ void buildMainForm(forms::Form& f) {
                            true,
                            "",
                            {str(mc::MultipleDuelStart), str(mc::MultipleDuelGrid)}}});
-    f.add<PageControl>(
-        str(mc::EventPages),
-        std::vector<Page>{{"Grand Tournament", true, "", {str(mc::GrandTournamentStart)}},
-                          {"Lucky Lures", true, "", {str(mc::LuckyLuresStart)}},
-                          {"Boss Hunt", true, "", buildBossHuntPage(f)}});
+    f.add<PageControl>(str(mc::EventPages),
+                       std::vector<Page>{{"Grand Tournament", true, "", std::move(tournamentPage)},
+                                         {"Lucky Lures", true, "", std::move(luckyLuresPage)},
+                                         {"Boss Hunt", true, "", buildBossHuntPage(f)}});
     f.add<PageControl>(str(mc::SettingsPages),
                        std::vector<Page>{{"Settings", true, "", std::move(settings)},
                                          {"Restart the game", true, "", std::move(restart)}});

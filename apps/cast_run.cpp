@@ -145,7 +145,8 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
         options_.hooks,
         options_.programPack.value_or(std::filesystem::path{}),
         supervision::StuckLimits{},
-        options_.duelHooks});
+        options_.duelHooks,
+        options_.eventHooks});
 
     auto& main = app_->mainForm();
     main.get<forms::StatusBar>(mc::StatusLine).changed.connect([this] {

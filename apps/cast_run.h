@@ -68,6 +68,7 @@ public:
         // user's pack may be partial: the pictures it lacks stay blank.
         std::optional<std::filesystem::path> programPack;
         processes::DuelHooks duelHooks;
+        processes::EventHooks eventHooks;
     };
     explicit SimulatedCast(Options options);
     ~SimulatedCast();

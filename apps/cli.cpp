@@ -1,5 +1,6 @@
 #include "apps/cli.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -42,6 +43,7 @@
 #include "apps/boss_hunt_run.h"
 #include "apps/cast_run.h"
 #include "apps/duel_run.h"
+#include "apps/event_run.h"
 #include "apps/service_check.h"
 #include "sim/game/scenario_keys.h"
 #include "vision/ocr/ocr_reading.h"
@@ -323,16 +325,21 @@ int cmdCapture(const Args& args, std::ostream& out) {
     return 0;
 }
 
+// The processes `run` plays, as they are named on its command line.
+constexpr std::array<std::string_view, 5> kRunProcesses{"cast", "duel", "boss-hunt",
+                                                        "grand-tournament", "lucky-lures"};
+
 constexpr std::string_view kRunUsage =
-    "run cast|duel|boss-hunt [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE "
-    "...] "
+    "run PROCESS [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
     "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
     "[--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
 
 #if BRENVALE_CLI_ENGINE
 // `run --help`: the options and every key of the simulated game's scenario.
 void printRunHelp(std::ostream& out) {
-    out << "usage: brenvale-cli " << kRunUsage << "\n\n"
+    out << "usage: brenvale-cli " << kRunUsage << "\n\nPROCESS is one of:";
+    for (const auto name : kRunProcesses) out << ' ' << name;
+    out << "\n\n"
         << "--game KEY=VALUE states what the simulated game will do (repeatable; applied after "
            "the seed's scenario is drawn). Keys, their defaults and meanings:\n"
         << sim::scenarioKeys().help(sim::playScenario(1, std::chrono::hours(8)));
@@ -344,10 +351,16 @@ int cmdRun(const Args& args, std::ostream& out) {
         printRunHelp(out);
         return 0;
     }
-    if (args.empty() || (args[0] != "cast" && args[0] != "duel" && args[0] != "boss-hunt"))
-        throw UsageError("run knows these processes: cast, duel, boss-hunt");
+    if (args.empty() || std::ranges::find(kRunProcesses, args[0]) == kRunProcesses.end()) {
+        std::string names;
+        for (const auto name : kRunProcesses)
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        throw UsageError("run knows these processes: " + names);
+    }
     const bool duel = args[0] == "duel";
     const bool bossHunt = args[0] == "boss-hunt";
+    const bool tournament = args[0] == "grand-tournament";
+    const bool luckyLures = args[0] == "lucky-lures";
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
@@ -410,6 +423,9 @@ int cmdRun(const Args& args, std::ostream& out) {
     options.programPack = programPack;
     if (dataDir) options.dataDir = *dataDir;
     options.scenario = sim::playScenario(seed, length);
+    // The event runs play on a game whose event is on.
+    options.scenario.tournament.on = tournament;
+    options.scenario.luckyLures.on = luckyLures;
     const auto keys = sim::scenarioKeys(length);
     for (const auto& g : games)
         if (auto e = keys.apply(options.scenario, g)) throw UsageError(*e);
@@ -446,7 +462,8 @@ int cmdRun(const Args& args, std::ostream& out) {
     // The demo plays with the watchdog on, so that a frozen game is noticed, and clears the
     // reward pop-ups the scenario throws in.
     for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"},
-                                  std::pair{"cxCheckBox47", "1"}})
+                                  std::pair{"cxCheckBox47", "1"}, std::pair{"cxCheckBox54", "1"},
+                                  std::pair{"cxCheckBox49", "1"}})
         if (auto e = run->setControl(name, v)) throw UsageError(*e);
     // The simulated desktop shows BlueStacks 5: its preset, with the game's icon where the game
     // has it, unless another is asked for.
@@ -460,6 +477,64 @@ int cmdRun(const Args& args, std::ostream& out) {
     if (!json)
         out << "Brenvale plays the simulated Reelstorm (seed " << seed << ") for " << clock(length)
             << " of virtual time.\n";
+    const auto wallSince = [](std::chrono::steady_clock::time_point since) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - since)
+            .count();
+    };
+    const auto recoveries = [&out](const EventRunCommon& c) {
+        out << "  catches              " << c.catches << " (casts " << c.casts << ")\n"
+            << "  freezes              " << c.freezes << '\n'
+            << "  watchdog stops       " << c.watchdogStops << " (recoveries " << c.restarts
+            << ", resumed " << c.resumes << ")\n";
+    };
+    if (tournament || luckyLures) {
+        const std::string_view shown =
+            tournament ? "\"event\":\"round end\"" : "\"event\":\"lucky lures visit\"";
+        if (!json)
+            run->onJson = [&out, &clock, shown](const std::string& line) {
+                if (line.find(shown) == std::string::npos) return;
+                out << clock(std::chrono::milliseconds(std::stoll(line.substr(5)))) << "  " << line
+                    << '\n';
+            };
+        const auto wall = std::chrono::steady_clock::now();
+        if (tournament) {
+            const TournamentRunSummary g = playGrandTournament(*run, length);
+            if (!json) {
+                out << "\nSummary after " << clock(g.played) << " of virtual time ("
+                    << (g.endedBy == "time" ? "time is up" : "Grand Tournament stopped by itself")
+                    << "):\n"
+                    << "  tournament openings  " << g.openings << '\n'
+                    << "  games                " << g.games << " (hearts left " << g.hearts
+                    << ", repeats taken " << g.repeats << ")\n"
+                    << "  rounds ended         " << g.rounds << " (won " << g.won << ", lost "
+                    << g.lost << ")\n"
+                    << "  tournaments won      " << g.tournamentsWon << '\n';
+                recoveries(g);
+                out << "  wall time            " << wallSince(wall) << " ms\n"
+                    << "  status line          " << g.statusLine << '\n';
+            }
+        } else {
+            const LuckyLuresRunSummary l = playLuckyLures(*run, length);
+            if (!json) {
+                out << "\nSummary after " << clock(l.played) << " of virtual time ("
+                    << (l.endedBy == "time" ? "time is up" : "Lucky Lures stopped by itself")
+                    << "):\n"
+                    << "  visits               " << l.visits << " (attempts " << l.attempts
+                    << ", power switches " << l.powerToggles << ")\n"
+                    << "  tiers the game gave  none " << l.tiers[0] << ", 1: " << l.tiers[1]
+                    << ", 2: " << l.tiers[2] << ", 3: " << l.tiers[3] << '\n'
+                    << "  tiers counted on tab 1: " << l.counted[0] << ", 2: " << l.counted[1]
+                    << ", 3: " << l.counted[2] << '\n';
+                recoveries(l);
+                out << "  wall time            " << wallSince(wall) << " ms\n"
+                    << "  status line          " << l.statusLine << '\n';
+            }
+        }
+        for (const auto& name : shows)
+            out << name << '=' << run->controlValue(name).value_or("") << '\n';
+        return 0;
+    }
     if (duel) {
         if (!json)
             run->onJson = [&out, &clock](const std::string& line) {

@@ -265,14 +265,14 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     if (!p_.serviceClient) offlineClient_ = std::make_unique<features::NotConfiguredClient>();
     if (!p_.downloader) refusingDownloader_ = std::make_unique<RefusingDownloader>();
     online_ = std::make_unique<features::OnlineFeatures>(
-        app, features::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
-                                          *installation_, *pf.shell, *pf.userStore, library_,
-                                          p_.downloader ? *p_.downloader : *refusingDownloader_,
-                                          *verifier_, p_.dataFolder, features::programVersionText(),
-                                          [this] { return captureEmulator(); },
-                                          [this] { return p_.timeOfDayAt(p_.runtime.now()); },
-                                          features::newGuidText, std::move(p_.helpPictures),
-                                          [this](vision::Region r) { return emulatorOwnSurface(r); }});
+        app, features::OnlineDependencies{
+                 p_.serviceClient ? *p_.serviceClient : *offlineClient_, *installation_, *pf.shell,
+                 *pf.userStore, library_, p_.downloader ? *p_.downloader : *refusingDownloader_,
+                 *verifier_, p_.dataFolder, features::programVersionText(),
+                 [this] { return captureEmulator(); },
+                 [this] { return p_.timeOfDayAt(p_.runtime.now()); }, features::newGuidText,
+                 std::move(p_.helpPictures),
+                 [this](vision::Region r) { return emulatorOwnSurface(r); }});
 
     adapters_ = std::make_unique<Adapters>(*readers_, *discovery_, *pf.windows, state, *online_,
                                            library_, p_.timeOfDayAt);
@@ -323,7 +323,41 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [&app](const std::string& reason) { app.stopFor(reason, false); }});
     app.setProcess(StartButton::BossHunt, [this] { bossHunt_->cxButton50000Click(); });
     processes::connectBossHuntOptionHandlers(main);
+    buildEventProcesses();
     wireRestart();
+}
+
+void Engine::buildEventProcesses() {
+    Application& app = p_.app;
+    auto& main = app.mainForm();
+    auto& hooks = p_.eventHooks;
+    if (!hooks.showChallengeSettings)
+        hooks.showChallengeSettings = [&app] { app.form(kChallengeWindow).show(); };
+    const auto parts = [this, &app, &main] {
+        return processes::EventParts{*actions_,
+                                     *watchdog_,
+                                     main,
+                                     app.form(kChallengeWindow),
+                                     *p_.platform.system,
+                                     app.dialogs(),
+                                     [&app](forms::Button& b) { app.armSpamGuard(b); },
+                                     adapters_->emulator,
+                                     adapters_->service,
+                                     cast_->rewards(),
+                                     cast_->traps(),
+                                     [this] { castSettings_->CastSettingsReset(); },
+                                     p_.eventHooks};
+    };
+    grandTournament_ = std::make_unique<processes::GrandTournamentProcess>(parts());
+    app.setProcess(StartButton::GrandTournament,
+                   [this] { grandTournament_->cxButton21000Click(); });
+    luckyLures_ = std::make_unique<processes::LuckyLuresProcess>(parts());
+    app.setProcess(StartButton::LuckyLures, [this] { luckyLures_->cxButton20000Click(); });
+    processes::connectGrandTournamentOptionHandlers(main, hooks.showChallengeSettings);
+    processes::connectLuckyLuresOptionHandlers(main, hooks.showChallengeSettings);
+    grandTourSettings_ =
+        std::make_unique<settings::GrandTourSettings>(main, app.dialogs(), p_.dataFolder);
+    settings::connectGrandTourSettingsMenu(app.form("TDmKontrol"), *grandTourSettings_);
 }
 
 void Engine::fillCastHooks() {
@@ -367,6 +401,8 @@ void Engine::wireRestart() {
                                           app.timer("TmRetartTekrarBekleme", "TDmKontrol"), log});
     recovery_->setResume("cast", [this] { cast_->run(); });
     recovery_->setResume("duello", [this] { duel_->run(); });
+    recovery_->setResume("grand_tournament", [this] { grandTournament_->run(); });
+    recovery_->setResume("lucky_lures", [this] { luckyLures_->run(); });
     recovery_->recoveryStarted.connect([log, &main] {
         main.get<forms::StatusBar>(mc::StatusLine)
             .set(0, "Restarting the game", forms::colours::Navy);
@@ -412,9 +448,12 @@ void Engine::wireRestart() {
         p_.runtime, p_.stuckLimits,
         [this]() -> const vision::Image& { return capture_->ImageEnView1; },
         [&state, &restartActive] {
+            // The event processes keep no busy flag: the process started last names them.
+            const bool event = state.RestartHangiIslem == "grand_tournament" ||
+                               state.RestartHangiIslem == "lucky_lures";
             return restartActive.checked() && state.Durdur &&
                    (state.CastIslemi || state.DuelIslemi || state.CupDropIslemi ||
-                    state.FishingBattleIslemi);
+                    state.FishingBattleIslemi || event);
         },
         [&app](const std::string& reason) {
             // Treated as the watchdog treats a silent game.
@@ -455,6 +494,8 @@ Engine::~Engine() {
     p_.app.setProcess(StartButton::Cast, {});
     p_.app.setProcess(StartButton::Duel, {});
     p_.app.setProcess(StartButton::BossHunt, {});
+    p_.app.setProcess(StartButton::GrandTournament, {});
+    p_.app.setProcess(StartButton::LuckyLures, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
     for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {

@@ -21,9 +21,12 @@
 #include "processes/cast/cast_process.h"
 #include "processes/duel/duel_process.h"
 #include "processes/duel/fish_selection.h"
+#include "processes/events/grand_tournament_process.h"
+#include "processes/events/lucky_lures_process.h"
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
 #include "settings/duel_settings.h"
+#include "settings/grand_tour_settings.h"
 #include "supervision/diagnostic_images.h"
 #include "supervision/game_actions.h"
 #include "supervision/restart_page.h"
@@ -77,6 +80,9 @@ struct EngineParts {
     supervision::StuckLimits stuckLimits = {};
     // Steps of other families that the duel loop calls, and its observers.
     processes::DuelHooks duelHooks = {};
+    // Steps of other families that the Grand Tournament and Lucky Lures call, and their
+    // observers.
+    processes::EventHooks eventHooks = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -103,6 +109,9 @@ public:
     [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
+    [[nodiscard]] processes::GrandTournamentProcess& grandTournament() { return *grandTournament_; }
+    [[nodiscard]] processes::LuckyLuresProcess& luckyLures() { return *luckyLures_; }
+    [[nodiscard]] settings::GrandTourSettings& grandTourSettings() { return *grandTourSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
     [[nodiscard]] supervision::RestartRecovery& recovery() { return *recovery_; }
     [[nodiscard]] supervision::RestartPage& restartPage() { return *restartPage_; }
@@ -121,6 +130,9 @@ private:
     class Adapters;
     // The steps Cast borrows from parts that are here; the caller's own hooks stay.
     void fillCastHooks();
+    // The Grand Tournament and Lucky Lures, their tabs' handlers and the Grand Tournament
+    // settings menu.
+    void buildEventProcesses();
 
     EngineParts p_;
     vision::TemplateLibrary library_;
@@ -146,6 +158,9 @@ private:
     std::unique_ptr<processes::DuelProcess> duel_;
     std::unique_ptr<settings::DuelSettings> duelSettings_;
     std::unique_ptr<processes::BossHuntProcess> bossHunt_;
+    std::unique_ptr<processes::GrandTournamentProcess> grandTournament_;
+    std::unique_ptr<processes::LuckyLuresProcess> luckyLures_;
+    std::unique_ptr<settings::GrandTourSettings> grandTourSettings_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;

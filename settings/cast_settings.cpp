@@ -26,7 +26,10 @@ forms::Cell cellFromControl(const forms::Form& form, const OptionColumn& c) {
             return forms::Value{
                 std::int64_t{form.get<forms::CheckBox>(c.control).checked() ? 1 : 0}};
         case StoredAs::ListIndex:
+        case StoredAs::RadioGroupIndex:
             return forms::Value{std::int64_t{form.get<forms::ComboBox>(c.control).itemIndex()}};
+        case StoredAs::AlwaysEmpty:
+            return std::nullopt;
         case StoredAs::GuardedNumber:
             if (const auto n = form.get<forms::MaskEdit>(c.control).number())
                 return forms::Value{std::int64_t{*n}};
@@ -46,6 +49,14 @@ void applyToControl(forms::Form& form, const OptionColumn& c, std::optional<std:
             break;
         case StoredAs::GuardedNumber:
             if (v) form.get<forms::MaskEdit>(c.control).setNumber(*v);
+            break;
+        case StoredAs::RadioGroupIndex: {
+            auto& group = form.get<forms::ComboBox>(c.control);
+            if (v && *v >= 0 && *v < static_cast<std::int64_t>(group.items().size()))
+                group.setItemIndex(static_cast<int>(*v));
+            break;
+        }
+        case StoredAs::AlwaysEmpty:
             break;
     }
 }

@@ -18,6 +18,10 @@ enum class StoredAs {
     CheckBox,       // 1 / 0; loaded as checked exactly when 1
     ListIndex,      // the selected index; loaded as that index
     GuardedNumber,  // the number or empty; an empty value leaves the box alone on load
+    // A radio group's selected index; loaded only when it is one of the group's items, otherwise
+    // the group stays as it is.
+    RadioGroupIndex,
+    AlwaysEmpty,  // a column without a control: written empty, ignored on load
 };
 
 // What a reset puts into the control.

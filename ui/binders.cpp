@@ -1,5 +1,7 @@
 #include "ui/binders.h"
 
+#include "forms/radio_group.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace brenvale::ui {
 
@@ -151,6 +155,32 @@ QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWid
             v.setText(qs(r->caption()));
         });
         return w;
+    }
+    if (auto* g = dynamic_cast<forms::RadioGroup*>(&control)) {
+        auto* w = new QWidget(parent);
+        w->setObjectName(name);
+        auto* layout = new QVBoxLayout(w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        std::vector<QRadioButton*> buttons;
+        for (std::size_t i = 0; i < g->items().size(); ++i) {
+            auto* b = new QRadioButton(qs(g->items()[i]), w);
+            b->setObjectName(name + QString::number(static_cast<int>(i)));
+            b->setAutoExclusive(false);  // the group's index decides
+            layout->addWidget(b);
+            QObject::connect(b, &QRadioButton::clicked, [g, dispatch, i](bool) {
+                dispatch([g, i] { g->setItemIndex(static_cast<int>(i)); });
+            });
+            buttons.push_back(b);
+        }
+        QWidget* row = captioned(g->caption(), w, parent);
+        follow(control, w, [g, buttons](QWidget&) {
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                const QSignalBlocker block(buttons[i]);
+                buttons[i]->setChecked(static_cast<int>(i) == g->itemIndex());
+            }
+        });
+        return row;
     }
     if (auto* cb = dynamic_cast<forms::ComboBox*>(&control)) {
         auto* w = new QComboBox(parent);

@@ -18,6 +18,24 @@ std::string incrementedCounterText(const std::string& text, const std::string& p
     return prefix + std::to_string(n + 1);
 }
 
+namespace {
+constexpr std::array<std::string_view, 5> kStars{"cxCheckBox60", "cxCheckBox61", "cxCheckBox62",
+                                                 "cxCheckBox63", "cxCheckBox64"};
+}  // namespace
+
+void cxCheckBox41PropertiesChange(forms::Form& f) {
+    using forms::CheckBox;
+    const bool on = f.get<CheckBox>("cxCheckBox41").checked();
+    if (on) {
+        for (auto s : kStars) f.get<CheckBox>(s).setChecked(false);
+        f.get<forms::MaskEdit>("cxMaskEdit2").setText("");
+        f.get<forms::ComboBox>("cxComboBox5").setItemIndex(0);
+    }
+    for (auto s : kStars) f.get(s).setEnabled(!on);
+    for (auto s : {"castStarStopLabel", "castScoreStopLabel", "cxComboBox5"})
+        f.get(s).setEnabled(!on);
+}
+
 void connectCastOptionHandlers(forms::Form& f, std::function<void(bool)> resourceTimer) {
     using forms::CheckBox;
     using forms::ComboBox;
@@ -39,20 +57,8 @@ void connectCastOptionHandlers(forms::Form& f, std::function<void(bool)> resourc
         f.get("cxCheckBox66").setEnabled(on);
     });
 
-    static constexpr std::array<std::string_view, 5> kStars{
-        "cxCheckBox60", "cxCheckBox61", "cxCheckBox62", "cxCheckBox63", "cxCheckBox64"};
-    auto& fastClaim = f.get<CheckBox>("cxCheckBox41");
-    fastClaim.propertiesChanged.connect([&f, &fastClaim] {
-        const bool on = fastClaim.checked();
-        if (on) {
-            for (auto s : kStars) f.get<CheckBox>(s).setChecked(false);
-            f.get<MaskEdit>("cxMaskEdit2").setText("");
-            f.get<ComboBox>("cxComboBox5").setItemIndex(0);
-        }
-        for (auto s : kStars) f.get(s).setEnabled(!on);
-        for (auto s : {"castStarStopLabel", "castScoreStopLabel", "cxComboBox5"})
-            f.get(s).setEnabled(!on);
-    });
+    f.get<CheckBox>("cxCheckBox41").propertiesChanged.connect(
+        [&f] { cxCheckBox41PropertiesChange(f); });
 
     for (auto [list, edit] :
          {std::pair{"cxComboBox2", "cxMaskEdit2"}, std::pair{"cxComboBox5", "cxMaskEdit3"}}) {

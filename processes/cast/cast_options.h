@@ -12,6 +12,10 @@ namespace brenvale::processes {
 [[nodiscard]] std::string incrementedCounterText(const std::string& text,
                                                  const std::string& prefix);
 
+// The Cast page's "Fast Claim" handler: the star stops, the count edit and the score stop follow
+// the Cast box. The event tabs' "Fast Claim" boxes run it too.
+void cxCheckBox41PropertiesChange(forms::Form& mainForm);
+
 // The option handlers of the Cast page ("Use Radar" changed, "Fast Claim" changed, the two
 // number lists, the star boxes, "Collect&&Build Resources"), on the main window's controls.
 // `resourceTimer(true)` restarts the resource timer, `resourceTimer(false)` stops it.

@@ -19,6 +19,7 @@ constexpr std::array kAll{
     boxes::kBaitGrey,    boxes::kEmptyStar,        boxes::kRadarWhite,     boxes::kRadarTeal,
     boxes::kRadarVivid,  boxes::kVariantMark,      boxes::kClassCommon,    boxes::kClassRare,
     boxes::kClassEpic,   boxes::kClassMythical,    boxes::kClassLegendary, boxes::kClassSpecial,
+    boxes::kTournamentStart, boxes::kFinalSeconds, boxes::kTopTier, boxes::kPreCastPanel,
 };
 
 // The byte whose scaled value is s (0 … 99).

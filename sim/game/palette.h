@@ -41,6 +41,12 @@ inline constexpr vision::HsvBox kClassEpic{82, 90, 74, 80, 95, 105};
 inline constexpr vision::HsvBox kClassMythical{287, 289, 55, 57, 99, 101};
 inline constexpr vision::HsvBox kClassLegendary{22, 28, 92, 100, 92, 100};
 inline constexpr vision::HsvBox kClassSpecial{348, 352, 90, 94, 98, 102};
+// The event modes: the tournament's lit start button and final-seconds sign, Lucky Lures' top
+// tier and its pre-cast panel.
+inline constexpr vision::HsvBox kTournamentStart{0, 0, 70, 74, 98, 102};
+inline constexpr vision::HsvBox kFinalSeconds{0, 2, 98, 102, 98, 102};
+inline constexpr vision::HsvBox kTopTier{103, 109, 97, 103, 38, 44};
+inline constexpr vision::HsvBox kPreCastPanel{87, 91, 76, 80, 72, 76};
 }  // namespace boxes
 
 // Every box above, for tests that check the background stays out of all of them.

@@ -272,6 +272,18 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
                                                       }});
     hunt_ = std::make_unique<BossHuntMode>(runtime_, library_, scenario_.hunt, scenario_.seed,
                                            BossHuntMode::Host{[this] { changed(); }});
+    const auto resetFishing = [this] {
+        ++fightSerial_;
+        ++biteSerial_;
+        backToFishing();
+    };
+    tournament_ = std::make_unique<TournamentMode>(
+        runtime_, library_, scenario_.tournament, scenario_.seed,
+        TournamentMode::Host{[this] { changed(); }, resetFishing,
+                             [this] { showPopup(PopupKind::Offer); }});
+    lucky_ =
+        std::make_unique<LuckyLuresMode>(runtime_, library_, scenario_.luckyLures, scenario_.seed,
+                                         LuckyLuresMode::Host{[this] { changed(); }, resetFishing});
     eventLayout_ = scenario_.eventLayout;
     powers_ = scenario_.powersOn;
     baitOn_ = scenario_.baitOn;
@@ -339,7 +351,19 @@ void ReelstormGame::pointerDown(Point p) {
         hunt_->pointerDown(p);
         return;
     }
-    if (duel_->pointerDown(p, screen_ == Screen::Fishing && !baitListOpen_)) return;
+    const bool ready = screen_ == Screen::Fishing && !baitListOpen_;
+    if (duel_->pointerDown(p, ready)) return;
+    const bool home =
+        ready && !duel_->inMatch() && !duel_->ownScreen() && !eventMatch() && !modeScreen();
+    if (!lucky_->inAttempt() && tournament_->pointerDown(p, ready, home)) return;
+    if (!tournament_->inMatch() && lucky_->pointerDown(p, ready, home)) return;
+    // An attempt's broken line also goes away with the tap that leaves the attempt, back to the
+    // Lucky Lures screen.
+    if (screen_ == Screen::BrokenLine && lucky_->inAttempt() && near(p, kKeepButton)) {
+        backToFishing();
+        lineOver(LuckyLuresMode::LineEnd::LineClosed);
+        return;
+    }
     switch (screen_) {
         case Screen::Fishing:
             pressOnFishing(p);
@@ -374,7 +398,10 @@ void ReelstormGame::pointerDown(Point p) {
             if (near(p, kKeepButton)) keep();
             break;
         case Screen::BrokenLine:
-            if (near(p, kBrokenLineClose)) backToFishing();
+            if (near(p, kBrokenLineClose)) {
+                backToFishing();
+                lineOver(LuckyLuresMode::LineEnd::LineClosed);
+            }
             break;
         case Screen::LooseLine:
             if (near(p, kLooseLineClose)) backToFishing();
@@ -410,13 +437,18 @@ void ReelstormGame::pointerUp(Point p) {
 void ReelstormGame::keyDown(int virtualKey) {
     if (frozen_ || virtualKey != kEscape) return;
     if (popups_.empty() && duel_->keyDown(virtualKey)) return;
+    // The event screens do not go back with the back key.
+    if (popups_.empty() && modeScreen()) return;
     // Escape is the phone's back key: it closes what is in front.
     if (!popups_.empty()) {
         closePopup();
     } else if (screen_ == Screen::CatchCard) {
         keep();
-    } else if (screen_ == Screen::Hunt || screen_ == Screen::BrokenLine ||
-               screen_ == Screen::LooseLine || screen_ == Screen::BuildDialog) {
+    } else if (screen_ == Screen::BrokenLine) {
+        backToFishing();
+        lineOver(LuckyLuresMode::LineEnd::LineClosed);
+    } else if (screen_ == Screen::Hunt || screen_ == Screen::LooseLine ||
+               screen_ == Screen::BuildDialog) {
         backToFishing();
     } else if (baitListOpen_) {
         baitListOpen_ = false;
@@ -496,12 +528,14 @@ void ReelstormGame::pressOnFishing(Point p) {
 
 void ReelstormGame::cast() {
     note(GameEventKind::Cast);
+    lucky_->castMade();
     plan_ = drawCatch(scenario_, dice_);
     screen_ = Screen::Waiting;
     baitListOpen_ = false;
     changed();
     const unsigned serial = ++biteSerial_;
-    if (powers_[3]) {
+    // The event rounds and attempts have no radar.
+    if (powers_[3] && !eventMatch()) {
         after(Millis{1500}, [this] { showRadar(); });
     } else {
         after(plan_.biteDelay, [this, serial] {
@@ -655,10 +689,13 @@ void ReelstormGame::showCatch() {
 void ReelstormGame::keep() {
     note(GameEventKind::CatchKept, {}, LandedFish{plan_.stars, plan_.fishClass, plan_.score});
     duel_->catchKept();
+    tournament_->catchKept();
     multiHookShowing_ = false;
+    // What the game puts up between catches; a duel or an event keeps them for later.
+    const bool match = duel_->inMatch() || eventMatch();
     backToFishing();
-    // What the game puts up between catches; a duel keeps them for later.
-    if (duel_->inMatch()) return;
+    lineOver(LuckyLuresMode::LineEnd::Kept);
+    if (match) return;
     for (int k = 0; k < kPopupKindCount; ++k)
         if (dice_.chance(scenario_.popupChances[static_cast<std::size_t>(k)]))
             showPopup(static_cast<PopupKind>(k));
@@ -679,6 +716,19 @@ void ReelstormGame::escaped() {
     ++fightSerial_;
     ++biteSerial_;
     backToFishing();
+    lineOver(LuckyLuresMode::LineEnd::Escaped);
+}
+
+void ReelstormGame::lineOver(LuckyLuresMode::LineEnd how) {
+    lucky_->lineEnded(how);
+}
+
+bool ReelstormGame::eventMatch() const {
+    return tournament_->inMatch() || lucky_->inAttempt();
+}
+
+bool ReelstormGame::modeScreen() const {
+    return duel_->ownScreen() || tournament_->ownScreen() || lucky_->ownScreen();
 }
 
 void ReelstormGame::backToFishing() {
@@ -735,6 +785,7 @@ void ReelstormGame::unfreeze(unsigned freezeSerial) {
     ++fightSerial_;
     ++biteSerial_;
     backToFishing();
+    lineOver(LuckyLuresMode::LineEnd::Escaped);
 }
 
 void ReelstormGame::closeApp() {
@@ -749,6 +800,8 @@ void ReelstormGame::crash(GameEventKind how) {
     note(how);
     duel_->reset();
     hunt_->reset();
+    tournament_->reset();
+    lucky_->reset();
     screen_ = Screen::Home;
     loaded_ = false;
     popups_.clear();
@@ -766,6 +819,8 @@ void ReelstormGame::restartApp() {
     note(GameEventKind::Relaunch);
     duel_->reset();
     hunt_->reset();
+    tournament_->reset();
+    lucky_->reset();
     screen_ = Screen::Loading;
     loaded_ = false;
     popups_.clear();
@@ -894,8 +949,10 @@ void ReelstormGame::paint() const {
     painted_.push_back(Painted{version_, base, {}, true, scene});
     if (base != Base::Sea) return;
     Image& img = canvas_;
-    if (duel_->ownScreen()) {
-        duel_->paintScreen(duelCanvas(img));
+    if (modeScreen()) {
+        if (duel_->ownScreen()) duel_->paintScreen(duelCanvas(img));
+        if (tournament_->ownScreen()) tournament_->paintScreen(duelCanvas(img));
+        if (lucky_->ownScreen()) lucky_->paintScreen(duelCanvas(img));
         if (!popups_.empty()) paintPopup(img, popups_.front());
         return;
     }
@@ -936,8 +993,10 @@ void ReelstormGame::paint() const {
         default:
             break;
     }
-    if (duel_->inMatch())
-        duel_->paintMatch(duelCanvas(img), screen_ == Screen::Fishing && popups_.empty());
+    const bool ready = screen_ == Screen::Fishing && popups_.empty();
+    if (duel_->inMatch()) duel_->paintMatch(duelCanvas(img), ready);
+    if (tournament_->inMatch()) tournament_->paintMatch(duelCanvas(img), ready);
+    if (lucky_->inAttempt()) lucky_->paintMatch(duelCanvas(img), ready);
     if (!popups_.empty()) paintPopup(img, popups_.front());
 }
 
@@ -955,11 +1014,18 @@ void ReelstormGame::paintFishing(Image& img) const {
     const bool clear = popups_.empty();
     // The corner stays while the line is out; the cast button only while ready to cast. A
     // pop-up covers both.
-    const bool duel = duel_->inMatch();
-    if (clear && !duel) blit(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
+    const bool event = eventMatch();
+    const bool match = duel_->inMatch() || event;
+    if (clear && !match) blit(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
     if (screen_ != Screen::Fishing) return;
-    if (clear && !duel) blit(img, pic("cxImage_Cast"), 1068, 711);
-    if (clear && !duel) duel_->paintHome(duelCanvas(img));
+    if (clear && !match) {
+        blit(img, pic("cxImage_Cast"), 1068, 711);
+        duel_->paintHome(duelCanvas(img));
+        tournament_->paintHome(duelCanvas(img));
+        lucky_->paintHome(duelCanvas(img));
+    }
+    // The event rounds and attempts have their own power and bait buttons.
+    if (event) return;
 
     const int layout = eventLayout_ ? 1 : 0;
     const auto& xs = eventLayout_ ? kEventSlotX : kNormalSlotX;
@@ -1025,9 +1091,10 @@ void ReelstormGame::paintBite(Image& img) const {
 }
 
 void ReelstormGame::paintFight(Image& img) const {
-    // A duel's fight shows the duel's own gauge, whatever the ordinary fishing would show.
-    const FightLook& look =
-        duel_->inMatch() ? lookOf(FightModel::Duel) : lookOf(scenario_.fightModel);
+    // A duel's fight shows the duel's own gauge; the event modes' fights show the event form.
+    const FightLook& look = duel_->inMatch() ? lookOf(FightModel::Duel)
+                            : eventMatch()   ? lookOf(FightModel::Event)
+                                             : lookOf(scenario_.fightModel);
     blit(img, pic(look.gaugePicture), look.gaugeAt.x, look.gaugeAt.y);
     if (look.light.width() > 0) fillArea(img, look.light, colours_->gaugeLight);
     if (screen_ == Screen::HoldFight) {

@@ -15,9 +15,11 @@
 #include "runtime/runtime.h"
 #include "sim/game/boss_hunt_mode.h"
 #include "sim/game/duel_mode.h"
+#include "sim/game/lucky_lures_mode.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
 #include "sim/game/scene_painter.h"
+#include "sim/game/tournament_mode.h"
 #include "vision/image.h"
 #include "vision/template_library.h"
 
@@ -90,6 +92,10 @@ public:
     [[nodiscard]] const DuelMode& duel() const { return *duel_; }
     [[nodiscard]] GameLog& log() { return log_; }
     [[nodiscard]] BossHuntMode& hunt() { return *hunt_; }
+    [[nodiscard]] TournamentMode& tournament() { return *tournament_; }
+    [[nodiscard]] const TournamentMode& tournament() const { return *tournament_; }
+    [[nodiscard]] LuckyLuresMode& luckyLures() { return *lucky_; }
+    [[nodiscard]] const LuckyLuresMode& luckyLures() const { return *lucky_; }
 
     // Things a test or the demo can make happen at once.
     void showPopup(PopupKind kind);
@@ -141,6 +147,12 @@ private:
     void lineBroke();
     void escaped();
     void backToFishing();
+    // The line of a cast is done with: the fish kept, gone or the broken line closed.
+    void lineOver(LuckyLuresMode::LineEnd how);
+    // A tournament round or a Lucky Lures attempt is being played on the fishing screens.
+    [[nodiscard]] bool eventMatch() const;
+    // A mode shows a screen of its own over the sea.
+    [[nodiscard]] bool modeScreen() const;
     void unfreeze(unsigned freezeSerial);
     void startAfterLoading();
 
@@ -170,6 +182,8 @@ private:
     GameLog log_;
     std::unique_ptr<DuelMode> duel_;
     std::unique_ptr<BossHuntMode> hunt_;
+    std::unique_ptr<TournamentMode> tournament_;
+    std::unique_ptr<LuckyLuresMode> lucky_;
 
     Screen screen_ = Screen::Fishing;
     std::deque<PopupKind> popups_;

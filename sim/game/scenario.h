@@ -18,6 +18,7 @@
 #include "sim/game/duel_scenario.h"
 #include "sim/game/fight_model.h"
 #include "sim/game/int_range.h"
+#include "sim/game/event_scenario.h"
 
 namespace brenvale::sim {
 
@@ -166,6 +167,9 @@ struct Scenario {
     DuelScenario duel;
     // The Boss Hunt page.
     BossHuntScenario hunt;
+    // The event modes.
+    TournamentScenario tournament;
+    LuckyLuresScenario luckyLures;
 };
 
 // splitmix64: the same numbers on every compiler and library.

@@ -477,6 +477,7 @@ ScenarioKeys scenarioKeys(Millis runLength) {
     addTroubleKeys(keys, runLength);
     addDuelKeys(keys);
     addBossHuntKeys(keys);
+    addEventKeys(keys);
     return keys;
 }
 

@@ -62,6 +62,8 @@ void addTroubleKeys(ScenarioKeys& keys, Millis runLength);
 void addDuelKeys(ScenarioKeys& keys);
 // The rows of the Boss Hunt page (attempts, bites, the boss fight, what follows a catch).
 void addBossHuntKeys(ScenarioKeys& keys);
+// The rows of the event modes: the Grand Tournament and Lucky Lures (event_keys.cpp).
+void addEventKeys(ScenarioKeys& keys);
 
 // Every mode's rows, for a run of `runLength`.
 [[nodiscard]] ScenarioKeys scenarioKeys(Millis runLength = std::chrono::hours(8));

@@ -1,0 +1,69 @@
+#include "processes/events/event_parts.h"
+
+#include <exception>
+
+#include "runtime/silent_abort.h"
+
+namespace brenvale::processes {
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr std::string_view kStopButton = "cxButton3";
+constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
+}  // namespace
+
+bool EventProcessBase::checked(std::string_view box) const {
+    return p_.mainForm.get<forms::CheckBox>(box).checked();
+}
+
+void EventProcessBase::stopAll() {
+    a_.state.Durdur = false;
+    p_.mainForm.get<forms::Button>(kStopButton).click();
+}
+
+void EventProcessBase::stopAfterCatching() {
+    p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).setChecked(false);
+    stopAll();
+    p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
+}
+
+void EventProcessBase::closeOfferIfShown(const vision::ScreenTest& offer) {
+    if (!a_.test(offer)) return;
+    a_.wait(1s);
+    a_.click(1239, 77, 1);
+    a_.wait(2s);
+}
+
+bool EventProcessBase::challengeCheck(bool forms::SharedState::*flag,
+                                      std::string_view startTheChallenge) {
+    auto& s = a_.state;
+    s.*flag = false;
+    const int castRuns = p_.hooks.challengeCastRuns ? p_.hooks.challengeCastRuns() : 0;
+    if (checked(startTheChallenge) && p_.hooks.challengeResultCollect)
+        p_.hooks.challengeResultCollect(castRuns <= 0);
+    if (!s.KapismaBaslatildi || castRuns <= 0) return false;
+    if (auto* counter = p_.challengeForm.find<forms::MaskEdit>("cxMaskEdit3")) counter->setNumber(0);
+    if (p_.hooks.startChallengeCasts) p_.hooks.startChallengeCasts();
+    stopAll();
+    return true;
+}
+
+void EventProcessBase::usageCount() {
+    try {
+        p_.service.CatchCountIncrease(4);
+    } catch (const std::exception&) {
+        // Usage counts are best effort.
+    }
+}
+
+void EventProcessBase::resetCastOptionsAndCheckVersion() {
+    if (p_.castSettingsReset) p_.castSettingsReset();
+    try {
+        p_.service.VersionCheck();
+    } catch (const std::exception&) {
+        // A version check that fails here must not keep the user from playing the event.
+    }
+}
+
+}  // namespace brenvale::processes

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "forms/dialogs.h"
+#include "forms/form.h"
+#include "platform/platform.h"
+#include "processes/cast/cast_interfaces.h"
+#include "processes/cast/reward_popups.h"
+#include "processes/cast/trap_toggle.h"
+#include "supervision/game_actions.h"
+#include "supervision/watchdog.h"
+
+namespace brenvale::processes {
+
+// Steps of other families that the event processes call; the empty ones do nothing.
+struct EventHooks {
+    // The challenge: "Number of Cast runs." of its settings, collecting a finished challenge
+    // (`ChallengeResultCollect`, told whether to enter no new one) and handing over to the
+    // challenge casts (`TmKapismaCastBaslatGT` or `TmKapismaCastBaslatLL`, armed before the
+    // stop).
+    std::function<int()> challengeCastRuns;
+    std::function<void(bool noEntry)> challengeResultCollect;
+    std::function<void()> startChallengeCasts;
+    // The tab's "Settings" button: the Challenge Settings window.
+    std::function<void()> showChallengeSettings;
+    // Told of each Lucky Lures visit's count: the tier added to (0: none).
+    std::function<void(int tier)> tierCounted;
+};
+
+// What the event processes work with. Nothing here is owned.
+struct EventParts {
+    const supervision::GameActions& actions;
+    supervision::Watchdog& watchdog;
+    forms::Form& mainForm;       // TFmMain: the event tabs, stop panel, status lines
+    forms::Form& challengeForm;  // TFmKapisma: its cast counter
+    platform::SystemInfo& system;
+    forms::Dialogs& dialogs;
+    std::function<void(forms::Button&)> armSpamGuard;
+    EmulatorDiscovery& emulator;
+    ServiceHooks& service;
+    RewardPopups& rewards;
+    TrapToggle& traps;
+    // `CastSettingsReset` of the settings data module: the start buttons put the Cast tab's
+    // options back to their defaults, so that a challenge handed to Cast runs with them.
+    std::function<void()> castSettingsReset;
+    EventHooks hooks;
+};
+
+// What both event processes share: the stop, the options, the challenge check between visits.
+class EventProcessBase {
+protected:
+    explicit EventProcessBase(EventParts parts) : p_(std::move(parts)), a_(p_.actions) {}
+
+    [[nodiscard]] bool checked(std::string_view box) const;
+    void kick() { p_.watchdog.KickWatchdog(""); }
+    void stopAll();
+    // "Stop after the catching.(F10)" is checked: uncheck it, press the stop button, READY.
+    void stopAfterCatching();
+    // The special offer seen while waiting for the main screen: closed.
+    void closeOfferIfShown(const vision::ScreenTest& offer);
+    // The challenge check between visits, with the process's flag, option and hand-over. True
+    // when it handed over to the challenge casts (the process has been stopped).
+    bool challengeCheck(bool forms::SharedState::*flag, std::string_view startTheChallenge);
+    void usageCount();
+    // The start buttons' common steps: Cast options back to their defaults, the version check
+    // (its errors ignored).
+    void resetCastOptionsAndCheckVersion();
+
+    EventParts p_;
+    const supervision::GameActions& a_;
+    platform::Point saved_{};
+};
+
+}  // namespace brenvale::processes
