@@ -77,6 +77,7 @@ TEST_F(DuelE2e, HomeScreenDuelsWonAndLostMoveTheCountersAndTheTrophiesByThirty) 
     const auto s = play(215s);
     ASSERT_EQ(s.results, (std::vector<std::string>{"won", "lost"}));
     EXPECT_EQ(caption("cxLabel5"), "Won duel : 1");
+    EXPECT_EQ(s.countedWins, 1);
     EXPECT_EQ(caption("cxLabel4"), "Won duel series : 0");
     // Read by OCR from the game's painted count (1500), then +30 and -30.
     EXPECT_EQ(cupDrop("cxMaskEdit3").text(), "1500");
@@ -244,6 +245,8 @@ TEST_F(DuelE2e, TheWatchdogCatchesAFrozenDuelAndTheRecoveryResumesDuello) {
     set("cxCheckBox6", "1");                                     // "Restart is active."
     const auto s = play(12min);
     EXPECT_EQ(s.watchdogStops, 1);
+    EXPECT_EQ(s.restarts, 1);
+    EXPECT_EQ(s.resumes, 1);
     EXPECT_GE(s.duels, 2);
     EXPECT_EQ(run->app().state().RestartHangiIslem, "duello");
 }
