@@ -48,6 +48,13 @@ TEST(ScenarioKeys, EachKeySetsWhatItSays) {
         {"fight_model=boss_hunt",
          [](const Scenario& s) { return s.fightModel == FightModel::BossHunt; }},
         {"bait_look=grey", [](const Scenario& s) { return s.baitLook == BaitLook::Grey; }},
+        {"hunt_attempts=3", [](const Scenario& s) { return s.hunt.attempts == 3; }},
+        {"hunt_hold_zone=12-25",
+         [](const Scenario& s) {
+             return s.hunt.holdZonePercent && s.hunt.holdZonePercent->min == 12 &&
+                    s.hunt.holdZonePercent->max == 25;
+         }},
+        {"hunt_bar_sweep=20ms", [](const Scenario& s) { return s.hunt.barSweepStep == 20ms; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -76,9 +83,10 @@ TEST(ScenarioKeys, EveryKeyTakesBackWhatItShows) {
 
 TEST(ScenarioKeys, BadInputSaysWhatWasWantedAndChangesNothing) {
     const auto keys = scenarioKeys();
-    for (const char* bad : {"bite_delay_ms=soon", "bite_delay_ms=9-3", "fight_weights=1,2",
-                            "popup_gift=2", "no_such_key=1", "no equals sign", "powers_on=7",
-                            "freezes=later", "fight_model=tennis", "=1"}) {
+    for (const char* bad :
+         {"bite_delay_ms=soon", "bite_delay_ms=9-3", "fight_weights=1,2", "popup_gift=2",
+          "no_such_key=1", "hunt_hold_zone=30-200", "no equals sign", "powers_on=7",
+          "freezes=later", "fight_model=tennis", "=1"}) {
         SCOPED_TRACE(bad);
         Scenario s;
         const auto before = shown(keys, s);
