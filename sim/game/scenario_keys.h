@@ -58,6 +58,9 @@ void addFishingKeys(ScenarioKeys& keys);
 // the game's icon place and the start-up pop-ups after a restart.
 void addTroubleKeys(ScenarioKeys& keys, Millis runLength);
 
+// The duel mode's rows: how duels end, trophies, the event page's tasks, the fish cards.
+void addDuelKeys(ScenarioKeys& keys);
+
 // The rows of the Boss Hunt page (attempts, bites, the boss fight, what follows a catch).
 void addBossHuntKeys(ScenarioKeys& keys);
 
