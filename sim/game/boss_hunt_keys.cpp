@@ -29,6 +29,25 @@ ScenarioKey huntKey(std::string name, std::string meaning, T BossHuntScenario::*
         }};
 }
 
+// A row over a value that may be absent, written "none".
+template <typename T>
+ScenarioKey huntOptional(std::string name, std::string meaning,
+                         std::optional<T> BossHuntScenario::*member,
+                         std::function<std::string(const T&)> show,
+                         std::function<std::optional<T>(std::string_view)> read,
+                         std::string expected) {
+    return huntKey<std::optional<T>>(
+        std::move(name), std::move(meaning), member,
+        [show](const std::optional<T>& v) { return v ? show(*v) : std::string("none"); },
+        [read](std::string_view v) -> std::optional<std::optional<T>> {
+            if (v == "none") return std::optional<T>{};
+            const auto value = read(v);
+            if (!value) return std::nullopt;
+            return value;
+        },
+        std::move(expected));
+}
+
 ScenarioKey huntChance(std::string name, std::string meaning, double BossHuntScenario::*member) {
     return huntKey<double>(
         std::move(name), std::move(meaning), member,
@@ -100,41 +119,28 @@ void addBossHuntKeys(ScenarioKeys& keys) {
     keys.add(huntChance("hunt_collection_chance",
                         "the collection window opens after a hunt's catch (or its new boss)",
                         &H::collectionChance));
-    keys.add({"hunt_hold_zone",
-              "the boss fight's dark strip covers this stretch of the track, in percent MIN-MAX, "
-              "instead of reaching up to the boss (none: off)",
-              [](const Scenario& s) {
-                  return s.hunt.holdZonePercent ? rangeText(*s.hunt.holdZonePercent)
-                                                : std::string("none");
-              },
-              [](Scenario& s, std::string_view v) -> std::optional<std::string> {
-                  if (v == "none") {
-                      s.hunt.holdZonePercent.reset();
-                      return std::nullopt;
-                  }
-                  const auto r = readRange(v);
-                  if (!r || r->min < 0 || r->max > 100 || r->min > r->max)
-                      return "none or a range MIN-MAX within 0-100 is needed";
-                  s.hunt.holdZonePercent = *r;
-                  return std::nullopt;
-              }});
-    keys.add({"hunt_bar_sweep",
-              "the boss fight's lit bar sweeps the track by itself, one pixel per this length "
-              "(none: it follows the button)",
-              [](const Scenario& s) {
-                  return s.hunt.barSweepStep ? lengthText(*s.hunt.barSweepStep)
-                                             : std::string("none");
-              },
-              [](Scenario& s, std::string_view v) -> std::optional<std::string> {
-                  if (v == "none") {
-                      s.hunt.barSweepStep.reset();
-                      return std::nullopt;
-                  }
-                  const auto d = readLength(v);
-                  if (!d || d->count() <= 0) return "none or a length such as 20ms is needed";
-                  s.hunt.barSweepStep = *d;
-                  return std::nullopt;
-              }});
+    keys.add(huntOptional<IntRange>(
+        "hunt_hold_zone",
+        "the boss fight's dark strip covers this stretch of the track, in percent MIN-MAX, "
+        "instead of reaching up to the boss (none: off)",
+        &H::holdZonePercent, rangeText,
+        [](std::string_view v) -> std::optional<IntRange> {
+            const auto r = readRange(v);
+            if (!r || r->min < 0 || r->max > 100 || r->min > r->max) return std::nullopt;
+            return r;
+        },
+        "none or a range MIN-MAX within 0-100 is needed"));
+    keys.add(huntOptional<Millis>(
+        "hunt_bar_sweep",
+        "the boss fight's lit bar sweeps the track by itself, one pixel per this length (none: it "
+        "follows the button)",
+        &H::barSweepStep, lengthText,
+        [](std::string_view v) -> std::optional<Millis> {
+            const auto d = readLength(v);
+            if (!d || d->count() <= 0) return std::nullopt;
+            return d;
+        },
+        "none or a length such as 20ms is needed"));
 }
 
 }  // namespace brenvale::sim

@@ -121,6 +121,24 @@ TEST_F(BossHuntE2e, TheNoAttemptsNoticeIsClosedAndStopsTheHunt) {
     EXPECT_EQ(value("dxStatusBar3"), "READY");
 }
 
+// "Stop after the catching.(F10)" checked during a hunt takes effect when the hunt button is
+// next ready: that hunt's fight is played, no further hunt begins.
+TEST_F(BossHuntE2e, StopAfterTheCatchEndsAtTheNextHuntButton) {
+    make(huntGame());
+    auto& hunt = run->game().hunt();
+    every5ms([&] {
+        if (!hunt.inFight()) return false;
+        set("cxCheckBox9", "1");
+        return true;
+    });
+    const auto s = play(1h);
+    EXPECT_EQ(s.endedBy, "process");
+    EXPECT_EQ(s.hunts, 1);
+    EXPECT_EQ(s.won + s.lost, 1);
+    EXPECT_EQ(value("cxCheckBox9"), "0");
+    EXPECT_EQ(value("dxStatusBar3"), "READY");
+}
+
 // The bar sweeps the track by itself; the pixel under its middle is dark from 12 to 25 percent.
 TEST_F(BossHuntE2e, TheBarProbeReelHoldsExactlyWhileTheLitBarIsBetween12And25Percent) {
     auto g = huntGame();

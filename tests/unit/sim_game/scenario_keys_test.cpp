@@ -72,6 +72,13 @@ TEST(ScenarioKeys, EachKeySetsWhatItSays) {
          [](const Scenario& s) {
              return s.duel.classWeights[2] == 1 && s.duel.classWeights[0] == 0;
          }},
+        {"hunt_attempts=3", [](const Scenario& s) { return s.hunt.attempts == 3; }},
+        {"hunt_hold_zone=12-25",
+         [](const Scenario& s) {
+             return s.hunt.holdZonePercent && s.hunt.holdZonePercent->min == 12 &&
+                    s.hunt.holdZonePercent->max == 25;
+         }},
+        {"hunt_bar_sweep=20ms", [](const Scenario& s) { return s.hunt.barSweepStep == 20ms; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -108,7 +115,7 @@ TEST(ScenarioKeys, BadInputSaysWhatWasWantedAndChangesNothing) {
           "no_such_key=1", "no equals sign", "powers_on=7", "freezes=later", "fight_model=tennis",
           "=1", "duel_results=won,draw", "duel_cards=epic,rare", "duel_cards=epic,rare,gold",
           "duel_task_wins=1,2,3", "duel_class_weights=0,0,0,0,0", "duel_first_task_row=90",
-          "duel_length=0s"}) {
+          "duel_length=0s", "hunt_hold_zone=30-200"}) {
         SCOPED_TRACE(bad);
         Scenario s;
         const auto before = shown(keys, s);
