@@ -48,6 +48,26 @@ TEST(ScenarioKeys, EachKeySetsWhatItSays) {
         {"fight_model=boss_hunt",
          [](const Scenario& s) { return s.fightModel == FightModel::BossHunt; }},
         {"bait_look=grey", [](const Scenario& s) { return s.baitLook == BaitLook::Grey; }},
+        {"tournament=on", [](const Scenario& s) { return s.tournament.on; }},
+        {"tournament_hearts=3", [](const Scenario& s) { return s.tournament.hearts == 3; }},
+        {"tournament_results=won,lost,won",
+         [](const Scenario& s) {
+             return s.tournament.results == std::deque<bool>{true, false, true};
+         }},
+        {"tournament_round_length=90s",
+         [](const Scenario& s) { return s.tournament.roundLength == 90s; }},
+        {"tournament_banner=left", [](const Scenario& s) { return s.tournament.bannerPlace == 2; }},
+        {"lucky_lures_tier_weights=0,0,1,1",
+         [](const Scenario& s) {
+             return s.luckyLures.tierWeights == std::array<double, 4>{0, 0, 1, 1};
+         }},
+        {"lucky_lures_tiers=3,0",
+         [](const Scenario& s) { return s.luckyLures.tiers == std::deque<int>{3, 0}; }},
+        {"lucky_lures_powers_on=2,5",
+         [](const Scenario& s) {
+             return s.luckyLures.powersOn == std::array<bool, 4>{false, true, false, true};
+         }},
+        {"lucky_lures_entry=2", [](const Scenario& s) { return s.luckyLures.entryPlace == 2; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -78,7 +98,10 @@ TEST(ScenarioKeys, BadInputSaysWhatWasWantedAndChangesNothing) {
     const auto keys = scenarioKeys();
     for (const char* bad : {"bite_delay_ms=soon", "bite_delay_ms=9-3", "fight_weights=1,2",
                             "popup_gift=2", "no_such_key=1", "no equals sign", "powers_on=7",
-                            "freezes=later", "fight_model=tennis", "=1"}) {
+                            "freezes=later", "fight_model=tennis", "=1",
+                            "tournament_results=draw", "tournament_hearts=21",
+                            "tournament_banner=up", "lucky_lures_tiers=4",
+                            "lucky_lures_powers_on=4", "lucky_lures_tier_weights=1,1"}) {
         SCOPED_TRACE(bad);
         Scenario s;
         const auto before = shown(keys, s);
