@@ -77,7 +77,7 @@ inline constexpr std::array<vision::ScreenTest, 14> kGrandTournamentTests{{
     fight_tests::kFirstOpen,
 }};
 
-inline constexpr std::array<supervision::ColourCount, 6> kGrandTournamentCounts{{
+inline constexpr std::array<supervision::ColourCount, 5> kGrandTournamentCounts{{
     // The start-game button lit: hearts are left.
     {"start game", {1025, 543, 1190, 580}, {0, 0, 70, 74, 98, 102}, true},
     // The round's final seconds.
@@ -85,10 +85,9 @@ inline constexpr std::array<supervision::ColourCount, 6> kGrandTournamentCounts{
     fight_tests::kSwipeMark,
     fight_tests::kStrikeButton,
     fight_tests::kKeepButton,
-    {"keep button (fresh)", {200, 677, 350, 727}, {84, 95, 70, 78, 76, 85}, true},
 }};
 
-inline constexpr std::array<vision::ScreenTest, 13> kLuckyLuresTests{{
+inline constexpr std::array<vision::ScreenTest, 11> kLuckyLuresTests{{
     {"entry",
      {920, 665, 930, 676},
      vision::Method::ResimKiyasla,
@@ -132,8 +131,6 @@ inline constexpr std::array<vision::ScreenTest, 13> kLuckyLuresTests{{
     fight_tests::kCatchCard,
     fight_tests::kBrokenLine,
     fight_tests::kFirstOpen,
-    fight_tests::kInstantOfferTap,
-    fight_tests::kInstantOfferSwipe,
 }};
 
 // Powers 1, 2, 3 and 5 of an attempt's cast screen: on when the picture shows (fresh, 0.93); the
@@ -173,10 +170,9 @@ inline constexpr std::array<LuckyLuresPower, 4> kLuckyLuresPowers{{
      {1215, 385}},
 }};
 
-inline constexpr std::array<supervision::ColourCount, 6> kLuckyLuresCounts{{
+inline constexpr std::array<supervision::ColourCount, 5> kLuckyLuresCounts{{
     // The top tier reached.
-    {"top tier", {1065, 335, 1090, 360}, {103, 109, 97, 103, 38, 44}, false},
-    {"top tier (fresh)", {1065, 335, 1090, 360}, {103, 109, 97, 103, 38, 44}, true},
+    {"top tier", {1065, 335, 1090, 360}, {103, 109, 97, 103, 38, 44}, true},
     {"pre-cast panel", {1005, 348, 1180, 405}, {87, 91, 76, 80, 72, 76}, true},
     fight_tests::kSwipeMark,
     fight_tests::kStrikeButton,

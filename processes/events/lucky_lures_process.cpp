@@ -106,7 +106,7 @@ bool LuckyLuresProcess::pass() {
 }
 
 int LuckyLuresProcess::tierShown() {
-    if (count("top tier (fresh)") >= 101) return 3;
+    if (count("top tier") >= 101) return 3;
     if (test("tier 2")) return 2;
     if (test("tier 1")) return 1;
     return 0;
@@ -128,7 +128,7 @@ bool LuckyLuresProcess::attempt() {
     if (!s.Durdur) return false;
     a_.step("LL 4");
     a_.wait(500ms);
-    if (count("top tier (fresh)") > 100) return false;  // the top tier is reached
+    if (count("top tier") > 100) return false;  // the top tier is reached
 
     a_.click(1140, 557, 2);
     a_.wait(400ms);

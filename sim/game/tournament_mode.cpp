@@ -143,9 +143,9 @@ bool TournamentMode::pointerDown(Point p, bool fishingReady, bool home) {
                 hearts_ = std::min(scenario_.hearts, hearts_ + 1);
                 note(TournamentEventKind::RepeatTaken);
             } else if (pressedNear(p, kExit)) {
+                // An offer not taken stays for the next opening.
                 state_ = State::Home;
                 offer_ = Offer::None;
-                repeatPending_ = false;
                 drawBanner();
                 note(TournamentEventKind::Left);
                 if (dice_.chance(scenario_.offerChance) && host_.showOffer) host_.showOffer();

@@ -79,6 +79,26 @@ TEST(ScenarioKeys, EachKeySetsWhatItSays) {
                     s.hunt.holdZonePercent->max == 25;
          }},
         {"hunt_bar_sweep=20ms", [](const Scenario& s) { return s.hunt.barSweepStep == 20ms; }},
+        {"tournament=on", [](const Scenario& s) { return s.tournament.on; }},
+        {"tournament_hearts=3", [](const Scenario& s) { return s.tournament.hearts == 3; }},
+        {"tournament_results=won,lost,won",
+         [](const Scenario& s) {
+             return s.tournament.results == std::deque<bool>{true, false, true};
+         }},
+        {"tournament_round_length=90s",
+         [](const Scenario& s) { return s.tournament.roundLength == 90s; }},
+        {"tournament_banner=left", [](const Scenario& s) { return s.tournament.bannerPlace == 2; }},
+        {"lucky_lures_tier_weights=0,0,1,1",
+         [](const Scenario& s) {
+             return s.luckyLures.tierWeights == std::array<double, 4>{0, 0, 1, 1};
+         }},
+        {"lucky_lures_tiers=3,0",
+         [](const Scenario& s) { return s.luckyLures.tiers == std::deque<int>{3, 0}; }},
+        {"lucky_lures_powers_on=2,5",
+         [](const Scenario& s) {
+             return s.luckyLures.powersOn == std::array<bool, 4>{false, true, false, true};
+         }},
+        {"lucky_lures_entry=2", [](const Scenario& s) { return s.luckyLures.entryPlace == 2; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -115,7 +135,9 @@ TEST(ScenarioKeys, BadInputSaysWhatWasWantedAndChangesNothing) {
           "no_such_key=1", "no equals sign", "powers_on=7", "freezes=later", "fight_model=tennis",
           "=1", "duel_results=won,draw", "duel_cards=epic,rare", "duel_cards=epic,rare,gold",
           "duel_task_wins=1,2,3", "duel_class_weights=0,0,0,0,0", "duel_first_task_row=90",
-          "duel_length=0s", "hunt_hold_zone=30-200"}) {
+          "duel_length=0s", "hunt_hold_zone=30-200", "tournament_results=draw",
+          "tournament_hearts=21", "tournament_banner=up", "lucky_lures_tiers=4",
+          "lucky_lures_powers_on=4", "lucky_lures_tier_weights=1,1"}) {
         SCOPED_TRACE(bad);
         Scenario s;
         const auto before = shown(keys, s);
