@@ -52,7 +52,7 @@ inline constexpr std::array<ProcessAvailability, 9> kProcessesInThisVersion{{
     {StartButton::Cast, "Cast", true},
     {StartButton::Duel, "Duel", true},
     {StartButton::MultipleDuel, "Multiple Duelling Task", false},
-    {StartButton::FishingBattle, "Fishing Battle", false},
+    {StartButton::FishingBattle, "Fishing Battle", true},
     {StartButton::CupDrop, "Cup Drop", false},
     {StartButton::LuckyLures, "Lucky Lures", false},
     {StartButton::GrandTournament, "Grand Tournament", false},

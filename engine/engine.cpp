@@ -14,6 +14,7 @@
 #include "online/online_windows.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_pictures.h"
+#include "processes/fishing_battle/radar_values.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
 namespace brenvale::app {
@@ -265,14 +266,14 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     if (!p_.serviceClient) offlineClient_ = std::make_unique<features::NotConfiguredClient>();
     if (!p_.downloader) refusingDownloader_ = std::make_unique<RefusingDownloader>();
     online_ = std::make_unique<features::OnlineFeatures>(
-        app, features::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
-                                          *installation_, *pf.shell, *pf.userStore, library_,
-                                          p_.downloader ? *p_.downloader : *refusingDownloader_,
-                                          *verifier_, p_.dataFolder, features::programVersionText(),
-                                          [this] { return captureEmulator(); },
-                                          [this] { return p_.timeOfDayAt(p_.runtime.now()); },
-                                          features::newGuidText, std::move(p_.helpPictures),
-                                          [this](vision::Region r) { return emulatorOwnSurface(r); }});
+        app, features::OnlineDependencies{
+                 p_.serviceClient ? *p_.serviceClient : *offlineClient_, *installation_, *pf.shell,
+                 *pf.userStore, library_, p_.downloader ? *p_.downloader : *refusingDownloader_,
+                 *verifier_, p_.dataFolder, features::programVersionText(),
+                 [this] { return captureEmulator(); },
+                 [this] { return p_.timeOfDayAt(p_.runtime.now()); }, features::newGuidText,
+                 std::move(p_.helpPictures),
+                 [this](vision::Region r) { return emulatorOwnSurface(r); }});
 
     adapters_ = std::make_unique<Adapters>(*readers_, *discovery_, *pf.windows, state, *online_,
                                            library_, p_.timeOfDayAt);
@@ -315,7 +316,79 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [this](const forms::Table& rows) { fishOrder_->setOrder(rows); },
         [this] { fishOrder_->cxButton2Click(); }, app.dialogs(), p_.dataFolder});
     settings::connectDuelSettingsMenu(app.form("TDmKontrol"), *duelSettings_);
+    wireFishingBattle();
     wireRestart();
+}
+
+// The Fishing Battle: round tracking and powers, the record thresholds, the process, its tab's
+// handlers and the radar values window.
+void Engine::wireFishingBattle() {
+    Application& app = p_.app;
+    auto& main = app.mainForm();
+    auto& radarWindow = app.form(processes::kRadarValuesWindow);
+    auto& roundPages = main.get<PageControl>(mc::BattleRoundPages);
+
+    // The challenge fish record window and the class values belong to Challenge with Radar; until
+    // it lands they are plain controls the class thresholds can name.
+    auto& challengeRecords = app.form("TFmChallangeFishRecord");
+    std::vector<std::string> percentages;
+    for (int p = 0; p <= 10; ++p) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%%-0.%02d", p);
+        percentages.emplace_back(text);
+    }
+    const auto classControls = [&](std::string_view name) {
+        auto& c = ensure<forms::ComboBox>(challengeRecords,
+                                          "cxComboBox_FishRecordDusurulecek_" + std::string(name));
+        if (c.items().empty()) c.setItems(percentages);
+        return vision::ClassRecordControls{
+            c, ensure<forms::MaskEdit>(main, "cxMaskE_RadarTopValue_" + std::string(name))};
+    };
+    const auto round = [&](std::size_t i) {
+        return vision::FbRoundRecordControls{
+            radarWindow.get<forms::ComboBox>(processes::kRadarRounds[i].percentage),
+            main.get<forms::MaskEdit>(processes::kRounds[i].radarTopValue)};
+    };
+    thresholds_ = std::make_unique<vision::RadarThresholds>(vision::ThresholdParts{
+        *readers_,
+        app.state(),
+        {round(0), round(1), round(2), round(3), round(4)},
+        {classControls("Common"), classControls("Rare"), classControls("Epic"),
+         classControls("Mythical"), classControls("Legendary"), classControls("Special")},
+        {}});
+    roundPowers_ = std::make_unique<processes::RoundPowers>(processes::RoundPowerParts{
+        *actions_, main, cast_->traps(), *capture_, app.timer("TmFbRoundTimer"),
+        [&roundPages](int n) { roundPages.setActivePage(n - 1); }});
+
+    auto hooks = p_.battleHooks;
+    if (!hooks.castSettingsReset)
+        hooks.castSettingsReset = [this] { castSettings_->CastSettingsReset(); };
+    if (!hooks.showRunAsAdministrator)
+        hooks.showRunAsAdministrator = p_.castHooks.showRunAsAdministrator;
+    if (!hooks.restartResourceTimer) hooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
+    battle_ = std::make_unique<processes::FishingBattleProcess>(processes::BattleParts{
+        *actions_, *watchdog_, main, radarWindow, app.form(kChallengeWindow), *p_.platform.system,
+        app.dialogs(), [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
+        *thresholds_, adapters_->emulator, adapters_->service, cast_->rewards(), cast_->resources(),
+        *roundPowers_, [&app] { app.ResetToReady(); }, std::move(hooks)});
+    app.setProcess(StartButton::FishingBattle, [this] { battle_->cxButton19000Click(); });
+
+    processes::connectBattleOptionHandlers(main, radarWindow);
+    processes::connectCastPowerHandlers(app.form("TFmCastPower"));
+    main.get<forms::Button>("cxButton21").clicked.connect([this] { battle_->cxButton21Click(); });
+    // `RadarDegerleriShow`: the window opens on the round the tab shows, and its pages lead the
+    // tab's.
+    auto& radarPages = radarWindow.get<PageControl>(processes::kRadarValuesPages);
+    for (const auto& r : processes::kRounds)
+        main.get<forms::Button>(r.radarValuesButton)
+            .clicked.connect([&app, &radarWindow, &radarPages, &roundPages] {
+                radarPages.setActivePage(roundPages.activePage());
+                (void)app.dialogs().showModal(radarWindow);
+            });
+    radarPages.pageChanging.connect([&roundPages](int index) { roundPages.setActivePage(index); });
+    main.get<forms::Button>("cxButton27").clicked.connect([&app] {
+        app.form(kChallengeWindow).show();
+    });
 }
 
 void Engine::fillCastHooks() {
@@ -359,6 +432,7 @@ void Engine::wireRestart() {
                                           app.timer("TmRetartTekrarBekleme", "TDmKontrol"), log});
     recovery_->setResume("cast", [this] { cast_->run(); });
     recovery_->setResume("duello", [this] { duel_->run(); });
+    recovery_->setResume("fishing_battle", [this] { battle_->run(); });
     recovery_->recoveryStarted.connect([log, &main] {
         main.get<forms::StatusBar>(mc::StatusLine)
             .set(0, "Restarting the game", forms::colours::Navy);
@@ -446,6 +520,7 @@ Engine::~Engine() {
     // The Application outlives the engine: nothing it runs may reach the parts going now.
     p_.app.setProcess(StartButton::Cast, {});
     p_.app.setProcess(StartButton::Duel, {});
+    p_.app.setProcess(StartButton::FishingBattle, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
     for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {

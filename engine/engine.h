@@ -20,6 +20,8 @@
 #include "processes/cast/cast_process.h"
 #include "processes/duel/duel_process.h"
 #include "processes/duel/fish_selection.h"
+#include "processes/fishing_battle/fishing_battle_process.h"
+#include "processes/fishing_battle/round_powers.h"
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
 #include "settings/duel_settings.h"
@@ -32,6 +34,7 @@
 #include "supervision/watchdog.h"
 #include "vision/comparisons.h"
 #include "vision/readers/number_readers.h"
+#include "vision/readers/radar_thresholds.h"
 #include "vision/template_library.h"
 
 namespace brenvale::app {
@@ -76,6 +79,8 @@ struct EngineParts {
     supervision::StuckLimits stuckLimits = {};
     // Steps of other families that the duel loop calls, and its observers.
     processes::DuelHooks duelHooks = {};
+    // Steps of other families that the battle calls, and its observers.
+    processes::BattleHooks battleHooks = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -99,6 +104,8 @@ public:
     [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
     [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
     [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
+    [[nodiscard]] processes::FishingBattleProcess& fishingBattle() { return *battle_; }
+    [[nodiscard]] processes::RoundPowers& roundPowers() { return *roundPowers_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
@@ -143,6 +150,9 @@ private:
     std::unique_ptr<processes::FishOrder> fishOrder_;
     std::unique_ptr<processes::DuelProcess> duel_;
     std::unique_ptr<settings::DuelSettings> duelSettings_;
+    std::unique_ptr<vision::RadarThresholds> thresholds_;
+    std::unique_ptr<processes::RoundPowers> roundPowers_;
+    std::unique_ptr<processes::FishingBattleProcess> battle_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;
@@ -152,6 +162,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     void wireRestart();
+    void wireFishingBattle();
     void onStopFor(const std::string& reason, bool fault);
 };
 

@@ -236,6 +236,7 @@ struct ReelstormGame::Colours {
     Rgb bossProbe{60, 60, 60};
     std::array<Rgb, kPopupKindCount * 2> popupAreas{};
     Image powerOff[2][6];
+    Image battlePowerOff[2][6];
     Image zoneOff;
 };
 
@@ -260,6 +261,9 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
     for (int s = 0; s < 6; ++s) {
         colours_->powerOff[0][s] = inverted(pic("cxImageC_PowerCast" + std::to_string(s + 1)));
         colours_->powerOff[1][s] = inverted(pic("cxImageP_CastEPower" + std::to_string(s + 1)));
+        colours_->battlePowerOff[0][s] =
+            inverted(pic("cxImageC_PowerBattle" + std::to_string(s + 1)));
+        colours_->battlePowerOff[1][s] = inverted(pic("cxImageP_FBEPower" + std::to_string(s + 1)));
     }
     colours_->zoneOff = inverted(pic("cxImageC_KaydirmaliBalikIbre"));
 
@@ -270,6 +274,17 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
                                                           ++biteSerial_;
                                                           backToFishing();
                                                       }});
+    battle_ = std::make_unique<BattleMode>(
+        runtime_, library_, scenario_.battle, scenario_.seed,
+        BattleMode::Host{[this] { changed(); },
+                         [this] {
+                             ++fightSerial_;
+                             ++biteSerial_;
+                             ++radarSerial_;
+                             backToFishing();
+                         },
+                         [this] { return powers_; },
+                         [this] { return screen_ != Screen::Fishing; }});
     eventLayout_ = scenario_.eventLayout;
     powers_ = scenario_.powersOn;
     baitOn_ = scenario_.baitOn;
@@ -334,6 +349,7 @@ void ReelstormGame::pointerDown(Point p) {
         return;
     }
     if (duel_->pointerDown(p, screen_ == Screen::Fishing && !baitListOpen_)) return;
+    if (battle_->pointerDown(p, screen_ == Screen::Fishing && !baitListOpen_)) return;
     switch (screen_) {
         case Screen::Fishing:
             pressOnFishing(p);
@@ -341,6 +357,7 @@ void ReelstormGame::pointerDown(Point p) {
         case Screen::Radar:
             if (near(p, kReroll)) {
                 note(GameEventKind::RadarReroll);
+                battle_->radarRerolled();
                 ++radarSerial_;
                 screen_ = Screen::Waiting;
                 changed();
@@ -451,8 +468,8 @@ void ReelstormGame::pressOnFishing(Point p) {
         cast();
         return;
     }
-    const auto& xs = eventLayout_ ? kEventSlotX : kNormalSlotX;
-    const int slotY = eventLayout_ ? kEventSlotY : kNormalSlotY;
+    const auto& xs = slotXs();
+    const int slotY = slotRow();
     for (std::size_t s = 0; s < 6; ++s) {
         if (!near(p, {xs[s] + 16, slotY + 10})) continue;
         powers_[s] = !powers_[s];
@@ -648,10 +665,11 @@ void ReelstormGame::showCatch() {
 void ReelstormGame::keep() {
     note(GameEventKind::CatchKept, {}, LandedFish{plan_.stars, plan_.fishClass, plan_.score});
     duel_->catchKept();
+    battle_->catchKept();
     multiHookShowing_ = false;
     backToFishing();
-    // What the game puts up between catches; a duel keeps them for later.
-    if (duel_->inMatch()) return;
+    // What the game puts up between catches; a duel or a battle keeps them for later.
+    if (duel_->inMatch() || battle_->inRound()) return;
     for (int k = 0; k < kPopupKindCount; ++k)
         if (dice_.chance(scenario_.popupChances[static_cast<std::size_t>(k)]))
             showPopup(static_cast<PopupKind>(k));
@@ -741,6 +759,7 @@ void ReelstormGame::crash(GameEventKind how) {
     ++freezeSerial_;
     note(how);
     duel_->reset();
+    battle_->reset();
     screen_ = Screen::Home;
     loaded_ = false;
     popups_.clear();
@@ -757,6 +776,7 @@ void ReelstormGame::restartApp() {
     ++biteSerial_;
     note(GameEventKind::Relaunch);
     duel_->reset();
+    battle_->reset();
     screen_ = Screen::Loading;
     loaded_ = false;
     popups_.clear();
@@ -787,6 +807,18 @@ void ReelstormGame::showScene(bool on) {
     scene_ = on ? std::make_unique<ScenePainter>(sea_) : nullptr;
     painted_.clear();  // nothing painted before compares with the new look
     changed();
+}
+
+const std::array<int, 6>& ReelstormGame::slotXs() const {
+    if (battle_->inRound() || battle_->betweenRounds())
+        return battle_->eventLayout() ? battle_layout::kEventSlotX : battle_layout::kSlotX;
+    return eventLayout_ ? kEventSlotX : kNormalSlotX;
+}
+
+int ReelstormGame::slotRow() const {
+    if (battle_->inRound() || battle_->betweenRounds())
+        return battle_->eventLayout() ? battle_layout::kEventSlotY : battle_layout::kSlotY;
+    return eventLayout_ ? kEventSlotY : kNormalSlotY;
 }
 
 SceneView ReelstormGame::sceneView() const {
@@ -878,8 +910,9 @@ void ReelstormGame::paint() const {
     painted_.push_back(Painted{version_, base, {}, true, scene});
     if (base != Base::Sea) return;
     Image& img = canvas_;
-    if (duel_->ownScreen()) {
+    if (duel_->ownScreen() || battle_->ownScreen()) {
         duel_->paintScreen(duelCanvas(img));
+        battle_->paintScreen(duelCanvas(img));
         if (!popups_.empty()) paintPopup(img, popups_.front());
         return;
     }
@@ -922,6 +955,9 @@ void ReelstormGame::paint() const {
     }
     if (duel_->inMatch())
         duel_->paintMatch(duelCanvas(img), screen_ == Screen::Fishing && popups_.empty());
+    if (battle_->inRound() || battle_->betweenRounds())
+        battle_->paintRound(duelCanvas(img), screen_ == Screen::Fishing && popups_.empty(),
+                            screen_ != Screen::Fishing);
     if (!popups_.empty()) paintPopup(img, popups_.front());
 }
 
@@ -939,21 +975,31 @@ void ReelstormGame::paintFishing(Image& img) const {
     const bool clear = popups_.empty();
     // The corner stays while the line is out; the cast button only while ready to cast. A
     // pop-up covers both.
-    const bool duel = duel_->inMatch();
+    const bool battle = battle_->inRound() || battle_->betweenRounds();
+    const bool duel = duel_->inMatch() || battle;
     if (clear && !duel) blit(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
     if (screen_ != Screen::Fishing) return;
     if (clear && !duel) blit(img, pic("cxImage_Cast"), 1068, 711);
     if (clear && !duel) duel_->paintHome(duelCanvas(img));
+    if (clear && !duel) battle_->paintLobby(duelCanvas(img));
 
-    const int layout = eventLayout_ ? 1 : 0;
-    const auto& xs = eventLayout_ ? kEventSlotX : kNormalSlotX;
-    const int slotY = eventLayout_ ? kEventSlotY : kNormalSlotY;
-    if (eventLayout_) blit(img, pic("cxImageP_CastPowerEtkinlik"), 870, 401);
+    const bool event = battle ? battle_->eventLayout() : eventLayout_;
+    const int layout = event ? 1 : 0;
+    const auto& xs = slotXs();
+    const int slotY = slotRow();
+    if (battle && event) {
+        blit(img, pic("cxImageP_FBPowerEtkinlik"), battle_layout::kEventMark.x,
+             battle_layout::kEventMark.y);
+    } else if (event) {
+        blit(img, pic("cxImageP_CastPowerEtkinlik"), 870, 401);
+    }
     for (int s = 0; s < 6; ++s) {
         const auto i = static_cast<std::size_t>(s);
-        const Image& on = pic((eventLayout_ ? "cxImageP_CastEPower" : "cxImageC_PowerCast") +
-                              std::to_string(s + 1));
-        blit(img, powers_[i] ? on : colours_->powerOff[layout][i], xs[i], slotY);
+        const std::string on = battle ? (event ? "cxImageP_FBEPower" : "cxImageC_PowerBattle")
+                                      : (event ? "cxImageP_CastEPower" : "cxImageC_PowerCast");
+        const Image& off =
+            battle ? colours_->battlePowerOff[layout][i] : colours_->powerOff[layout][i];
+        blit(img, powers_[i] ? pic(on + std::to_string(s + 1)) : off, xs[i], slotY);
     }
 
     blit(img, pic("cxImageT_TuzakSiyahCizgi"), 1014, 495);
@@ -978,6 +1024,11 @@ void ReelstormGame::paintFishing(Image& img) const {
 
 void ReelstormGame::paintRadar(Image& img) const {
     blit(img, pic("cxImageC_RadarBirak"), 354, 690);
+    // The battle shows the player's record for the fish beside the list.
+    if (battle_->inRound() && battle_->recordShown()) {
+        painted_.back().complete = false;
+        painter_->paintFishRecord(img, battle_->record());
+    }
     for (std::size_t i = 0; i < radarRows_.size() && i < 3; ++i) {
         const int top = radar::kRowTop[i];
         const std::size_t digits = std::to_string(radarRows_[i].value).size();
@@ -1010,8 +1061,9 @@ void ReelstormGame::paintBite(Image& img) const {
 
 void ReelstormGame::paintFight(Image& img) const {
     // A duel's fight shows the second gauge form with the right-hand light, a little higher.
-    const FightLook& look =
-        duel_->inMatch() ? lookOf(FightModel::Event) : lookOf(scenario_.fightModel);
+    const FightLook& look = duel_->inMatch()     ? lookOf(FightModel::Event)
+                            : battle_->inRound() ? lookOf(FightModel::FishingBattle)
+                                                 : lookOf(scenario_.fightModel);
     blit(img, pic(look.gaugePicture), look.gaugeAt.x, look.gaugeAt.y);
     if (look.light.width() > 0) fillArea(img, look.light, colours_->gaugeLight);
     if (screen_ == Screen::HoldFight) {

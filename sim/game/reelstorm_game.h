@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/sim/game_surface.h"
 #include "runtime/runtime.h"
+#include "sim/game/battle_mode.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
@@ -88,6 +89,8 @@ public:
     [[nodiscard]] DuelMode& duel() { return *duel_; }
     [[nodiscard]] const DuelMode& duel() const { return *duel_; }
     [[nodiscard]] GameLog& log() { return log_; }
+    [[nodiscard]] BattleMode& battle() { return *battle_; }
+    [[nodiscard]] const BattleMode& battle() const { return *battle_; }
 
     // Things a test or the demo can make happen at once.
     void showPopup(PopupKind kind);
@@ -153,6 +156,9 @@ private:
     void paintCard(vision::Image& img) const;
     void paintPopup(vision::Image& img, PopupKind kind) const;
     [[nodiscard]] DuelCanvas duelCanvas(vision::Image& img) const;
+    // The power bar's slot columns and row: the lobby's or, in a battle, the battle's.
+    [[nodiscard]] const std::array<int, 6>& slotXs() const;
+    [[nodiscard]] int slotRow() const;
     const vision::Image& pic(std::string_view name) const;
 
     runtime::Runtime& runtime_;
@@ -165,6 +171,7 @@ private:
     std::shared_ptr<int> alive_;
     GameLog log_;
     std::unique_ptr<DuelMode> duel_;
+    std::unique_ptr<BattleMode> battle_;
 
     Screen screen_ = Screen::Fishing;
     std::deque<PopupKind> popups_;

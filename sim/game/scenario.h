@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "sim/game/fight_model.h"
+#include "sim/game/battle_scenario.h"
 #include "sim/game/duel_scenario.h"
 
 namespace brenvale::sim {
@@ -170,6 +171,8 @@ struct Scenario {
 
     // The duel mode.
     DuelScenario duel;
+    // The Fishing Battle mode.
+    BattleScenario battle;
 };
 
 // splitmix64: the same numbers on every compiler and library.

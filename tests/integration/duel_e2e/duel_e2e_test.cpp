@@ -49,6 +49,10 @@ struct DuelE2e : ::testing::Test {
     [[nodiscard]] std::string value(std::string_view name) const {
         return run->controlValue(name).value_or("?");
     }
+    // "AUTO CUP DROP" (the main window's cxCheckBox20 is the battle's "USE POWER").
+    forms::CheckBox& cupDropBox() {
+        return run->app().form("TFmCupDrop").get<forms::CheckBox>("cxCheckBox20");
+    }
     forms::MaskEdit& cupDrop(std::string_view name) {
         return run->app().form("TFmCupDrop").get<forms::MaskEdit>(name);
     }
@@ -70,7 +74,7 @@ struct DuelE2e : ::testing::Test {
 
 TEST_F(DuelE2e, HomeScreenDuelsWonAndLostMoveTheCountersAndTheTrophiesByThirty) {
     make(duelGame({true, false}));
-    set("cxCheckBox20", "1");  // "AUTO CUP DROP", high value far above the count
+    cupDropBox().setChecked(true);  // "AUTO CUP DROP", high value far above the count
     cupDrop("cxMaskEdit1").setNumber(99999);
     const auto s = play(215s);
     ASSERT_EQ(s.results, (std::vector<std::string>{"won", "lost"}));
@@ -203,7 +207,7 @@ TEST_F(DuelE2e, AnUnreadableTrophyCountIsLeftAloneNotCountedFromZero) {
     auto g = duelGame({true});
     g.duel.trophiesReadable = false;
     make(g);
-    set("cxCheckBox20", "1");
+    cupDropBox().setChecked(true);
     cupDrop("cxMaskEdit1").setNumber(99999);
     const auto s = play(130s);
     ASSERT_EQ(s.results, std::vector<std::string>{"won"});
@@ -239,7 +243,7 @@ TEST_F(DuelE2e, TheWatchdogCatchesAFrozenDuelAndTheRecoveryResumesDuello) {
     g.freezes = {sim::Freeze{40s, std::nullopt}};
     make(g);
     ASSERT_EQ(run->loadPreset("BlueStacks 5:1"), std::nullopt);  // the restart macro
-    set("cxCheckBox6", "1");                                       // "Restart is active."
+    set("cxCheckBox6", "1");                                     // "Restart is active."
     const auto s = play(12min);
     EXPECT_EQ(s.watchdogStops, 1);
     EXPECT_GE(s.duels, 2);

@@ -380,11 +380,11 @@ TEST_F(AppFixture, StartingAProcessThisVersionHasNotSaysSoOnEveryPath) {
     };
     bare.startButton(StartButton::BossHunt).click();
     EXPECT_EQ(status(), notHere("Boss Hunt"));
-    keys.press(vk::F4);
+    keys.press(vk::F6);
     runTo(100);
+    EXPECT_EQ(status(), notHere("Cup Drop"));
+    bare.trayEntryClicked(2);  // "Multiple Duellng Task Start (F4)"
     EXPECT_EQ(status(), notHere("Multiple Duelling Task"));
-    bare.trayEntryClicked(3);  // "Fishing Battle Start (F7)"
-    EXPECT_EQ(status(), notHere("Fishing Battle"));
     bare.FormDestroy();
 }
 
