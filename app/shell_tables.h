@@ -161,6 +161,12 @@ inline constexpr std::array kSettingsMenus{
                       {"Load Duel settings", "duelSettingsLoad"},
                       {"", ""},
                       {"Reset settings", "duelSettingsReset"}}}},
+    SettingsMenuRow{SettingsMenu::FishingBattle,
+                    "dxRibbonPm_FisBat",
+                    {{{"Save Fishing Battle settings", "fisBatSettingsSave"},
+                      {"Load Fishing Battle settings", "fisBatSettingsLoad"},
+                      {"", ""},
+                      {"Reset settings", "fisBatSettingsReset"}}}},
 };
 
 // The row of a menu; nothing when its option set has none.

@@ -389,6 +389,9 @@ void Engine::wireFishingBattle() {
     main.get<forms::Button>("cxButton27").clicked.connect([&app] {
         app.form(kChallengeWindow).show();
     });
+    fisBatSettings_ =
+        std::make_unique<settings::FisBatSettings>(main, radarWindow, app.dialogs(), p_.dataFolder);
+    settings::connectFisBatSettingsMenu(app.form("TDmKontrol"), *fisBatSettings_);
 }
 
 void Engine::fillCastHooks() {

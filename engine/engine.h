@@ -25,6 +25,7 @@
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
 #include "settings/duel_settings.h"
+#include "settings/fishing_battle_settings.h"
 #include "supervision/diagnostic_images.h"
 #include "supervision/game_actions.h"
 #include "supervision/restart_page.h"
@@ -108,6 +109,7 @@ public:
     [[nodiscard]] processes::RoundPowers& roundPowers() { return *roundPowers_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
+    [[nodiscard]] settings::FisBatSettings& fisBatSettings() { return *fisBatSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
     [[nodiscard]] supervision::RestartRecovery& recovery() { return *recovery_; }
     [[nodiscard]] supervision::RestartPage& restartPage() { return *restartPage_; }
@@ -153,6 +155,7 @@ private:
     std::unique_ptr<vision::RadarThresholds> thresholds_;
     std::unique_ptr<processes::RoundPowers> roundPowers_;
     std::unique_ptr<processes::FishingBattleProcess> battle_;
+    std::unique_ptr<settings::FisBatSettings> fisBatSettings_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;

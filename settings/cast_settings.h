@@ -18,18 +18,23 @@ enum class StoredAs {
     CheckBox,       // 1 / 0; loaded as checked exactly when 1
     ListIndex,      // the selected index; loaded as that index
     GuardedNumber,  // the number or empty; an empty value leaves the box alone on load
+    // The number; an empty box cannot be saved, and an empty value empties the box on load.
+    UnguardedNumber,
+    AlwaysEmpty,  // no control: written empty, ignored on load
 };
 
 // What a reset puts into the control.
-enum class ResetTo { Checked, Unchecked, FirstItem, Emptied, Zero, Unchanged };
+enum class ResetTo { Checked, Unchecked, FirstItem, Emptied, Zero, Unchanged, Item };
 
-// One column of an option-set file: field, type, the control it stores and its reset.
+// One column of an option-set file: field, type, the control it stores and its reset
+// (`ResetTo::Item` selects `resetItem`).
 struct OptionColumn {
     std::string_view field;
     forms::FieldType type;
     std::string_view control;
     StoredAs storedAs;
     ResetTo reset;
+    int resetItem = 0;
 };
 
 inline constexpr std::string_view kCastSettingsFile = "CastSettings.txt";
