@@ -176,9 +176,11 @@ int main(int argc, char** argv) {
         try {
             // The simulated game paints from the built-in pack, as the real game has its own
             // pictures; the program recognises it with whatever pack it was given.
+            // The lobby shows the Fishing Battle button, so that every process can be tried.
+            auto scenario = brenvale::sim::playScenario(options->seed, std::chrono::hours(24));
+            scenario.battle.lobby = true;
             world = std::make_unique<brenvale::sim::SimulatedReelstorm>(
-                runtime, BRENVALE_DEFAULT_PACK_DIR,
-                brenvale::sim::playScenario(options->seed, std::chrono::hours(24)));
+                runtime, BRENVALE_DEFAULT_PACK_DIR, std::move(scenario));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "brenvale: the simulated game cannot start: %s\n", e.what());
             return 2;
