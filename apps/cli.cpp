@@ -532,13 +532,15 @@ int cmdRun(const Args& args, std::ostream& out) {
             out << "\nSummary after " << clock(d.played) << " of virtual time ("
                 << (d.endedBy == "time" ? "time is up" : "Duel stopped by itself") << "):\n"
                 << "  duels                " << d.duels << " (won " << d.wins << ", lost "
-                << d.losses << ", forfeit " << d.forfeits << ")\n"
+                << d.losses << ", forfeit " << d.forfeits << "; wins counted by Duel "
+                << d.countedWins << ")\n"
                 << "  fish choices         " << d.fishChoices << '\n'
                 << "  catches              " << d.catches << " (casts " << d.casts << ")\n"
                 << "  trophies             " << d.trophies << '\n'
-                << "  freezes              " << d.freezes << '\n'
+                << "  freezes              " << d.freezes << " (" << d.thawed
+                << " thawed by themselves)\n"
                 << "  watchdog stops       " << d.watchdogStops << " (recoveries " << d.restarts
-                << ")\n"
+                << ", " << d.resumes << " resumed Duel)\n"
                 << "  wall time            " << wallMs << " ms\n"
                 << "  status line          " << d.statusLine << '\n';
         for (const auto& name : shows)

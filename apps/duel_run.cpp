@@ -1,5 +1,7 @@
 #include "apps/duel_run.h"
 
+#include <cstdlib>
+
 #include "app/windows.h"
 
 namespace brenvale::cli {
@@ -94,8 +96,6 @@ DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool resta
     // Each stop that armed TmRestart: the restart recovery, and the Duel process it resumes
     // ("duello"), run inside this pump until the next stop.
     while (!timeUp && restartAfterWatchdog && restartTimer.enabled()) {
-        ++s.watchdogStops;
-        ++s.restarts;
         rt.pumpFor(restartTimer.interval() + 500ms);
         end();
     }
@@ -108,6 +108,12 @@ DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool resta
     s.catches = after.keptByGame - before.keptByGame;
     s.casts = after.casts - before.casts;
     s.freezes = after.freezes - before.freezes;
+    s.thawed = after.thawed - before.thawed;
+    s.watchdogStops = after.watchdogStops - before.watchdogStops;
+    s.restarts = after.restarts - before.restarts;
+    s.resumes = after.resumes - before.resumes;
+    const std::string wins = app.mainForm().get<forms::Label>("cxLabel5").caption();
+    s.countedWins = std::atoi(wins.substr(wins.rfind(' ') + 1).c_str());
     s.trophies = run.game().duel().trophies();
     s.played = std::chrono::duration_cast<runtime::Duration>(rt.now() - start);
     s.statusLine = app.mainForm().get<forms::StatusBar>(mc::StatusLine).text();

@@ -1060,8 +1060,9 @@ void ReelstormGame::paintBite(Image& img) const {
 }
 
 void ReelstormGame::paintFight(Image& img) const {
-    // A duel's fight shows the second gauge form with the right-hand light, a little higher.
-    const FightLook& look = duel_->inMatch()     ? lookOf(FightModel::Event)
+    // A duel's fight shows the duel's own gauge and a battle's the battle's, whatever the
+    // ordinary fishing would show.
+    const FightLook& look = duel_->inMatch()     ? lookOf(FightModel::Duel)
                             : battle_->inRound() ? lookOf(FightModel::FishingBattle)
                                                  : lookOf(scenario_.fightModel);
     blit(img, pic(look.gaugePicture), look.gaugeAt.x, look.gaugeAt.y);

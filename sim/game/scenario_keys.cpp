@@ -476,6 +476,7 @@ ScenarioKeys scenarioKeys(Millis runLength) {
     addFishingKeys(keys);
     addBattleKeys(keys);
     addTroubleKeys(keys, runLength);
+    addDuelKeys(keys);
     return keys;
 }
 
