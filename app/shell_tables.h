@@ -52,7 +52,7 @@ inline constexpr std::array<ProcessAvailability, 9> kProcessesInThisVersion{{
     {StartButton::Cast, "Cast", true},
     {StartButton::Duel, "Duel", true},
     {StartButton::MultipleDuel, "Multiple Duelling Task", false},
-    {StartButton::FishingBattle, "Fishing Battle", false},
+    {StartButton::FishingBattle, "Fishing Battle", true},
     {StartButton::CupDrop, "Cup Drop", false},
     {StartButton::LuckyLures, "Lucky Lures", true},
     {StartButton::GrandTournament, "Grand Tournament", true},
@@ -167,6 +167,12 @@ inline constexpr std::array kSettingsMenus{
                       {"Load Grand Tournament settings", "grandTourSettingsLoad"},
                       {"", ""},
                       {"Reset settings", "grandTourSettingsReset"}}}},
+    SettingsMenuRow{SettingsMenu::FishingBattle,
+                    "dxRibbonPm_FisBat",
+                    {{{"Save Fishing Battle settings", "fisBatSettingsSave"},
+                      {"Load Fishing Battle settings", "fisBatSettingsLoad"},
+                      {"", ""},
+                      {"Reset settings", "fisBatSettingsReset"}}}},
 };
 
 // The row of a menu; nothing when its option set has none.

@@ -42,6 +42,7 @@ inline constexpr std::string_view PageControl = "cxPageControl1";
 inline constexpr std::string_view CastPages = "cxPageControl6";
 inline constexpr std::string_view DuelPages = "cxPageControlDuel";
 inline constexpr std::string_view EventPages = "cxPageControl5";
+inline constexpr std::string_view BattleRoundPages = "cxPageControl4";  // "R-1" … "R-5" of F&&B
 inline constexpr std::string_view SettingsPages = "settingsPageControl";
 // "Play in the background (the mouse stays free)": input as window messages, captures from the
 // window's own surface, where the desktop allows it. Off by default.

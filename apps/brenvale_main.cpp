@@ -176,10 +176,12 @@ int main(int argc, char** argv) {
         try {
             // The simulated game paints from the built-in pack, as the real game has its own
             // pictures; the program recognises it with whatever pack it was given.
-            // Both events run, so that every start button has its game to play.
+            // Both events run and the lobby shows the Fishing Battle button, so that every start
+            // button has its game to play.
             auto scenario = brenvale::sim::playScenario(options->seed, std::chrono::hours(24));
             scenario.tournament.on = true;
             scenario.luckyLures.on = true;
+            scenario.battle.lobby = true;
             world = std::make_unique<brenvale::sim::SimulatedReelstorm>(
                 runtime, BRENVALE_DEFAULT_PACK_DIR, std::move(scenario));
         } catch (const std::exception& e) {

@@ -44,7 +44,9 @@
 #include "apps/cast_run.h"
 #include "apps/duel_run.h"
 #include "apps/event_run.h"
+#include "apps/fishing_battle_run.h"
 #include "apps/service_check.h"
+#include "processes/fishing_battle/round_powers.h"
 #include "sim/game/scenario_keys.h"
 #include "vision/ocr/ocr_reading.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
@@ -326,8 +328,8 @@ int cmdCapture(const Args& args, std::ostream& out) {
 }
 
 // The processes `run` plays, as they are named on its command line.
-constexpr std::array<std::string_view, 5> kRunProcesses{"cast", "duel", "boss-hunt",
-                                                        "grand-tournament", "lucky-lures"};
+constexpr std::array<std::string_view, 6> kRunProcesses{
+    "cast", "duel", "boss-hunt", "fishing-battle", "grand-tournament", "lucky-lures"};
 
 constexpr std::string_view kRunUsage =
     "run PROCESS [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
@@ -361,6 +363,7 @@ int cmdRun(const Args& args, std::ostream& out) {
     const bool bossHunt = args[0] == "boss-hunt";
     const bool tournament = args[0] == "grand-tournament";
     const bool luckyLures = args[0] == "lucky-lures";
+    const bool battle = args[0] == "fishing-battle";
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
@@ -426,6 +429,8 @@ int cmdRun(const Args& args, std::ostream& out) {
     // The event runs play on a game whose event is on.
     options.scenario.tournament.on = tournament;
     options.scenario.luckyLures.on = luckyLures;
+    // The battle runs from the lobby's battle button.
+    if (battle) options.scenario.battle.lobby = true;
     const auto keys = sim::scenarioKeys(length);
     for (const auto& g : games)
         if (auto e = keys.apply(options.scenario, g)) throw UsageError(*e);
@@ -470,6 +475,24 @@ int cmdRun(const Args& args, std::ostream& out) {
     const std::string presetName =
         preset.value_or("BlueStacks 5:" + std::to_string(run->game().iconPlace()));
     if (auto e = run->loadPreset(presetName)) throw UsageError("--preset: " + *e);
+    if (battle) {
+        // The battle demo uses its powers and the radar: WEIGHT and SPEED from the second cast
+        // of each round, three radar readings for a value above 40000, any variant kept; the
+        // radar count's handler limits a round to one cast, which the demo lifts again.
+        std::vector<std::pair<std::string, std::string>> demo{{"cxCheckBox20", "1"},
+                                                              {"cxCheckBox48", "1"}};
+        for (const auto& r : processes::kRounds) {
+            demo.emplace_back(std::string(r.powers[0]), "1");
+            demo.emplace_back(std::string(r.powers[2]), "1");
+            demo.emplace_back(std::string(r.startFrom), "1");
+            demo.emplace_back(std::string(r.radarCount), "3");
+            demo.emplace_back(std::string(r.radarTopValue), "40000");
+            demo.emplace_back(std::string(r.variants), "1");
+            demo.emplace_back(std::string(r.castCount), "0");
+        }
+        for (const auto& [name, v] : demo)
+            if (auto e = run->setControl(name, v)) throw UsageError(*e);
+    }
     run->dialogs().clearRecords();
     for (const auto& [name, v] : sets)
         if (auto e = run->setControl(name, v)) throw UsageError("--set: " + *e);
@@ -531,6 +554,41 @@ int cmdRun(const Args& args, std::ostream& out) {
                     << "  status line          " << l.statusLine << '\n';
             }
         }
+        for (const auto& name : shows)
+            out << name << '=' << run->controlValue(name).value_or("") << '\n';
+        return 0;
+    }
+    if (battle) {
+        if (!json)
+            run->onJson = [&out, &clock](const std::string& line) {
+                if (line.find("\"event\":\"battle\"") == std::string::npos &&
+                    line.find("\"event\":\"round\"") == std::string::npos)
+                    return;
+                out << clock(std::chrono::milliseconds(std::stoll(line.substr(5)))) << "  " << line
+                    << '\n';
+            };
+        const auto wall = std::chrono::steady_clock::now();
+        const BattleRunSummary b = playFishingBattle(*run, length);
+        const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - wall)
+                                .count();
+        if (!json)
+            out << "\nSummary after " << clock(b.played) << " of virtual time ("
+                << (b.endedBy == "time" ? "time is up" : "Fishing Battle stopped by itself")
+                << "):\n"
+                << "  battles              " << b.battles << " (win 1: " << b.places[0]
+                << ", win 2: " << b.places[1] << ", win 3: " << b.places[2]
+                << ", lost: " << b.places[3] << ")\n"
+                << "  counted by Brenvale  win 1: " << b.counted[0] << ", win 2: " << b.counted[1]
+                << ", win 3: " << b.counted[2] << ", lost: " << b.counted[3] << '\n'
+                << "  rounds               " << b.rounds << '\n'
+                << "  radar re-rolls       " << b.rerolls << '\n'
+                << "  catches              " << b.catches << " (casts " << b.casts << ")\n"
+                << "  freezes              " << b.freezes << '\n'
+                << "  watchdog stops       " << b.watchdogStops << " (recoveries " << b.recoveries
+                << ", resumed " << b.resumes << ")\n"
+                << "  wall time            " << wallMs << " ms\n"
+                << "  status line          " << b.statusLine << '\n';
         for (const auto& name : shows)
             out << name << '=' << run->controlValue(name).value_or("") << '\n';
         return 0;

@@ -14,6 +14,7 @@
 #include "online/online_windows.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_pictures.h"
+#include "processes/fishing_battle/radar_values.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
 namespace brenvale::app {
@@ -324,6 +325,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     app.setProcess(StartButton::BossHunt, [this] { bossHunt_->cxButton50000Click(); });
     processes::connectBossHuntOptionHandlers(main);
     buildEventProcesses();
+    wireFishingBattle();
     wireRestart();
 }
 
@@ -358,6 +360,80 @@ void Engine::buildEventProcesses() {
     grandTourSettings_ =
         std::make_unique<settings::GrandTourSettings>(main, app.dialogs(), p_.dataFolder);
     settings::connectGrandTourSettingsMenu(app.form("TDmKontrol"), *grandTourSettings_);
+}
+
+// The Fishing Battle: round tracking and powers, the record thresholds, the process, its tab's
+// handlers and the radar values window.
+void Engine::wireFishingBattle() {
+    Application& app = p_.app;
+    auto& main = app.mainForm();
+    auto& radarWindow = app.form(processes::kRadarValuesWindow);
+    auto& roundPages = main.get<PageControl>(mc::BattleRoundPages);
+
+    // The challenge fish record window and the class values belong to Challenge with Radar; until
+    // it lands they are plain controls the class thresholds can name.
+    auto& challengeRecords = app.form("TFmChallangeFishRecord");
+    std::vector<std::string> percentages;
+    for (int p = 0; p <= 10; ++p) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%%-0.%02d", p);
+        percentages.emplace_back(text);
+    }
+    const auto classControls = [&](std::string_view name) {
+        auto& c = ensure<forms::ComboBox>(challengeRecords,
+                                          "cxComboBox_FishRecordDusurulecek_" + std::string(name));
+        if (c.items().empty()) c.setItems(percentages);
+        return vision::ClassRecordControls{
+            c, ensure<forms::MaskEdit>(main, "cxMaskE_RadarTopValue_" + std::string(name))};
+    };
+    const auto round = [&](std::size_t i) {
+        return vision::FbRoundRecordControls{
+            radarWindow.get<forms::ComboBox>(processes::kRadarRounds[i].percentage),
+            main.get<forms::MaskEdit>(processes::kRounds[i].radarTopValue)};
+    };
+    thresholds_ = std::make_unique<vision::RadarThresholds>(vision::ThresholdParts{
+        *readers_,
+        app.state(),
+        {round(0), round(1), round(2), round(3), round(4)},
+        {classControls("Common"), classControls("Rare"), classControls("Epic"),
+         classControls("Mythical"), classControls("Legendary"), classControls("Special")},
+        {}});
+    roundPowers_ = std::make_unique<processes::RoundPowers>(processes::RoundPowerParts{
+        *actions_, main, cast_->traps(), *capture_, app.timer("TmFbRoundTimer"),
+        [&roundPages](int n) { roundPages.setActivePage(n - 1); }});
+
+    auto hooks = p_.battleHooks;
+    if (!hooks.castSettingsReset)
+        hooks.castSettingsReset = [this] { castSettings_->CastSettingsReset(); };
+    if (!hooks.showRunAsAdministrator)
+        hooks.showRunAsAdministrator = p_.castHooks.showRunAsAdministrator;
+    if (!hooks.restartResourceTimer) hooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
+    battle_ = std::make_unique<processes::FishingBattleProcess>(processes::BattleParts{
+        *actions_, *watchdog_, main, radarWindow, app.form(kChallengeWindow), *p_.platform.system,
+        app.dialogs(), [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
+        *thresholds_, adapters_->emulator, adapters_->service, cast_->rewards(), cast_->resources(),
+        *roundPowers_, [&app] { app.ResetToReady(); }, std::move(hooks)});
+    app.setProcess(StartButton::FishingBattle, [this] { battle_->cxButton19000Click(); });
+
+    processes::connectBattleOptionHandlers(main, radarWindow);
+    processes::connectCastPowerHandlers(app.form("TFmCastPower"));
+    main.get<forms::Button>("cxButton21").clicked.connect([this] { battle_->cxButton21Click(); });
+    // `RadarDegerleriShow`: the window opens on the round the tab shows, and its pages lead the
+    // tab's.
+    auto& radarPages = radarWindow.get<PageControl>(processes::kRadarValuesPages);
+    for (const auto& r : processes::kRounds)
+        main.get<forms::Button>(r.radarValuesButton)
+            .clicked.connect([&app, &radarWindow, &radarPages, &roundPages] {
+                radarPages.setActivePage(roundPages.activePage());
+                (void)app.dialogs().showModal(radarWindow);
+            });
+    radarPages.pageChanging.connect([&roundPages](int index) { roundPages.setActivePage(index); });
+    main.get<forms::Button>("cxButton27").clicked.connect([&app] {
+        app.form(kChallengeWindow).show();
+    });
+    fisBatSettings_ =
+        std::make_unique<settings::FisBatSettings>(main, radarWindow, app.dialogs(), p_.dataFolder);
+    settings::connectFisBatSettingsMenu(app.form("TDmKontrol"), *fisBatSettings_);
 }
 
 void Engine::fillCastHooks() {
@@ -403,6 +479,7 @@ void Engine::wireRestart() {
     recovery_->setResume("duello", [this] { duel_->run(); });
     recovery_->setResume("grand_tournament", [this] { grandTournament_->run(); });
     recovery_->setResume("lucky_lures", [this] { luckyLures_->run(); });
+    recovery_->setResume("fishing_battle", [this] { battle_->run(); });
     recovery_->recoveryStarted.connect([log, &main] {
         main.get<forms::StatusBar>(mc::StatusLine)
             .set(0, "Restarting the game", forms::colours::Navy);
@@ -496,6 +573,7 @@ Engine::~Engine() {
     p_.app.setProcess(StartButton::BossHunt, {});
     p_.app.setProcess(StartButton::GrandTournament, {});
     p_.app.setProcess(StartButton::LuckyLures, {});
+    p_.app.setProcess(StartButton::FishingBattle, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
     for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {

@@ -23,9 +23,12 @@
 #include "processes/duel/fish_selection.h"
 #include "processes/events/grand_tournament_process.h"
 #include "processes/events/lucky_lures_process.h"
+#include "processes/fishing_battle/fishing_battle_process.h"
+#include "processes/fishing_battle/round_powers.h"
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
 #include "settings/duel_settings.h"
+#include "settings/fishing_battle_settings.h"
 #include "settings/grand_tour_settings.h"
 #include "supervision/diagnostic_images.h"
 #include "supervision/game_actions.h"
@@ -36,6 +39,7 @@
 #include "supervision/watchdog.h"
 #include "vision/comparisons.h"
 #include "vision/readers/number_readers.h"
+#include "vision/readers/radar_thresholds.h"
 #include "vision/template_library.h"
 
 namespace brenvale::app {
@@ -83,6 +87,8 @@ struct EngineParts {
     // Steps of other families that the Grand Tournament and Lucky Lures call, and their
     // observers.
     processes::EventHooks eventHooks = {};
+    // Steps of other families that the battle calls, and its observers.
+    processes::BattleHooks battleHooks = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -107,11 +113,14 @@ public:
     [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
     [[nodiscard]] processes::BossHuntProcess& bossHunt() { return *bossHunt_; }
     [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
+    [[nodiscard]] processes::FishingBattleProcess& fishingBattle() { return *battle_; }
+    [[nodiscard]] processes::RoundPowers& roundPowers() { return *roundPowers_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] processes::GrandTournamentProcess& grandTournament() { return *grandTournament_; }
     [[nodiscard]] processes::LuckyLuresProcess& luckyLures() { return *luckyLures_; }
     [[nodiscard]] settings::GrandTourSettings& grandTourSettings() { return *grandTourSettings_; }
+    [[nodiscard]] settings::FisBatSettings& fisBatSettings() { return *fisBatSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
     [[nodiscard]] supervision::RestartRecovery& recovery() { return *recovery_; }
     [[nodiscard]] supervision::RestartPage& restartPage() { return *restartPage_; }
@@ -161,6 +170,10 @@ private:
     std::unique_ptr<processes::GrandTournamentProcess> grandTournament_;
     std::unique_ptr<processes::LuckyLuresProcess> luckyLures_;
     std::unique_ptr<settings::GrandTourSettings> grandTourSettings_;
+    std::unique_ptr<vision::RadarThresholds> thresholds_;
+    std::unique_ptr<processes::RoundPowers> roundPowers_;
+    std::unique_ptr<processes::FishingBattleProcess> battle_;
+    std::unique_ptr<settings::FisBatSettings> fisBatSettings_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;
@@ -170,6 +183,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     void wireRestart();
+    void wireFishingBattle();
     void onStopFor(const std::string& reason, bool fault);
 };
 

@@ -54,7 +54,15 @@ public:
         changed.emit();
     }
 
-    // Any change of state (caption, value, enabled, visible).
+    // The text colour (a class colour on the radar values, for instance).
+    [[nodiscard]] Colour fontColour() const { return fontColour_; }
+    void setFontColour(Colour c) {
+        if (c == fontColour_) return;
+        fontColour_ = c;
+        changed.emit();
+    }
+
+    // Any change of state (caption, value, enabled, visible, colour).
     Signal<> changed;
 
 private:
@@ -62,6 +70,7 @@ private:
     std::string caption_;
     bool enabled_ = true;
     bool visible_ = true;
+    Colour fontColour_ = colours::Black;
 };
 
 class CheckBox : public Control {

@@ -1,5 +1,6 @@
 #include "settings/cast_settings.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "forms/table_file.h"
@@ -34,6 +35,13 @@ forms::Cell cellFromControl(const forms::Form& form, const OptionColumn& c) {
             if (const auto n = form.get<forms::MaskEdit>(c.control).number())
                 return forms::Value{std::int64_t{*n}};
             return std::nullopt;
+        case StoredAs::UnguardedNumber: {
+            const auto& e = form.get<forms::MaskEdit>(c.control);
+            if (const auto n = e.number()) return forms::Value{std::int64_t{*n}};
+            throw std::invalid_argument("'" + e.text() + "' is not a valid integer value");
+        }
+        case StoredAs::AlwaysEmpty:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -56,6 +64,12 @@ void applyToControl(forms::Form& form, const OptionColumn& c, std::optional<std:
                 group.setItemIndex(static_cast<int>(*v));
             break;
         }
+        case StoredAs::UnguardedNumber:
+            if (v)
+                form.get<forms::MaskEdit>(c.control).setNumber(*v);
+            else
+                form.get<forms::MaskEdit>(c.control).setText("");
+            break;
         case StoredAs::AlwaysEmpty:
             break;
     }
@@ -77,6 +91,9 @@ void resetControl(forms::Form& form, const OptionColumn& c) {
             break;
         case ResetTo::Zero:
             form.get<forms::MaskEdit>(c.control).setNumber(0);
+            break;
+        case ResetTo::Item:
+            form.get<forms::ComboBox>(c.control).setItemIndex(c.resetItem);
             break;
         case ResetTo::Unchanged:
             break;

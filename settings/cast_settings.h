@@ -21,19 +21,23 @@ enum class StoredAs {
     // A radio group's selected index; loaded only when it is one of the group's items, otherwise
     // the group stays as it is.
     RadioGroupIndex,
-    AlwaysEmpty,  // a column without a control: written empty, ignored on load
+    // The number; an empty box cannot be saved, and an empty value empties the box on load.
+    UnguardedNumber,
+    AlwaysEmpty,  // no control: written empty, ignored on load
 };
 
 // What a reset puts into the control.
-enum class ResetTo { Checked, Unchecked, FirstItem, Emptied, Zero, Unchanged };
+enum class ResetTo { Checked, Unchecked, FirstItem, Emptied, Zero, Unchanged, Item };
 
-// One column of an option-set file: field, type, the control it stores and its reset.
+// One column of an option-set file: field, type, the control it stores and its reset
+// (`ResetTo::Item` selects `resetItem`).
 struct OptionColumn {
     std::string_view field;
     forms::FieldType type;
     std::string_view control;
     StoredAs storedAs;
     ResetTo reset;
+    int resetItem = 0;
 };
 
 inline constexpr std::string_view kCastSettingsFile = "CastSettings.txt";

@@ -216,6 +216,10 @@ QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWid
         follow(control, w, [e](QLineEdit& v) {
             const QString t = qs(e->text());
             if (v.text() != t) v.setText(t);
+            // A class colour the radar values give to a round's "Radar top value".
+            v.setStyleSheet(e->fontColour() == forms::colours::Black
+                                ? QString()
+                                : QStringLiteral("color: %1;").arg(colourCss(e->fontColour())));
         });
         return row;
     }
@@ -249,7 +253,12 @@ QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWid
         w->setObjectName(name);
         w->setWordWrap(true);
         w->setTextFormat(Qt::PlainText);
-        follow(control, w, [l](QLabel& v) { v.setText(qs(l->caption())); });
+        follow(control, w, [l](QLabel& v) {
+            v.setText(qs(l->caption()));
+            v.setStyleSheet(l->fontColour() == forms::colours::Black
+                                ? QString()
+                                : QStringLiteral("color: %1;").arg(colourCss(l->fontColour())));
+        });
         return w;
     }
     return nullptr;

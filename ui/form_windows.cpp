@@ -2,9 +2,15 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <set>
+#include <string>
+
+#include "app/page_control.h"
 #include "ui/form_dialog.h"
 #include "ui/qt_runtime.h"
 
@@ -23,9 +29,22 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(16, 14, 16, 12);
         layout->setSpacing(6);
+        // A window with pages (the radar values, one page a round) shows them as tabs; the
+        // controls placed on a page are drawn there and nowhere else.
+        std::set<std::string> onPages;
+        for (forms::Control* c : form.controls())
+            if (auto* pages = dynamic_cast<app::PageControl*>(c))
+                for (const auto& page : pages->pages())
+                    onPages.insert(page.controls.begin(), page.controls.end());
         QHBoxLayout* buttons = nullptr;
         bool any = false;
         for (forms::Control* c : form.controls()) {
+            if (onPages.count(c->name()) != 0) continue;
+            if (auto* pages = dynamic_cast<app::PageControl*>(c)) {
+                layout->addWidget(buildTabs(form, *pages, dispatch));
+                any = true;
+                continue;
+            }
             QWidget* w = makeBoundWidget(*c, dispatch, this);
             if (w == nullptr) continue;
             any = true;
@@ -48,6 +67,31 @@ public:
         }
         if (!any) layout->addWidget(new QLabel(tr("Nothing to show yet."), this));
         setFixedWidth(440);
+    }
+
+private:
+    QTabWidget* buildTabs(forms::Form& form, app::PageControl& pages, const Dispatch& dispatch) {
+        auto* tabs = new QTabWidget(this);
+        tabs->setObjectName(qs(pages.name()));
+        for (int i = 0; i < pages.pageCount(); ++i) {
+            auto* page = new QWidget(tabs);
+            auto* l = new QVBoxLayout(page);
+            l->setSpacing(5);
+            for (const auto& name : pages.page(i).controls)
+                if (QWidget* w = makeBoundWidget(form.get(name), dispatch, page)) l->addWidget(w);
+            l->addStretch(1);
+            tabs->addTab(page, qs(pages.page(i).caption));
+        }
+        QObject::connect(tabs, &QTabWidget::currentChanged, [&pages, dispatch](int index) {
+            dispatch([&pages, index] { pages.setActivePage(index); });
+        });
+        const auto follow = [tabs = QPointer<QTabWidget>(tabs), &pages] {
+            if (tabs && tabs->currentIndex() != pages.activePage())
+                tabs->setCurrentIndex(pages.activePage());
+        };
+        pages.changed.connect(follow);
+        follow();
+        return tabs;
     }
 };
 

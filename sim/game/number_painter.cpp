@@ -105,4 +105,8 @@ void DigitPicturePainter::paintRadarValues(vision::Image& game,
     }
 }
 
+void NumberPainter::paintFishRecord(vision::Image& game, int /*record*/) const {
+    fillWorking(game, vision::kFishRecordLower, colourIn(vision::kFishRecordBox));
+}
+
 }  // namespace brenvale::sim

@@ -53,6 +53,9 @@ public:
     // Painters without a font paint nothing.
     virtual void paintNumber(vision::Image& /*game*/, vision::Region /*working*/,
                              int /*value*/) const {}
+    // The player's record for the fish beside the radar list (the battle's), in its lower place.
+    // Painters without a font paint only its panel, which reads as no number.
+    virtual void paintFishRecord(vision::Image& game, int record) const;
 };
 
 // Paints the score with the digit pictures `cxImage_Numara0` … `cxImage_Numara9`, which is what

@@ -236,6 +236,7 @@ struct ReelstormGame::Colours {
     Rgb bossProbe{60, 60, 60};
     std::array<Rgb, kPopupKindCount * 2> popupAreas{};
     Image powerOff[2][6];
+    Image battlePowerOff[2][6];
     Image zoneOff;
 };
 
@@ -260,6 +261,9 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
     for (int s = 0; s < 6; ++s) {
         colours_->powerOff[0][s] = inverted(pic("cxImageC_PowerCast" + std::to_string(s + 1)));
         colours_->powerOff[1][s] = inverted(pic("cxImageP_CastEPower" + std::to_string(s + 1)));
+        colours_->battlePowerOff[0][s] =
+            inverted(pic("cxImageC_PowerBattle" + std::to_string(s + 1)));
+        colours_->battlePowerOff[1][s] = inverted(pic("cxImageP_FBEPower" + std::to_string(s + 1)));
     }
     colours_->zoneOff = inverted(pic("cxImageC_KaydirmaliBalikIbre"));
 
@@ -284,6 +288,17 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
     lucky_ =
         std::make_unique<LuckyLuresMode>(runtime_, library_, scenario_.luckyLures, scenario_.seed,
                                          LuckyLuresMode::Host{[this] { changed(); }, resetFishing});
+    battle_ = std::make_unique<BattleMode>(
+        runtime_, library_, scenario_.battle, scenario_.seed,
+        BattleMode::Host{[this] { changed(); },
+                         [this] {
+                             ++fightSerial_;
+                             ++biteSerial_;
+                             ++radarSerial_;
+                             backToFishing();
+                         },
+                         [this] { return powers_; },
+                         [this] { return screen_ != Screen::Fishing; }});
     eventLayout_ = scenario_.eventLayout;
     powers_ = scenario_.powersOn;
     baitOn_ = scenario_.baitOn;
@@ -364,6 +379,7 @@ void ReelstormGame::pointerDown(Point p) {
         lineOver(LuckyLuresMode::LineEnd::LineClosed);
         return;
     }
+    if (battle_->pointerDown(p, ready)) return;
     switch (screen_) {
         case Screen::Fishing:
             pressOnFishing(p);
@@ -371,6 +387,7 @@ void ReelstormGame::pointerDown(Point p) {
         case Screen::Radar:
             if (near(p, kReroll)) {
                 note(GameEventKind::RadarReroll);
+                battle_->radarRerolled();
                 ++radarSerial_;
                 screen_ = Screen::Waiting;
                 changed();
@@ -490,8 +507,8 @@ void ReelstormGame::pressOnFishing(Point p) {
         cast();
         return;
     }
-    const auto& xs = eventLayout_ ? kEventSlotX : kNormalSlotX;
-    const int slotY = eventLayout_ ? kEventSlotY : kNormalSlotY;
+    const auto& xs = slotXs();
+    const int slotY = slotRow();
     for (std::size_t s = 0; s < 6; ++s) {
         if (!near(p, {xs[s] + 16, slotY + 10})) continue;
         powers_[s] = !powers_[s];
@@ -690,12 +707,13 @@ void ReelstormGame::keep() {
     note(GameEventKind::CatchKept, {}, LandedFish{plan_.stars, plan_.fishClass, plan_.score});
     duel_->catchKept();
     tournament_->catchKept();
+    battle_->catchKept();
     multiHookShowing_ = false;
     // What the game puts up between catches; a duel or an event keeps them for later.
     const bool match = duel_->inMatch() || eventMatch();
     backToFishing();
     lineOver(LuckyLuresMode::LineEnd::Kept);
-    if (match) return;
+    if (match || battle_->inRound()) return;
     for (int k = 0; k < kPopupKindCount; ++k)
         if (dice_.chance(scenario_.popupChances[static_cast<std::size_t>(k)]))
             showPopup(static_cast<PopupKind>(k));
@@ -728,7 +746,8 @@ bool ReelstormGame::eventMatch() const {
 }
 
 bool ReelstormGame::modeScreen() const {
-    return duel_->ownScreen() || tournament_->ownScreen() || lucky_->ownScreen();
+    return duel_->ownScreen() || tournament_->ownScreen() || lucky_->ownScreen() ||
+           battle_->ownScreen();
 }
 
 void ReelstormGame::backToFishing() {
@@ -802,6 +821,7 @@ void ReelstormGame::crash(GameEventKind how) {
     hunt_->reset();
     tournament_->reset();
     lucky_->reset();
+    battle_->reset();
     screen_ = Screen::Home;
     loaded_ = false;
     popups_.clear();
@@ -821,6 +841,7 @@ void ReelstormGame::restartApp() {
     hunt_->reset();
     tournament_->reset();
     lucky_->reset();
+    battle_->reset();
     screen_ = Screen::Loading;
     loaded_ = false;
     popups_.clear();
@@ -858,6 +879,18 @@ void ReelstormGame::showScene(bool on) {
     scene_ = on ? std::make_unique<ScenePainter>(sea_) : nullptr;
     painted_.clear();  // nothing painted before compares with the new look
     changed();
+}
+
+const std::array<int, 6>& ReelstormGame::slotXs() const {
+    if (battle_->inRound() || battle_->betweenRounds())
+        return battle_->eventLayout() ? battle_layout::kEventSlotX : battle_layout::kSlotX;
+    return eventLayout_ ? kEventSlotX : kNormalSlotX;
+}
+
+int ReelstormGame::slotRow() const {
+    if (battle_->inRound() || battle_->betweenRounds())
+        return battle_->eventLayout() ? battle_layout::kEventSlotY : battle_layout::kSlotY;
+    return eventLayout_ ? kEventSlotY : kNormalSlotY;
 }
 
 SceneView ReelstormGame::sceneView() const {
@@ -953,6 +986,7 @@ void ReelstormGame::paint() const {
         if (duel_->ownScreen()) duel_->paintScreen(duelCanvas(img));
         if (tournament_->ownScreen()) tournament_->paintScreen(duelCanvas(img));
         if (lucky_->ownScreen()) lucky_->paintScreen(duelCanvas(img));
+        if (battle_->ownScreen()) battle_->paintScreen(duelCanvas(img));
         if (!popups_.empty()) paintPopup(img, popups_.front());
         return;
     }
@@ -997,6 +1031,8 @@ void ReelstormGame::paint() const {
     if (duel_->inMatch()) duel_->paintMatch(duelCanvas(img), ready);
     if (tournament_->inMatch()) tournament_->paintMatch(duelCanvas(img), ready);
     if (lucky_->inAttempt()) lucky_->paintMatch(duelCanvas(img), ready);
+    if (battle_->inRound() || battle_->betweenRounds())
+        battle_->paintRound(duelCanvas(img), ready, screen_ != Screen::Fishing);
     if (!popups_.empty()) paintPopup(img, popups_.front());
 }
 
@@ -1014,8 +1050,9 @@ void ReelstormGame::paintFishing(Image& img) const {
     const bool clear = popups_.empty();
     // The corner stays while the line is out; the cast button only while ready to cast. A
     // pop-up covers both.
-    const bool event = eventMatch();
-    const bool match = duel_->inMatch() || event;
+    const bool battle = battle_->inRound() || battle_->betweenRounds();
+    const bool eventRound = eventMatch();
+    const bool match = duel_->inMatch() || battle || eventRound;
     if (clear && !match) blit(img, pic("cxImageC_CastEkranKontrolu"), 1225, 58);
     if (screen_ != Screen::Fishing) return;
     if (clear && !match) {
@@ -1023,19 +1060,28 @@ void ReelstormGame::paintFishing(Image& img) const {
         duel_->paintHome(duelCanvas(img));
         tournament_->paintHome(duelCanvas(img));
         lucky_->paintHome(duelCanvas(img));
+        battle_->paintLobby(duelCanvas(img));
     }
     // The event rounds and attempts have their own power and bait buttons.
-    if (event) return;
+    if (eventRound) return;
 
-    const int layout = eventLayout_ ? 1 : 0;
-    const auto& xs = eventLayout_ ? kEventSlotX : kNormalSlotX;
-    const int slotY = eventLayout_ ? kEventSlotY : kNormalSlotY;
-    if (eventLayout_) blit(img, pic("cxImageP_CastPowerEtkinlik"), 870, 401);
+    const bool event = battle ? battle_->eventLayout() : eventLayout_;
+    const int layout = event ? 1 : 0;
+    const auto& xs = slotXs();
+    const int slotY = slotRow();
+    if (battle && event) {
+        blit(img, pic("cxImageP_FBPowerEtkinlik"), battle_layout::kEventMark.x,
+             battle_layout::kEventMark.y);
+    } else if (event) {
+        blit(img, pic("cxImageP_CastPowerEtkinlik"), 870, 401);
+    }
     for (int s = 0; s < 6; ++s) {
         const auto i = static_cast<std::size_t>(s);
-        const Image& on = pic((eventLayout_ ? "cxImageP_CastEPower" : "cxImageC_PowerCast") +
-                              std::to_string(s + 1));
-        blit(img, powers_[i] ? on : colours_->powerOff[layout][i], xs[i], slotY);
+        const std::string on = battle ? (event ? "cxImageP_FBEPower" : "cxImageC_PowerBattle")
+                                      : (event ? "cxImageP_CastEPower" : "cxImageC_PowerCast");
+        const Image& off =
+            battle ? colours_->battlePowerOff[layout][i] : colours_->powerOff[layout][i];
+        blit(img, powers_[i] ? pic(on + std::to_string(s + 1)) : off, xs[i], slotY);
     }
 
     blit(img, pic("cxImageT_TuzakSiyahCizgi"), 1014, 495);
@@ -1060,6 +1106,11 @@ void ReelstormGame::paintFishing(Image& img) const {
 
 void ReelstormGame::paintRadar(Image& img) const {
     blit(img, pic("cxImageC_RadarBirak"), 354, 690);
+    // The battle shows the player's record for the fish beside the list.
+    if (battle_->inRound() && battle_->recordShown()) {
+        painted_.back().complete = false;
+        painter_->paintFishRecord(img, battle_->record());
+    }
     for (std::size_t i = 0; i < radarRows_.size() && i < 3; ++i) {
         const int top = radar::kRowTop[i];
         const std::size_t digits = std::to_string(radarRows_[i].value).size();
@@ -1091,10 +1142,12 @@ void ReelstormGame::paintBite(Image& img) const {
 }
 
 void ReelstormGame::paintFight(Image& img) const {
-    // A duel's fight shows the duel's own gauge; the event modes' fights show the event form.
-    const FightLook& look = duel_->inMatch() ? lookOf(FightModel::Duel)
-                            : eventMatch()   ? lookOf(FightModel::Event)
-                                             : lookOf(scenario_.fightModel);
+    // A duel's fight shows the duel's own gauge, a battle's the battle's, and the event modes'
+    // fights the event form.
+    const FightLook& look = duel_->inMatch()     ? lookOf(FightModel::Duel)
+                            : battle_->inRound() ? lookOf(FightModel::FishingBattle)
+                            : eventMatch()       ? lookOf(FightModel::Event)
+                                                 : lookOf(scenario_.fightModel);
     blit(img, pic(look.gaugePicture), look.gaugeAt.x, look.gaugeAt.y);
     if (look.light.width() > 0) fillArea(img, look.light, colours_->gaugeLight);
     if (screen_ == Screen::HoldFight) {

@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/sim/game_surface.h"
 #include "runtime/runtime.h"
+#include "sim/game/battle_mode.h"
 #include "sim/game/boss_hunt_mode.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/lucky_lures_mode.h"
@@ -96,6 +97,8 @@ public:
     [[nodiscard]] const TournamentMode& tournament() const { return *tournament_; }
     [[nodiscard]] LuckyLuresMode& luckyLures() { return *lucky_; }
     [[nodiscard]] const LuckyLuresMode& luckyLures() const { return *lucky_; }
+    [[nodiscard]] BattleMode& battle() { return *battle_; }
+    [[nodiscard]] const BattleMode& battle() const { return *battle_; }
 
     // Things a test or the demo can make happen at once.
     void showPopup(PopupKind kind);
@@ -169,6 +172,9 @@ private:
     void paintCard(vision::Image& img) const;
     void paintPopup(vision::Image& img, PopupKind kind) const;
     [[nodiscard]] DuelCanvas duelCanvas(vision::Image& img) const;
+    // The power bar's slot columns and row: the lobby's or, in a battle, the battle's.
+    [[nodiscard]] const std::array<int, 6>& slotXs() const;
+    [[nodiscard]] int slotRow() const;
     const vision::Image& pic(std::string_view name) const;
 
     runtime::Runtime& runtime_;
@@ -184,6 +190,7 @@ private:
     std::unique_ptr<BossHuntMode> hunt_;
     std::unique_ptr<TournamentMode> tournament_;
     std::unique_ptr<LuckyLuresMode> lucky_;
+    std::unique_ptr<BattleMode> battle_;
 
     Screen screen_ = Screen::Fishing;
     std::deque<PopupKind> popups_;

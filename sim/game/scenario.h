@@ -14,11 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "sim/game/battle_scenario.h"
 #include "sim/game/boss_hunt_scenario.h"
 #include "sim/game/duel_scenario.h"
+#include "sim/game/event_scenario.h"
 #include "sim/game/fight_model.h"
 #include "sim/game/int_range.h"
-#include "sim/game/event_scenario.h"
 
 namespace brenvale::sim {
 
@@ -170,6 +171,8 @@ struct Scenario {
     // The event modes.
     TournamentScenario tournament;
     LuckyLuresScenario luckyLures;
+    // The Fishing Battle mode.
+    BattleScenario battle;
 };
 
 // splitmix64: the same numbers on every compiler and library.

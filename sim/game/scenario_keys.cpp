@@ -474,6 +474,7 @@ void addFishingKeys(ScenarioKeys& keys) {
 ScenarioKeys scenarioKeys(Millis runLength) {
     ScenarioKeys keys;
     addFishingKeys(keys);
+    addBattleKeys(keys);
     addTroubleKeys(keys, runLength);
     addDuelKeys(keys);
     addBossHuntKeys(keys);

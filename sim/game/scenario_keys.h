@@ -54,6 +54,9 @@ private:
 // The rows of ordinary fishing (bites, fights, catches, radar, pop-ups, start state, trouble).
 void addFishingKeys(ScenarioKeys& keys);
 
+// The rows of the Fishing Battle mode (places, rounds, powers bar, record, result screens).
+void addBattleKeys(ScenarioKeys& keys);
+
 // The rows that put trouble into a run of `runLength`: freezes and crashes at a fixed interval,
 // the game's icon place and the start-up pop-ups after a restart.
 void addTroubleKeys(ScenarioKeys& keys, Millis runLength);

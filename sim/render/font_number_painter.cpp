@@ -46,4 +46,14 @@ void FontNumberPainter::paintNumber(vision::Image& game, vision::Region working,
     drawCentred(game, fonts_->bold, std::to_string(value), region, 16, palette::kRadarValue);
 }
 
+void FontNumberPainter::paintFishRecord(vision::Image& game, int record) const {
+    const vision::Region working = vision::kFishRecordLower;
+    fillWorking(game, working, palette::kRecordPanel);
+    const platform::Point origin = platform::sim::gameFromWorking({working.x, working.y});
+    const vision::Region region{origin.x, origin.y, origin.x + working.width(),
+                                origin.y + working.height()};
+    drawCentred(game, fonts_->bold, std::to_string(std::max(record, 0)), region, 22,
+                palette::kRecordText);
+}
+
 }  // namespace brenvale::sim

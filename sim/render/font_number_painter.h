@@ -22,6 +22,7 @@ public:
                         int score) const override;
     void paintRadarValues(vision::Image& game, std::span<const RadarRow> rows) const override;
     void paintNumber(vision::Image& game, vision::Region working, int value) const override;
+    void paintFishRecord(vision::Image& game, int record) const override;
 
 private:
     DigitPicturePainter card_;

@@ -53,11 +53,11 @@ DecimalFraction percentOf(const forms::ComboBox& combo) {
     return *f;
 }
 
-int RadarThresholds::FbRadarRecordThreshold(std::string_view round) {
+std::optional<int> RadarThresholds::FbRadarRecordThreshold(std::string_view round) {
     if (round.size() != 1 || round[0] < '1' || round[0] > '5')
         throw std::invalid_argument("No Fishing Battle round \"" + std::string(round) + "\".");
     const FbRoundRecordControls& c = p_.rounds[static_cast<std::size_t>(round[0] - '1')];
-    p_.readers.FB_FishRecord();
+    if (!p_.readers.FB_FishRecord().anyDigit()) return std::nullopt;
     const int threshold =
         reducedByFraction(p_.state.FBBalikRecorDegeri, percentOf(c.cxComboBox_FishRecord));
     c.radarTopValue.setNumber(threshold);

@@ -60,9 +60,10 @@ public:
     explicit RadarThresholds(ThresholdParts parts) : p_(std::move(parts)) {}
 
     // Round "1" .. "5": reads the fish record, and sets the round's "Radar top value" to the
-    // record less the round's percentage. Returns the threshold set. Any other round text is a
-    // fault of the caller: std::invalid_argument.
-    int FbRadarRecordThreshold(std::string_view round);
+    // record less the round's percentage. Returns the threshold set. A record that cannot be read
+    // sets nothing and returns nothing: a threshold of 0 would accept every fish. Any other round
+    // text is a fault of the caller: std::invalid_argument.
+    std::optional<int> FbRadarRecordThreshold(std::string_view round);
 
     // Class "common" .. "special": the challenge fish's record less the class's percentage goes
     // to the class's radar top value, then the radar top values routine runs. Returns the

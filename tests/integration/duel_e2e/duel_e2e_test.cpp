@@ -51,6 +51,10 @@ struct DuelE2e : ::testing::Test {
     [[nodiscard]] std::string value(std::string_view name) const {
         return run->controlValue(name).value_or("?");
     }
+    // "AUTO CUP DROP" (the main window's cxCheckBox20 is the battle's "USE POWER").
+    forms::CheckBox& cupDropBox() {
+        return run->app().form("TFmCupDrop").get<forms::CheckBox>("cxCheckBox20");
+    }
     forms::MaskEdit& cupDrop(std::string_view name) {
         return run->app().form("TFmCupDrop").get<forms::MaskEdit>(name);
     }
@@ -72,7 +76,7 @@ struct DuelE2e : ::testing::Test {
 
 TEST_F(DuelE2e, HomeScreenDuelsWonAndLostMoveTheCountersAndTheTrophiesByThirty) {
     make(duelGame({true, false}));
-    set("cxCheckBox20", "1");  // "AUTO CUP DROP", high value far above the count
+    cupDropBox().setChecked(true);  // "AUTO CUP DROP", high value far above the count
     cupDrop("cxMaskEdit1").setNumber(99999);
     const auto s = play(215s);
     ASSERT_EQ(s.results, (std::vector<std::string>{"won", "lost"}));
@@ -206,7 +210,7 @@ TEST_F(DuelE2e, AnUnreadableTrophyCountIsLeftAloneNotCountedFromZero) {
     auto g = duelGame({true});
     g.duel.trophiesReadable = false;
     make(g);
-    set("cxCheckBox20", "1");
+    cupDropBox().setChecked(true);
     cupDrop("cxMaskEdit1").setNumber(99999);
     const auto s = play(130s);
     ASSERT_EQ(s.results, std::vector<std::string>{"won"});

@@ -380,11 +380,11 @@ TEST_F(AppFixture, StartingAProcessThisVersionHasNotSaysSoOnEveryPath) {
     };
     bare.startButton(StartButton::ChallengeRadar).click();
     EXPECT_EQ(status(), notHere("Challenge with Radar"));
-    keys.press(vk::F4);
+    keys.press(vk::F6);
     runTo(100);
+    EXPECT_EQ(status(), notHere("Cup Drop"));
+    bare.trayEntryClicked(2);  // "Multiple Duellng Task Start (F4)"
     EXPECT_EQ(status(), notHere("Multiple Duelling Task"));
-    bare.trayEntryClicked(3);  // "Fishing Battle Start (F7)"
-    EXPECT_EQ(status(), notHere("Fishing Battle"));
     bare.FormDestroy();
 }
 
@@ -483,9 +483,9 @@ TEST_F(AppFixture, CapturePageShowsTheMachineIdentifierOnlyInTheDeveloperWindow)
     app->FormKeyUp({vk::F9, true, true});
     main().get<forms::Button>(mc::CapturePage).click();
     EXPECT_EQ(main().get(mc::CapturePage).caption(), "Resim Sayfası");
-    EXPECT_NE(app->form("TFmResim").caption().find(
-                  service::machineIdsFrom("machine-42").d_makine_kodu),
-              std::string::npos);
+    EXPECT_NE(
+        app->form("TFmResim").caption().find(service::machineIdsFrom("machine-42").d_makine_kodu),
+        std::string::npos);
     EXPECT_TRUE(app->form("TFmResim").visible());
     EXPECT_TRUE(app->form("TFmResimler").visible());
 }

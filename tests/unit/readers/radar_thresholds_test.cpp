@@ -92,13 +92,20 @@ TEST(FbRadarRecordThreshold, WritesTheRoundsRadarTopValue) {
     EXPECT_THROW((void)t.FbRadarRecordThreshold(""), std::invalid_argument);
 }
 
-TEST(FbRadarRecordThreshold, NoRecordGivesZero) {
-    ThresholdRig rig;
-    rig.useScript("1000");
-    rig.capture.ResimYakala();
-    RadarThresholds t = rig.thresholds();
-    EXPECT_EQ(t.FbRadarRecordThreshold("2"), 0);
-    EXPECT_EQ(rig.edits[1]->text(), "0");
+// A record that cannot be read (no record area, or no digits in it) must not turn the round's
+// threshold into 0, which would accept every fish: the saved value stays.
+TEST(FbRadarRecordThreshold, AnUnreadableRecordLeavesTheRoundsValue) {
+    for (const bool panel : {false, true}) {
+        SCOPED_TRACE(panel);
+        ThresholdRig rig;
+        rig.useScript(panel ? "--" : "1000");
+        if (panel) sim::fillRegion(rig.screen(), kFishRecordLower, sim::palette::kRecordPanel);
+        rig.capture.ResimYakala();
+        rig.edits[1]->setText("4500");
+        RadarThresholds t = rig.thresholds();
+        EXPECT_EQ(t.FbRadarRecordThreshold("2"), std::nullopt);
+        EXPECT_EQ(rig.edits[1]->text(), "4500");
+    }
 }
 
 TEST(RadarClassRecordThreshold, WritesTheClassThenUpdatesTheFishValues) {

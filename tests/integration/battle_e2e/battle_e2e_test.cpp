@@ -1,0 +1,284 @@
+// Brenvale's Fishing Battle against the simulated Reelstorm's battle mode, in virtual time,
+// through the Engine exactly as the program wires it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/windows.h"
+#include "apps/fishing_battle_run.h"
+#include "forms/controls.h"
+#include "processes/fishing_battle/radar_values.h"
+#include "processes/fishing_battle/round_powers.h"
+
+namespace brenvale {
+namespace {
+
+using namespace std::chrono_literals;
+using cli::BattleRunSummary;
+using cli::SimulatedCast;
+using processes::kRounds;
+using sim::GameEventKind;
+
+// Short battles in a calm game: every bite ends with a fish, no pop-ups, no freezes.
+sim::Scenario battleGame(std::deque<int> places = {}) {
+    sim::Scenario s;
+    s.seed = 5;
+    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
+    s.multiHookChance = 0.0;
+    s.radarLinger = 3s;
+    s.battle.lobby = true;
+    s.battle.roundLength = 45s;
+    s.battle.places = std::move(places);
+    s.battle.scoreChance = 1.0;
+    s.battle.largeRewardChance = 0.0;
+    return s;
+}
+
+// One battle: matchmaking, five rounds and their breaks, the reward screens.
+constexpr auto kOneBattle = 5min;
+
+struct BattleE2e : ::testing::Test {
+    std::unique_ptr<SimulatedCast> run;
+    std::vector<std::string> json;
+
+    void make(sim::Scenario scenario) {
+        SimulatedCast::Options o;
+        o.scenario = std::move(scenario);
+        run = std::make_unique<SimulatedCast>(std::move(o));
+        run->onJson = [this](const std::string& line) { json.push_back(line); };
+        run->startUp();
+        set("cxCheckBoxBaitFB", "0");
+        set("cxCheckBox65", "0");
+    }
+    void set(std::string_view name, std::string_view value) {
+        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
+    }
+    [[nodiscard]] std::string value(std::string_view name) const {
+        return run->controlValue(name).value_or("?");
+    }
+    [[nodiscard]] std::string caption(std::string_view name) const {
+        return run->app().mainForm().get(name).caption();
+    }
+    forms::Form& radarWindow() { return run->app().form(processes::kRadarValuesWindow); }
+    [[nodiscard]] std::vector<std::string> jsonWith(std::string_view text) const {
+        std::vector<std::string> out;
+        for (const auto& l : json)
+            if (l.find(text) != std::string::npos) out.push_back(l);
+        return out;
+    }
+    // A round's radar: `count` readings for a value above `top`; the radar count's handler
+    // leaves the round one cast, so that each test reads one cast's radar.
+    void useRadar(int round, int count, int top) {
+        const auto& r = kRounds[static_cast<std::size_t>(round - 1)];
+        set(r.radarCount, std::to_string(count));
+        set(r.radarTopValue, std::to_string(top));
+    }
+    BattleRunSummary play(runtime::Duration length) { return cli::playFishingBattle(*run, length); }
+    void TearDown() override {
+        if (!HasFailure()) return;
+        for (std::size_t i = json.size() > 60 ? json.size() - 60 : 0; i < json.size(); ++i)
+            std::printf("%s\n", json[i].c_str());
+    }
+};
+
+TEST_F(BattleE2e, AWonAndALostBattleCountOnceEachThroughFiveRounds) {
+    make(battleGame({1, 0}));
+    const auto s = play(2 * kOneBattle);
+    ASSERT_EQ(s.results, (std::vector<std::string>{"win1", "lost"}));
+    EXPECT_EQ(caption("cxLabelFBWin1"), "1");
+    EXPECT_EQ(caption("cxLabelFBLost"), "1");
+    EXPECT_EQ(caption("cxLabelFBWin2"), "0");
+    EXPECT_GE(s.rounds, 10);
+    EXPECT_EQ(jsonWith("\"event\":\"battle\",\"result\":\"win1\"").size(), 1u);
+    EXPECT_EQ(jsonWith("\"event\":\"round\",\"n\":5").size(), 2u);
+    EXPECT_GT(s.catches, 10);
+    EXPECT_EQ(run->app().state().RestartHangiIslem, "fishing_battle");
+    // "Reset" beside the counters.
+    run->app().mainForm().get<forms::Button>("cxButton21").click();
+    EXPECT_EQ(caption("cxLabelFBWin1"), "0");
+    EXPECT_EQ(caption("cxLabelFBLost"), "0");
+}
+
+// Every result screen the game has: each place with and without its score, a loss on the small
+// and on the large reward layout.
+TEST_F(BattleE2e, EveryRewardScreenIsCountedAndClaimed) {
+    struct Case {
+        int place;
+        double score;
+        double large;
+        const char* counter;
+    };
+    for (const Case c : {Case{1, 1.0, 0.0, "cxLabelFBWin1"}, Case{2, 1.0, 0.0, "cxLabelFBWin2"},
+                         Case{3, 0.0, 0.0, "cxLabelFBWin3"}, Case{0, 1.0, 1.0, "cxLabelFBLost"},
+                         Case{0, 0.0, 0.0, "cxLabelFBLost"}}) {
+        SCOPED_TRACE(c.counter);
+        json.clear();
+        auto g = battleGame({c.place, c.place});
+        g.battle.scoreChance = c.score;
+        g.battle.largeRewardChance = c.large;
+        make(g);
+        const auto s = play(kOneBattle + 2min);
+        // Claimed: the second battle began from the lobby.
+        ASSERT_GE(s.battles, 1);
+        EXPECT_EQ(caption(c.counter), std::to_string(s.battles));
+        EXPECT_GE(s.rounds, 6) << "no second battle after the reward screens";
+    }
+}
+
+// Each round's own powers, switched at the casts of that round, on either layout of the bar.
+TEST_F(BattleE2e, EachRoundSwitchesThePowersItsPageAsksFor) {
+    for (const bool event : {false, true}) {
+        SCOPED_TRACE(event);
+        json.clear();
+        auto g = battleGame({1});
+        g.battle.eventLayout = event;
+        make(g);
+        set(processes::kUsePower, "1");
+        // Round n: the nth booster (WEIGHT, CATCH CHANCE, SPEED, LUCK, PRO LINE).
+        for (std::size_t n = 0; n < kRounds.size(); ++n) set(kRounds[n].powers[n], "1");
+        const auto s = play(kOneBattle);
+        ASSERT_EQ(s.rounds, 5);
+        const std::array<const char*, 5> expected{"[1]", "[2]", "[3]", "[5]", "[6]"};
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_EQ(jsonWith("\"n\":" + std::to_string(n) +
+                               ",\"powers\":" + expected[static_cast<std::size_t>(n - 1)])
+                          .size(),
+                      1u)
+                << "round " << n;
+    }
+}
+
+TEST_F(BattleE2e, WhileLeadingTheBoostersGoOffAndTheBasicRodSwitchesThemOff) {
+    for (const bool basicRod : {false, true}) {
+        SCOPED_TRACE(basicRod);
+        json.clear();
+        auto g = battleGame({1});
+        g.battle.winningChance = basicRod ? 0.0 : 1.0;
+        g.battle.basicRod = basicRod;
+        make(g);
+        set(processes::kUsePower, "1");
+        for (const auto& r : kRounds) {
+            set(r.powers[0], "1");
+            if (!basicRod) set(r.whileWinning, "1");
+        }
+        const auto s = play(kOneBattle);
+        ASSERT_EQ(s.rounds, 5);
+        EXPECT_EQ(jsonWith("\"powers\":[]").size(), 5u);
+    }
+}
+
+// Readings below the round's value are let go until one is above it.
+TEST_F(BattleE2e, TheRadarIsReadUntilAValueAboveTheRoundsTopValue) {
+    auto g = battleGame({1});
+    g.radarScript = {{{12000}}, {{34000}}, {{52000}}, {{61000}}};
+    make(g);
+    set(processes::kUsePower, "1");
+    useRadar(1, 5, 50000);
+    const auto s = play(kOneBattle);
+    ASSERT_GE(s.rounds, 1);
+    EXPECT_EQ(jsonWith("\"n\":1,\"powers\":[4],\"radar_rerolls\":2").size(), 1u);
+}
+
+TEST_F(BattleE2e, AVariantIsKeptWhateverItsValueWhenCatchVariantsIsOn) {
+    auto g = battleGame({1});
+    g.radarScript = {{{900, true}}, {{61000}}};
+    make(g);
+    set(processes::kUsePower, "1");
+    useRadar(1, 5, 50000);
+    set(kRounds[0].variants, "1");
+    const auto s = play(kOneBattle);
+    ASSERT_GE(s.rounds, 1);
+    EXPECT_EQ(jsonWith("\"n\":1,\"powers\":[4],\"radar_rerolls\":0").size(), 1u);
+}
+
+// The record less its percentage, halves to the even neighbour: 30010 less 5 % is 28510.
+TEST_F(BattleE2e, TheFishRecordSetsTheRoundsTopValue) {
+    auto g = battleGame({1});
+    g.battle.record = 30010;
+    g.radarScript = {{{12000}}, {{29000}}, {{28600}}};
+    make(g);
+    set(processes::kUsePower, "1");
+    radarWindow().get<forms::CheckBox>(processes::kRadarRounds[0].fishRecord).setChecked(true);
+    radarWindow().get<forms::ComboBox>(processes::kRadarRounds[0].percentage).setItemIndex(5);
+    useRadar(1, 5, 0);
+    const auto s = play(kOneBattle);
+    ASSERT_GE(s.rounds, 1);
+    EXPECT_EQ(value(kRounds[0].radarTopValue), "28510");
+    EXPECT_EQ(jsonWith("\"n\":1,\"powers\":[4],\"radar_rerolls\":1").size(), 1u);
+}
+
+// A record the radar does not show leaves the round's value as the user set it; a threshold of 0
+// would take the first fish shown.
+TEST_F(BattleE2e, AnUnreadableRecordLeavesTheRoundsTopValue) {
+    auto g = battleGame({1});
+    g.battle.recordShown = false;
+    g.radarScript = {{{12000}}, {{29000}}, {{48000}}};
+    make(g);
+    set(processes::kUsePower, "1");
+    radarWindow().get<forms::CheckBox>(processes::kRadarRounds[0].fishRecord).setChecked(true);
+    useRadar(1, 5, 45000);
+    const auto s = play(kOneBattle);
+    ASSERT_GE(s.rounds, 1);
+    EXPECT_EQ(value(kRounds[0].radarTopValue), "45000");
+    EXPECT_EQ(jsonWith("\"n\":1,\"powers\":[4],\"radar_rerolls\":2").size(), 1u);
+}
+
+TEST_F(BattleE2e, MultiHookOpensOnlyWithEveryPowerAndARadarCount) {
+    make(battleGame());
+    set(processes::kUsePower, "1");
+    const auto& r = kRounds[2];
+    auto& multi = run->app().mainForm().get<forms::CheckBox>(r.multiHook);
+    for (const auto p : r.powers) set(p, "1");
+    EXPECT_FALSE(multi.enabled());
+    set(r.radarCount, "2");
+    EXPECT_TRUE(multi.enabled());
+    multi.setChecked(true);
+    EXPECT_TRUE(run->app().mainForm().get(r.multiHookCount).enabled());
+    set(r.powers[3], "0");
+    EXPECT_FALSE(multi.enabled());
+    EXPECT_FALSE(multi.checked());
+    EXPECT_EQ(value(r.multiHookCount), "0");
+    EXPECT_FALSE(run->app().mainForm().get(r.multiHookCount).enabled());
+}
+
+TEST_F(BattleE2e, AStopInTheBattlesHoldFightReleasesTheButton) {
+    auto g = battleGame({1});
+    g.fightWeights = {1.0, 0.0, 0.0, 0.0, 0.0};
+    make(g);
+    auto& game = run->game();
+    bool stopped = false;
+    std::function<void()> watch = [&] {
+        if (stopped) return;
+        if (game.battle().inRound() && game.screen() == sim::Screen::HoldFight && game.holding()) {
+            stopped = true;
+            run->app().onHotKey(run->app().state().HotKey3);  // F9
+            return;
+        }
+        run->runtime().scheduleAfter(20ms, watch);
+    };
+    run->runtime().scheduleAfter(20ms, watch);
+    const auto s = play(kOneBattle);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(s.endedBy, "process");
+    EXPECT_FALSE(game.holding());
+    EXPECT_FALSE(run->world().platform().input->leftButtonPressed().valueOr(true));
+}
+
+TEST_F(BattleE2e, TheWatchdogCatchesAFrozenBattleAndTheRecoveryResumesIt) {
+    auto g = battleGame({1, 2, 3, 1});
+    g.freezes = {sim::Freeze{2min, std::nullopt}};
+    make(g);
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:1"), std::nullopt);  // the restart macro
+    set("cxCheckBox6", "1");                                     // "Restart is active."
+    const auto s = play(3 * kOneBattle);
+    EXPECT_EQ(s.watchdogStops, 1);
+    EXPECT_EQ(s.resumes, 1);
+    EXPECT_GE(s.battles, 1);
+    EXPECT_EQ(jsonWith("\"event\":\"resume\",\"process\":\"fishing_battle\"").size(), 1u);
+    EXPECT_EQ(run->app().state().RestartHangiIslem, "fishing_battle");
+}
+
+}  // namespace
+}  // namespace brenvale
