@@ -29,8 +29,6 @@ forms::Cell cellFromControl(const forms::Form& form, const OptionColumn& c) {
         case StoredAs::ListIndex:
         case StoredAs::RadioGroupIndex:
             return forms::Value{std::int64_t{form.get<forms::ComboBox>(c.control).itemIndex()}};
-        case StoredAs::AlwaysEmpty:
-            return std::nullopt;
         case StoredAs::GuardedNumber:
             if (const auto n = form.get<forms::MaskEdit>(c.control).number())
                 return forms::Value{std::int64_t{*n}};
