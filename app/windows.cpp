@@ -222,22 +222,14 @@ std::vector<std::string> buildGrandTournamentPage(forms::Form& f) {
     f.add<CheckBox>("cxCheckBox56", "Don't Cast last 10 seconds").setChecked(true);
     f.add<CheckBox>("cxCheckBoxBaitGT", "Prevent Bait").setChecked(true);
     f.add<Label>("gtCastResetNote", str(kCastResetNote));
-    return {"cxCheckBox8",
-            "cxButton9",
-            "cxCheckBox54",
-            "cxCheckBox55",
-            "cxCheckBoxGTGuc1",
-            "cxCheckBoxGTGuc2",
-            "cxCheckBoxGTGuc3",
-            "cxCheckBoxGTGuc5",
-            "cxCheckBoxGTGuc6",
-            "cxCheckBoxGTAnindaYakala",
-            "cxCheckBoxGTFastClaim",
-            "cxCheckBoxGTRepeatTheGame",
-            "cxRadioGroup6",
-            "cxCheckBox56",
-            "cxCheckBoxBaitGT",
-            str(main_controls::GrandTournamentStart),
+    return {"cxCheckBox8",           "cxButton9",
+            "cxCheckBox54",          "cxCheckBox55",
+            "cxCheckBoxGTGuc1",      "cxCheckBoxGTGuc2",
+            "cxCheckBoxGTGuc3",      "cxCheckBoxGTGuc5",
+            "cxCheckBoxGTGuc6",      "cxCheckBoxGTAnindaYakala",
+            "cxCheckBoxGTFastClaim", "cxCheckBoxGTRepeatTheGame",
+            "cxRadioGroup6",         "cxCheckBox56",
+            "cxCheckBoxBaitGT",      str(main_controls::GrandTournamentStart),
             "gtCastResetNote"};
 }
 
@@ -301,18 +293,12 @@ std::vector<std::string> buildSettingsPage(forms::Form& f) {
     // Off until the user chooses it: what leaves the computer is the user's call.
     f.add<CheckBox>("uploadScreenCropsCheckBox",
                     "Send a small crop of the game screen to the service at process starts");
-    return {"cxComboBox11",
-            "cxCheckBox39",
-            "cxCheckBox19",
-            str(mc::PlayInBackground),
-            "cxButton19",
-            "notificationSettingsHeading",
-            "cxMaskEdit1",
-            "cxCheckBox3",
-            "cxCheckBox5",
-            "cxCheckBox4",
-            "cxButton8",
-            "uploadScreenCropsCheckBox"};
+    return {"cxComboBox11", "cxCheckBox39",
+            "cxCheckBox19", str(mc::PlayInBackground),
+            "cxButton19",   "notificationSettingsHeading",
+            "cxMaskEdit1",  "cxCheckBox3",
+            "cxCheckBox5",  "cxCheckBox4",
+            "cxButton8",    "uploadScreenCropsCheckBox"};
 }
 
 // The "Restart the game" inner page; the restart logic fills in what its buttons do.
@@ -472,11 +458,10 @@ void buildMainForm(forms::Form& f) {
                            true,
                            "",
                            {str(mc::MultipleDuelStart), str(mc::MultipleDuelGrid)}}});
-    f.add<PageControl>(
-        str(mc::EventPages),
-        std::vector<Page>{{"Grand Tournament", true, "", std::move(tournamentPage)},
-                          {"Lucky Lures", true, "", std::move(luckyLuresPage)},
-                          {"Boss Hunt", true, "", {str(mc::HuntStart)}}});
+    f.add<PageControl>(str(mc::EventPages),
+                       std::vector<Page>{{"Grand Tournament", true, "", std::move(tournamentPage)},
+                                         {"Lucky Lures", true, "", std::move(luckyLuresPage)},
+                                         {"Boss Hunt", true, "", {str(mc::HuntStart)}}});
     f.add<PageControl>(str(mc::SettingsPages),
                        std::vector<Page>{{"Settings", true, "", std::move(settings)},
                                          {"Restart the game", true, "", std::move(restart)}});

@@ -324,7 +324,8 @@ int cmdCapture(const Args& args, std::ostream& out) {
 }
 
 constexpr std::string_view kRunUsage =
-    "run cast|duel|grand-tournament|lucky-lures [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
+    "run cast|duel|grand-tournament|lucky-lures [--seed N] [--for DURATION] [--data-dir DIR] "
+    "[--set CONTROL=VALUE ...] "
     "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
     "[--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
 
@@ -449,10 +450,9 @@ int cmdRun(const Args& args, std::ostream& out) {
     run->startUp();
     // The demo plays with the watchdog on, so that a frozen game is noticed, and clears the
     // reward pop-ups the scenario throws in.
-    for (const auto& [name, v] :
-         {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"},
-          std::pair{"cxCheckBox47", "1"}, std::pair{"cxCheckBox54", "1"},
-          std::pair{"cxCheckBox49", "1"}})
+    for (const auto& [name, v] : {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"},
+                                  std::pair{"cxCheckBox47", "1"}, std::pair{"cxCheckBox54", "1"},
+                                  std::pair{"cxCheckBox49", "1"}})
         if (auto e = run->setControl(name, v)) throw UsageError(*e);
     // The simulated desktop shows BlueStacks 5: its preset, with the game's icon where the game
     // has it, unless another is asked for.

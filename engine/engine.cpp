@@ -265,14 +265,14 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     if (!p_.serviceClient) offlineClient_ = std::make_unique<features::NotConfiguredClient>();
     if (!p_.downloader) refusingDownloader_ = std::make_unique<RefusingDownloader>();
     online_ = std::make_unique<features::OnlineFeatures>(
-        app, features::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
-                                          *installation_, *pf.shell, *pf.userStore, library_,
-                                          p_.downloader ? *p_.downloader : *refusingDownloader_,
-                                          *verifier_, p_.dataFolder, features::programVersionText(),
-                                          [this] { return captureEmulator(); },
-                                          [this] { return p_.timeOfDayAt(p_.runtime.now()); },
-                                          features::newGuidText, std::move(p_.helpPictures),
-                                          [this](vision::Region r) { return emulatorOwnSurface(r); }});
+        app, features::OnlineDependencies{
+                 p_.serviceClient ? *p_.serviceClient : *offlineClient_, *installation_, *pf.shell,
+                 *pf.userStore, library_, p_.downloader ? *p_.downloader : *refusingDownloader_,
+                 *verifier_, p_.dataFolder, features::programVersionText(),
+                 [this] { return captureEmulator(); },
+                 [this] { return p_.timeOfDayAt(p_.runtime.now()); }, features::newGuidText,
+                 std::move(p_.helpPictures),
+                 [this](vision::Region r) { return emulatorOwnSurface(r); }});
 
     adapters_ = std::make_unique<Adapters>(*readers_, *discovery_, *pf.windows, state, *online_,
                                            library_, p_.timeOfDayAt);

@@ -107,9 +107,7 @@ public:
     [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
-    [[nodiscard]] processes::GrandTournamentProcess& grandTournament() {
-        return *grandTournament_;
-    }
+    [[nodiscard]] processes::GrandTournamentProcess& grandTournament() { return *grandTournament_; }
     [[nodiscard]] processes::LuckyLuresProcess& luckyLures() { return *luckyLures_; }
     [[nodiscard]] settings::GrandTourSettings& grandTourSettings() { return *grandTourSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }

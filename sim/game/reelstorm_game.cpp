@@ -263,26 +263,21 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
     }
     colours_->zoneOff = inverted(pic("cxImageC_KaydirmaliBalikIbre"));
 
-    duel_ = std::make_unique<DuelMode>(runtime_, library_, scenario_.duel, scenario_.seed,
-                                       DuelMode::Host{[this] { changed(); },
-                                                      [this] {
-                                                          ++fightSerial_;
-                                                          ++biteSerial_;
-                                                          backToFishing();
-                                                      }});
+    // The modes' start and end of a match: whatever the line was doing ends.
     const auto resetFishing = [this] {
         ++fightSerial_;
         ++biteSerial_;
         backToFishing();
     };
+    duel_ = std::make_unique<DuelMode>(runtime_, library_, scenario_.duel, scenario_.seed,
+                                       DuelMode::Host{[this] { changed(); }, resetFishing});
     tournament_ = std::make_unique<TournamentMode>(
         runtime_, library_, scenario_.tournament, scenario_.seed,
         TournamentMode::Host{[this] { changed(); }, resetFishing,
                              [this] { showPopup(PopupKind::Offer); }});
-    lucky_ = std::make_unique<LuckyLuresMode>(runtime_, library_, scenario_.luckyLures,
-                                              scenario_.seed,
-                                              LuckyLuresMode::Host{[this] { changed(); },
-                                                                   resetFishing});
+    lucky_ =
+        std::make_unique<LuckyLuresMode>(runtime_, library_, scenario_.luckyLures, scenario_.seed,
+                                         LuckyLuresMode::Host{[this] { changed(); }, resetFishing});
     eventLayout_ = scenario_.eventLayout;
     powers_ = scenario_.powersOn;
     baitOn_ = scenario_.baitOn;
@@ -348,8 +343,8 @@ void ReelstormGame::pointerDown(Point p) {
     }
     const bool ready = screen_ == Screen::Fishing && !baitListOpen_;
     if (duel_->pointerDown(p, ready)) return;
-    const bool home = ready && !duel_->inMatch() && !duel_->ownScreen() && !eventMatch() &&
-                      !modeScreen();
+    const bool home =
+        ready && !duel_->inMatch() && !duel_->ownScreen() && !eventMatch() && !modeScreen();
     if (!lucky_->inAttempt() && tournament_->pointerDown(p, ready, home)) return;
     if (!tournament_->inMatch() && lucky_->pointerDown(p, ready, home)) return;
     // An attempt's broken line also goes away with the tap that leaves the attempt, back to the
@@ -441,8 +436,8 @@ void ReelstormGame::keyDown(int virtualKey) {
     } else if (screen_ == Screen::BrokenLine) {
         backToFishing();
         lineOver(LuckyLuresMode::LineEnd::LineClosed);
-    } else if (screen_ == Screen::Hunt ||
-               screen_ == Screen::LooseLine || screen_ == Screen::BuildDialog) {
+    } else if (screen_ == Screen::Hunt || screen_ == Screen::LooseLine ||
+               screen_ == Screen::BuildDialog) {
         backToFishing();
     } else if (baitListOpen_) {
         baitListOpen_ = false;
@@ -1077,8 +1072,8 @@ void ReelstormGame::paintBite(Image& img) const {
 
 void ReelstormGame::paintFight(Image& img) const {
     // A duel's fight shows the second gauge form with the right-hand light, a little higher.
-    const FightLook& look = duel_->inMatch() || eventMatch() ? lookOf(FightModel::Event)
-                                                             : lookOf(scenario_.fightModel);
+    const FightLook& look =
+        duel_->inMatch() || eventMatch() ? lookOf(FightModel::Event) : lookOf(scenario_.fightModel);
     blit(img, pic(look.gaugePicture), look.gaugeAt.x, look.gaugeAt.y);
     if (look.light.width() > 0) fillArea(img, look.light, colours_->gaugeLight);
     if (screen_ == Screen::HoldFight) {

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "sim/game/fight_model.h"
 #include "sim/game/duel_scenario.h"
 #include "sim/game/event_scenario.h"
+#include "sim/game/fight_model.h"
 
 namespace brenvale::sim {
 

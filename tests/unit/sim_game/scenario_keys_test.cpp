@@ -62,7 +62,9 @@ TEST(ScenarioKeys, EachKeySetsWhatItSays) {
              return s.luckyLures.tierWeights == std::array<double, 4>{0, 0, 1, 1};
          }},
         {"lucky_lures_tiers=3,0",
-         [](const Scenario& s) { return s.luckyLures.tiers == std::deque<int>{3, 0}; }},
+         [](const Scenario& s) {
+             return s.luckyLures.tiers == std::deque<int>{3, 0};
+         }},
         {"lucky_lures_powers_on=2,5",
          [](const Scenario& s) {
              return s.luckyLures.powersOn == std::array<bool, 4>{false, true, false, true};
@@ -96,12 +98,11 @@ TEST(ScenarioKeys, EveryKeyTakesBackWhatItShows) {
 
 TEST(ScenarioKeys, BadInputSaysWhatWasWantedAndChangesNothing) {
     const auto keys = scenarioKeys();
-    for (const char* bad : {"bite_delay_ms=soon", "bite_delay_ms=9-3", "fight_weights=1,2",
-                            "popup_gift=2", "no_such_key=1", "no equals sign", "powers_on=7",
-                            "freezes=later", "fight_model=tennis", "=1",
-                            "tournament_results=draw", "tournament_hearts=21",
-                            "tournament_banner=up", "lucky_lures_tiers=4",
-                            "lucky_lures_powers_on=4", "lucky_lures_tier_weights=1,1"}) {
+    for (const char* bad :
+         {"bite_delay_ms=soon", "bite_delay_ms=9-3", "fight_weights=1,2", "popup_gift=2",
+          "no_such_key=1", "no equals sign", "powers_on=7", "freezes=later", "fight_model=tennis",
+          "=1", "tournament_results=draw", "tournament_hearts=21", "tournament_banner=up",
+          "lucky_lures_tiers=4", "lucky_lures_powers_on=4", "lucky_lures_tier_weights=1,1"}) {
         SCOPED_TRACE(bad);
         Scenario s;
         const auto before = shown(keys, s);
