@@ -147,9 +147,8 @@ LuckyLuresRunSummary playLuckyLures(SimulatedCast& run, runtime::Duration length
                     ++s.visits;
                     ++s.tiers[static_cast<std::size_t>(e.tier)];
                     if (run.onJson)
-                        run.onJson(head(e.at.count(), "lucky lures visit") +
-                                   ",\"visit\":" + std::to_string(e.visit) +
-                                   ",\"tier\":" + std::to_string(e.tier) +
+                        run.onJson(head(e.at.count(), "lucky lures visit") + ",\"visit\":" +
+                                   std::to_string(e.visit) + ",\"tier\":" + std::to_string(e.tier) +
                                    ",\"attempts\":" + std::to_string(e.attempts) +
                                    ",\"catches\":" + std::to_string(e.catches) + "}");
                     break;

@@ -10,7 +10,7 @@ namespace brenvale::cli {
 // What one run of an event process did, as the game and the program saw it.
 struct EventRunCommon {
     runtime::Duration played{};
-    int catches = 0;        // fish the game kept
+    int catches = 0;  // fish the game kept
     int casts = 0;
     int freezes = 0;
     int watchdogStops = 0;  // stops that armed TmRestart
@@ -32,8 +32,8 @@ struct TournamentRunSummary : EventRunCommon {
 };
 
 struct LuckyLuresRunSummary : EventRunCommon {
-    int visits = 0;    // visits ended with their reward taken
-    int attempts = 0;  // attempts started
+    int visits = 0;                // visits ended with their reward taken
+    int attempts = 0;              // attempts started
     std::array<int, 4> tiers{};    // visits by the tier the game gave (0 … 3)
     std::array<int, 3> counted{};  // the tab's counters at the end (tier 1 … 3)
     int powerToggles = 0;

@@ -57,8 +57,9 @@ void connectCastOptionHandlers(forms::Form& f, std::function<void(bool)> resourc
         f.get("cxCheckBox66").setEnabled(on);
     });
 
-    f.get<CheckBox>("cxCheckBox41").propertiesChanged.connect(
-        [&f] { cxCheckBox41PropertiesChange(f); });
+    f.get<CheckBox>("cxCheckBox41").propertiesChanged.connect([&f] {
+        cxCheckBox41PropertiesChange(f);
+    });
 
     for (auto [list, edit] :
          {std::pair{"cxComboBox2", "cxMaskEdit2"}, std::pair{"cxComboBox5", "cxMaskEdit3"}}) {

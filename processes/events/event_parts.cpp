@@ -43,7 +43,8 @@ bool EventProcessBase::challengeCheck(bool forms::SharedState::*flag,
     if (checked(startTheChallenge) && p_.hooks.challengeResultCollect)
         p_.hooks.challengeResultCollect(castRuns <= 0);
     if (!s.KapismaBaslatildi || castRuns <= 0) return false;
-    if (auto* counter = p_.challengeForm.find<forms::MaskEdit>("cxMaskEdit3")) counter->setNumber(0);
+    if (auto* counter = p_.challengeForm.find<forms::MaskEdit>("cxMaskEdit3"))
+        counter->setNumber(0);
     if (p_.hooks.startChallengeCasts) p_.hooks.startChallengeCasts();
     stopAll();
     return true;

@@ -18,9 +18,9 @@ namespace {
 constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
 constexpr std::string_view kStartButton = "cxButton21000";
 // Powers 1 … 6 of the power bar: the option of each; power 4 has none (it is switched off).
-constexpr std::array<std::string_view, 6> kPowerOptions{
-    "cxCheckBoxGTGuc1", "cxCheckBoxGTGuc2", "cxCheckBoxGTGuc3",
-    "",                 "cxCheckBoxGTGuc5", "cxCheckBoxGTGuc6"};
+constexpr std::array<std::string_view, 6> kPowerOptions{"cxCheckBoxGTGuc1", "cxCheckBoxGTGuc2",
+                                                        "cxCheckBoxGTGuc3", "",
+                                                        "cxCheckBoxGTGuc5", "cxCheckBoxGTGuc6"};
 
 }  // namespace
 
@@ -301,9 +301,9 @@ void GrandTournamentProcess::roundEnd() {
 void connectGrandTournamentOptionHandlers(forms::Form& f,
                                           std::function<void()> showChallengeSettings) {
     using forms::CheckBox;
-    static constexpr std::array<std::string_view, 5> kPowers{
-        "cxCheckBoxGTGuc1", "cxCheckBoxGTGuc2", "cxCheckBoxGTGuc3", "cxCheckBoxGTGuc5",
-        "cxCheckBoxGTGuc6"};
+    static constexpr std::array<std::string_view, 5> kPowers{"cxCheckBoxGTGuc1", "cxCheckBoxGTGuc2",
+                                                             "cxCheckBoxGTGuc3", "cxCheckBoxGTGuc5",
+                                                             "cxCheckBoxGTGuc6"};
     auto& usePower = f.get<CheckBox>("cxCheckBox55");
     usePower.propertiesChanged.connect([&f, &usePower] {
         for (auto p : kPowers) f.get<CheckBox>(p).setChecked(false);

@@ -92,12 +92,14 @@ void addEventKeys(ScenarioKeys& keys) {
     keys.add(eventSwitch("tournament",
                          "the Grand Tournament event runs: its banner shows on the main screen",
                          [](S& s) -> bool& { return s.tournament.on; }));
-    keys.add(eventWhole("tournament_hearts", "hearts at the start, and the most there can be",
-                        [](S& s) -> int& { return s.tournament.hearts; }, 0, 20));
+    keys.add(eventWhole(
+        "tournament_hearts", "hearts at the start, and the most there can be",
+        [](S& s) -> int& { return s.tournament.hearts; }, 0, 20));
     keys.add(eventLength("tournament_heart_refill", "one heart comes back this often",
                          [](S& s) -> Millis& { return s.tournament.heartRefill; }));
-    keys.add(eventWhole("tournament_wins_needed", "games won that win the tournament",
-                        [](S& s) -> int& { return s.tournament.winsNeeded; }, 1, 50));
+    keys.add(eventWhole(
+        "tournament_wins_needed", "games won that win the tournament",
+        [](S& s) -> int& { return s.tournament.winsNeeded; }, 1, 50));
     keys.add(eventLength("tournament_next", "a won tournament makes way for a new one after this",
                          [](S& s) -> Millis& { return s.tournament.nextTournament; }));
     keys.add(eventChance("tournament_win_chance",
@@ -113,7 +115,8 @@ void addEventKeys(ScenarioKeys& keys) {
               [](S& s, std::string_view v) -> std::optional<std::string> {
                   std::deque<bool> results;
                   for (const auto item : items(v)) {
-                      if (item != "won" && item != "lost") return "won and lost, separated by commas";
+                      if (item != "won" && item != "lost")
+                          return "won and lost, separated by commas";
                       results.push_back(item == "won");
                   }
                   s.tournament.results = std::move(results);
@@ -167,8 +170,9 @@ void addEventKeys(ScenarioKeys& keys) {
                   }
                   return std::nullopt;
               }});
-    keys.add(eventWhole("lucky_lures_attempts", "casts a visit gives",
-                        [](S& s) -> int& { return s.luckyLures.attempts; }, 1, 10));
+    keys.add(eventWhole(
+        "lucky_lures_attempts", "casts a visit gives",
+        [](S& s) -> int& { return s.luckyLures.attempts; }, 1, 10));
     keys.add({"lucky_lures_tier_weights",
               "relative weights of the tier a visit can reach: tiers 0, 1, 2, 3",
               [](const S& s) {

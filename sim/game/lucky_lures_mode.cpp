@@ -33,8 +33,8 @@ constexpr Rgb kButton{30, 120, 200};
 constexpr Rgb kBar{70, 70, 76};
 constexpr Rgb kBarFilled{220, 180, 40};
 constexpr Rgb kAttemptLeft{200, 200, 210};
-constexpr std::array<Rgb, 4> kResultBand{{{110, 110, 120}, {150, 110, 60}, {170, 170, 185},
-                                          {220, 180, 40}}};
+constexpr std::array<Rgb, 4> kResultBand{
+    {{110, 110, 120}, {150, 110, 60}, {170, 170, 185}, {220, 180, 40}}};
 
 Image inverted(const Image& picture) {
     Image out = picture;
@@ -141,8 +141,8 @@ bool LuckyLuresMode::pointerDown(Point p, bool fishingReady, bool home) {
     switch (state_) {
         case State::Home: {
             if (!scenario_.on || !home) return false;
-            const bool entered = entry_ == 1 ? pressedIn(p, 910, 660, 940, 710)
-                                             : pressedIn(p, 64, 522, 90, 548);
+            const bool entered =
+                entry_ == 1 ? pressedIn(p, 910, 660, 940, 710) : pressedIn(p, 64, 522, 90, 548);
             if (!entered) return false;
             if (!inVisit_) startVisit();
             state_ = State::Screen;
@@ -217,7 +217,8 @@ void LuckyLuresMode::paintScreen(const DuelCanvas& c) const {
     for (int i = attempts_; i < scenario_.attempts; ++i)
         c.fill({700 + 16 * i, 100, 712 + 16 * i, 112}, kAttemptLeft);
     if (visitOver())
-        c.fill({400, 430, 880, 470}, kResultBand[static_cast<std::size_t>(std::clamp(tier_, 0, 3))]);
+        c.fill({400, 430, 880, 470},
+               kResultBand[static_cast<std::size_t>(std::clamp(tier_, 0, 3))]);
     c.fill({1100, 545, 1180, 570}, kButton);
     if (state_ == State::Panel) c.fill(kPanel, colourIn(boxes::kPreCastPanel));
 }

@@ -73,9 +73,9 @@ public:
     }
     // How an attempt's line ended.
     enum class LineEnd {
-        Kept,         // the fish was kept: the Lucky Lures screen is back
-        LineClosed,   // the broken-line message was closed: the Lucky Lures screen is back
-        Escaped,      // the fish got away: the attempt's cast screen stays until a tap
+        Kept,        // the fish was kept: the Lucky Lures screen is back
+        LineClosed,  // the broken-line message was closed: the Lucky Lures screen is back
+        Escaped,     // the fish got away: the attempt's cast screen stays until a tap
     };
     void lineEnded(LineEnd how);
     // The app closed or restarted: the visit is lost, the main screen comes back.

@@ -12,14 +12,14 @@ namespace brenvale::sim {
 namespace {
 
 constexpr std::array kAll{
-    boxes::kGreenBar,    boxes::kKeepButton,       boxes::kBiteSign,       boxes::kStrikeButton,
-    boxes::kGaugeLight,  boxes::kBlueBar,          boxes::kGreenPanel,     boxes::kBlueStrip,
-    boxes::kDarkStrip,   boxes::kYellowBanner,     boxes::kRedCorner,      boxes::kTakeColour,
-    boxes::kResourceRed, boxes::kProductionDialog, boxes::kBaitYellow,     boxes::kBaitWhite,
-    boxes::kBaitGrey,    boxes::kEmptyStar,        boxes::kRadarWhite,     boxes::kRadarTeal,
-    boxes::kRadarVivid,  boxes::kVariantMark,      boxes::kClassCommon,    boxes::kClassRare,
-    boxes::kClassEpic,   boxes::kClassMythical,    boxes::kClassLegendary, boxes::kClassSpecial,
-    boxes::kTournamentStart, boxes::kFinalSeconds, boxes::kTopTier, boxes::kPreCastPanel,
+    boxes::kGreenBar,        boxes::kKeepButton,       boxes::kBiteSign,       boxes::kStrikeButton,
+    boxes::kGaugeLight,      boxes::kBlueBar,          boxes::kGreenPanel,     boxes::kBlueStrip,
+    boxes::kDarkStrip,       boxes::kYellowBanner,     boxes::kRedCorner,      boxes::kTakeColour,
+    boxes::kResourceRed,     boxes::kProductionDialog, boxes::kBaitYellow,     boxes::kBaitWhite,
+    boxes::kBaitGrey,        boxes::kEmptyStar,        boxes::kRadarWhite,     boxes::kRadarTeal,
+    boxes::kRadarVivid,      boxes::kVariantMark,      boxes::kClassCommon,    boxes::kClassRare,
+    boxes::kClassEpic,       boxes::kClassMythical,    boxes::kClassLegendary, boxes::kClassSpecial,
+    boxes::kTournamentStart, boxes::kFinalSeconds,     boxes::kTopTier,        boxes::kPreCastPanel,
 };
 
 // The byte whose scaled value is s (0 … 99).

@@ -267,20 +267,16 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
     }
     colours_->zoneOff = inverted(pic("cxImageC_KaydirmaliBalikIbre"));
 
-    duel_ = std::make_unique<DuelMode>(runtime_, library_, scenario_.duel, scenario_.seed,
-                                       DuelMode::Host{[this] { changed(); },
-                                                      [this] {
-                                                          ++fightSerial_;
-                                                          ++biteSerial_;
-                                                          backToFishing();
-                                                      }});
     hunt_ = std::make_unique<BossHuntMode>(runtime_, library_, scenario_.hunt, scenario_.seed,
                                            BossHuntMode::Host{[this] { changed(); }});
+    // The modes' start and end of a match: whatever the line was doing ends.
     const auto resetFishing = [this] {
         ++fightSerial_;
         ++biteSerial_;
         backToFishing();
     };
+    duel_ = std::make_unique<DuelMode>(runtime_, library_, scenario_.duel, scenario_.seed,
+                                       DuelMode::Host{[this] { changed(); }, resetFishing});
     tournament_ = std::make_unique<TournamentMode>(
         runtime_, library_, scenario_.tournament, scenario_.seed,
         TournamentMode::Host{[this] { changed(); }, resetFishing,

@@ -15,14 +15,14 @@ namespace brenvale::sim {
 
 // What the tournament saw and did.
 enum class TournamentEventKind {
-    Opened,          // the tournament screen was opened from the main screen
-    GameStarted,     // a heart was spent
-    RoundEnded,      // the round-end sign came up: the game is over
-    TournamentWon,   // the last game needed was won
-    RepeatTaken,     // the repeat offer gave the lost game's heart back
-    HeartRefilled,   // a heart came back by itself
-    NewTournament,   // a won tournament made way for the next one
-    Left,            // the exit button
+    Opened,         // the tournament screen was opened from the main screen
+    GameStarted,    // a heart was spent
+    RoundEnded,     // the round-end sign came up: the game is over
+    TournamentWon,  // the last game needed was won
+    RepeatTaken,    // the repeat offer gave the lost game's heart back
+    HeartRefilled,  // a heart came back by itself
+    NewTournament,  // a won tournament made way for the next one
+    Left,           // the exit button
 };
 
 struct TournamentEvent {

@@ -168,12 +168,14 @@ TEST_F(EventsE2e, NoCastInTheRoundsFinalSeconds) {
     const auto castClicks = [&] {
         std::vector<long long> t;
         for (const auto& l : json)
-            if (l.find("\"x\":1154,\"y\":704") != std::string::npos) t.push_back(std::stoll(l.substr(5)));
+            if (l.find("\"x\":1154,\"y\":704") != std::string::npos)
+                t.push_back(std::stoll(l.substr(5)));
         return t;
     }();
     long long roundEnd = 0;
     for (const auto& l : json)
-        if (l.find("\"event\":\"round end\"") != std::string::npos) roundEnd = std::stoll(l.substr(5));
+        if (l.find("\"event\":\"round end\"") != std::string::npos)
+            roundEnd = std::stoll(l.substr(5));
     ASSERT_GT(roundEnd, 0);
     ASSERT_FALSE(castClicks.empty());
     for (const long long t : castClicks) {
@@ -220,7 +222,8 @@ TEST_F(EventsE2e, AFrozenTournamentIsRestartedAndResumed) {
     // Games go on after the recovery.
     long long resumedAt = 0;
     for (const auto& l : json)
-        if (l.find("\"event\":\"resume\"") != std::string::npos) resumedAt = std::stoll(l.substr(5));
+        if (l.find("\"event\":\"resume\"") != std::string::npos)
+            resumedAt = std::stoll(l.substr(5));
     int after = 0;
     for (const auto& l : json)
         if (l.find("\"event\":\"tournament game\"") != std::string::npos &&
@@ -308,7 +311,8 @@ TEST_F(EventsE2e, LuckyLuresIsResumedAfterARestart) {
     EXPECT_GE(jsonWith("\"event\":\"resume\",\"process\":\"lucky_lures\""), 1);
     long long resumedAt = 0;
     for (const auto& l : json)
-        if (l.find("\"event\":\"resume\"") != std::string::npos) resumedAt = std::stoll(l.substr(5));
+        if (l.find("\"event\":\"resume\"") != std::string::npos)
+            resumedAt = std::stoll(l.substr(5));
     int after = 0;
     for (const auto& l : json)
         if (l.find("\"event\":\"lucky lures visit\"") != std::string::npos &&

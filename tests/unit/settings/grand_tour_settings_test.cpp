@@ -56,13 +56,15 @@ struct GrandTourSettingsTest : ::testing::Test {
 
 TEST_F(GrandTourSettingsTest, TheDesignStateIsWrittenInTheFixedLayout) {
     ASSERT_TRUE(settings->GrandTourSettingsSave());
-    EXPECT_EQ(fileText(), std::string(kHeader) + "\r\n0\t1\t0\t0\t0\t0\t0\t\t0\t1\t0\t0\t0\t0\t1\r\n");
+    EXPECT_EQ(fileText(),
+              std::string(kHeader) + "\r\n0\t1\t0\t0\t0\t0\t0\t\t0\t1\t0\t0\t0\t0\t1\r\n");
 }
 
 TEST_F(GrandTourSettingsTest, SaveThenLoadRestoresEveryOption) {
     changeEverything();
     ASSERT_TRUE(settings->GrandTourSettingsSave());
-    EXPECT_EQ(fileText(), std::string(kHeader) + "\r\n1\t0\t0\t1\t0\t0\t1\t\t2\t1\t1\t1\t1\t1\t0\r\n");
+    EXPECT_EQ(fileText(),
+              std::string(kHeader) + "\r\n1\t0\t0\t1\t0\t0\t1\t\t2\t1\t1\t1\t1\t1\t0\r\n");
     const std::string saved = fileText();
     settings->GrandTourSettingsReset();
     EXPECT_FALSE(box("cxCheckBox55").checked());

@@ -93,7 +93,9 @@ TEST(ScenarioKeys, EachKeySetsWhatItSays) {
              return s.luckyLures.tierWeights == std::array<double, 4>{0, 0, 1, 1};
          }},
         {"lucky_lures_tiers=3,0",
-         [](const Scenario& s) { return s.luckyLures.tiers == std::deque<int>{3, 0}; }},
+         [](const Scenario& s) {
+             return s.luckyLures.tiers == std::deque<int>{3, 0};
+         }},
         {"lucky_lures_powers_on=2,5",
          [](const Scenario& s) {
              return s.luckyLures.powersOn == std::array<bool, 4>{false, true, false, true};
