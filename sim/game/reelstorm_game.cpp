@@ -270,6 +270,8 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
                                                           ++biteSerial_;
                                                           backToFishing();
                                                       }});
+    challenge_ = std::make_unique<ChallengeMode>(runtime_, library_, scenario_.challenge,
+                                                 DuelMode::Host{[this] { changed(); }, {}});
     eventLayout_ = scenario_.eventLayout;
     powers_ = scenario_.powersOn;
     baitOn_ = scenario_.baitOn;
@@ -334,6 +336,9 @@ void ReelstormGame::pointerDown(Point p) {
         return;
     }
     if (duel_->pointerDown(p, screen_ == Screen::Fishing && !baitListOpen_)) return;
+    if (!duel_->ownScreen() && !duel_->inMatch() &&
+        challenge_->pointerDown(p, screen_ == Screen::Fishing && !baitListOpen_))
+        return;
     switch (screen_) {
         case Screen::Fishing:
             pressOnFishing(p);
@@ -397,12 +402,14 @@ void ReelstormGame::pointerUp(Point p) {
         changed();
     }
     if (screen_ == Screen::SwipeFight && dragFrom_) judgeDrag(*dragFrom_, p);
+    if (dragFrom_) challenge_->drag(*dragFrom_, p);
     dragFrom_.reset();
 }
 
 void ReelstormGame::keyDown(int virtualKey) {
     if (frozen_ || virtualKey != kEscape) return;
     if (popups_.empty() && duel_->keyDown(virtualKey)) return;
+    if (popups_.empty() && challenge_->keyDown(virtualKey)) return;
     // Escape is the phone's back key: it closes what is in front.
     if (!popups_.empty()) {
         closePopup();
@@ -741,6 +748,7 @@ void ReelstormGame::crash(GameEventKind how) {
     ++freezeSerial_;
     note(how);
     duel_->reset();
+    challenge_->reset();
     screen_ = Screen::Home;
     loaded_ = false;
     popups_.clear();
@@ -757,6 +765,7 @@ void ReelstormGame::restartApp() {
     ++biteSerial_;
     note(GameEventKind::Relaunch);
     duel_->reset();
+    challenge_->reset();
     screen_ = Screen::Loading;
     loaded_ = false;
     popups_.clear();
@@ -878,8 +887,11 @@ void ReelstormGame::paint() const {
     painted_.push_back(Painted{version_, base, {}, true, scene});
     if (base != Base::Sea) return;
     Image& img = canvas_;
-    if (duel_->ownScreen()) {
-        duel_->paintScreen(duelCanvas(img));
+    if (duel_->ownScreen() || challenge_->ownScreen()) {
+        if (duel_->ownScreen())
+            duel_->paintScreen(duelCanvas(img));
+        else
+            challenge_->paintScreen(duelCanvas(img));
         if (!popups_.empty()) paintPopup(img, popups_.front());
         return;
     }
@@ -944,6 +956,7 @@ void ReelstormGame::paintFishing(Image& img) const {
     if (screen_ != Screen::Fishing) return;
     if (clear && !duel) blit(img, pic("cxImage_Cast"), 1068, 711);
     if (clear && !duel) duel_->paintHome(duelCanvas(img));
+    if (clear && !duel) challenge_->paintHome(duelCanvas(img));
 
     const int layout = eventLayout_ ? 1 : 0;
     const auto& xs = eventLayout_ ? kEventSlotX : kNormalSlotX;

@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/sim/game_surface.h"
 #include "runtime/runtime.h"
+#include "sim/game/challenge_mode.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
@@ -87,6 +88,8 @@ public:
     [[nodiscard]] const GameLog& log() const { return log_; }
     [[nodiscard]] DuelMode& duel() { return *duel_; }
     [[nodiscard]] const DuelMode& duel() const { return *duel_; }
+    [[nodiscard]] ChallengeMode& challenge() { return *challenge_; }
+    [[nodiscard]] const ChallengeMode& challenge() const { return *challenge_; }
     [[nodiscard]] GameLog& log() { return log_; }
 
     // Things a test or the demo can make happen at once.
@@ -165,6 +168,7 @@ private:
     std::shared_ptr<int> alive_;
     GameLog log_;
     std::unique_ptr<DuelMode> duel_;
+    std::unique_ptr<ChallengeMode> challenge_;
 
     Screen screen_ = Screen::Fishing;
     std::deque<PopupKind> popups_;

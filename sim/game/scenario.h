@@ -14,8 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "sim/game/fight_model.h"
+#include "sim/game/challenge_scenario.h"
 #include "sim/game/duel_scenario.h"
+#include "sim/game/fight_model.h"
 
 namespace brenvale::sim {
 
@@ -170,6 +171,8 @@ struct Scenario {
 
     // The duel mode.
     DuelScenario duel;
+    // The timed challenges.
+    ChallengeScenario challenge;
 };
 
 // splitmix64: the same numbers on every compiler and library.

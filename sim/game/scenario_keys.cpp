@@ -476,6 +476,7 @@ ScenarioKeys scenarioKeys(Millis runLength) {
     addFishingKeys(keys);
     addTroubleKeys(keys, runLength);
     addDuelKeys(keys);
+    addChallengeKeys(keys);
     return keys;
 }
 

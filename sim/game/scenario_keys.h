@@ -61,6 +61,9 @@ void addTroubleKeys(ScenarioKeys& keys, Millis runLength);
 // The duel mode's rows: how duels end, trophies, the event page's tasks, the fish cards.
 void addDuelKeys(ScenarioKeys& keys);
 
+// The timed challenges' rows: on/off, length, place, end sign, fish list.
+void addChallengeKeys(ScenarioKeys& keys);
+
 // Every mode's rows, for a run of `runLength`.
 [[nodiscard]] ScenarioKeys scenarioKeys(Millis runLength = std::chrono::hours(8));
 
