@@ -323,7 +323,7 @@ int cmdCapture(const Args& args, std::ostream& out) {
 }
 
 constexpr std::string_view kRunUsage =
-    "run cast|duel [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
+    "run cast|duel [--seed N] [--for DURATION] [--data-dir DIR] [--set [WINDOW.]CONTROL=VALUE ...] "
     "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
     "[--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
 

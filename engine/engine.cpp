@@ -265,14 +265,14 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     if (!p_.serviceClient) offlineClient_ = std::make_unique<features::NotConfiguredClient>();
     if (!p_.downloader) refusingDownloader_ = std::make_unique<RefusingDownloader>();
     online_ = std::make_unique<features::OnlineFeatures>(
-        app, features::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
-                                          *installation_, *pf.shell, *pf.userStore, library_,
-                                          p_.downloader ? *p_.downloader : *refusingDownloader_,
-                                          *verifier_, p_.dataFolder, features::programVersionText(),
-                                          [this] { return captureEmulator(); },
-                                          [this] { return p_.timeOfDayAt(p_.runtime.now()); },
-                                          features::newGuidText, std::move(p_.helpPictures),
-                                          [this](vision::Region r) { return emulatorOwnSurface(r); }});
+        app, features::OnlineDependencies{
+                 p_.serviceClient ? *p_.serviceClient : *offlineClient_, *installation_, *pf.shell,
+                 *pf.userStore, library_, p_.downloader ? *p_.downloader : *refusingDownloader_,
+                 *verifier_, p_.dataFolder, features::programVersionText(),
+                 [this] { return captureEmulator(); },
+                 [this] { return p_.timeOfDayAt(p_.runtime.now()); }, features::newGuidText,
+                 std::move(p_.helpPictures),
+                 [this](vision::Region r) { return emulatorOwnSurface(r); }});
 
     adapters_ = std::make_unique<Adapters>(*readers_, *discovery_, *pf.windows, state, *online_,
                                            library_, p_.timeOfDayAt);
@@ -300,6 +300,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         duelHooks.showRunAsAdministrator = p_.castHooks.showRunAsAdministrator;
     if (!duelHooks.restartResourceTimer)
         duelHooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
+    fillChallengeHooks(duelHooks);
     duel_ = std::make_unique<processes::DuelProcess>(processes::DuelParts{
         *actions_, *watchdog_, main, app.form("TFmCupDrop"), *pf.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
@@ -315,12 +316,14 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [this](const forms::Table& rows) { fishOrder_->setOrder(rows); },
         [this] { fishOrder_->cxButton2Click(); }, app.dialogs(), p_.dataFolder});
     settings::connectDuelSettingsMenu(app.form("TDmKontrol"), *duelSettings_);
+    wireChallenge();
     wireRestart();
 }
 
 void Engine::fillCastHooks() {
     auto& hooks = p_.castHooks;
     Application& app = p_.app;
+    fillChallengeCastHooks();
     if (!hooks.showRunAsAdministrator)
         hooks.showRunAsAdministrator = [&app] {
             auto& advice = app.form(kAdminWindow);

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
+#include "processes/challenge/challenge_scheduler.h"
 #include "processes/duel/duel_process.h"
 #include "processes/duel/fish_selection.h"
 #include "runtime/runtime.h"
@@ -98,6 +99,15 @@ public:
     [[nodiscard]] supervision::Watchdog& watchdog() { return *watchdog_; }
     [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
     [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
+    [[nodiscard]] processes::ChallengeScheduler& challenge() { return *challenge_; }
+    // The challenge places recorded this run (`dxMemKapisma`).
+    [[nodiscard]] const std::vector<processes::ChallengePlace>& challengePlaces() const {
+        return places_;
+    }
+    // Told of each hand-over of challenge casts ("duel" → "cast" and back).
+    std::function<void(std::string_view from, std::string_view to)> onHandOver;
+    // A hand-over timer is running: the stopped process's successor starts when it fires.
+    [[nodiscard]] bool handOverPending();
     [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
@@ -119,6 +129,12 @@ private:
     class Adapters;
     // The steps Cast borrows from parts that are here; the caller's own hooks stay.
     void fillCastHooks();
+    // The challenge scheduler: Cast's and Duel's challenge steps, the hand-over timers.
+    void fillChallengeHooks(processes::DuelHooks& duel);
+    void fillChallengeCastHooks();
+    void wireChallenge();
+    runtime::Timer& handOverTimer(std::string_view name);
+    [[nodiscard]] runtime::Timer* findTimer(std::string_view name);
 
     EngineParts p_;
     vision::TemplateLibrary library_;
@@ -143,6 +159,8 @@ private:
     std::unique_ptr<processes::FishOrder> fishOrder_;
     std::unique_ptr<processes::DuelProcess> duel_;
     std::unique_ptr<settings::DuelSettings> duelSettings_;
+    std::unique_ptr<processes::ChallengeScheduler> challenge_;
+    std::vector<processes::ChallengePlace> places_;  // dxMemKapisma: lives for the run
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
+#include "forms/controls.h"
 #include "forms/form.h"
 #include "processes/cast/reward_popups.h"
 #include "runtime/runtime.h"
+#include "runtime/timer.h"
 #include "supervision/game_actions.h"
 
 namespace brenvale::processes {
@@ -45,6 +48,18 @@ public:
     bool reselectionCheck(bool castChallengeChecked);
 
     [[nodiscard]] int castRuns() const;
+
+    // One process that hands its challenge casts over to Cast: its flag and the timer that
+    // starts it again.
+    struct HandOver {
+        bool forms::SharedState::*flag;
+        runtime::Timer* back;  // null: that process is not in this version
+    };
+    // Cast's challenge step of a pass: collects an ended challenge for Cast's own "Start the
+    // Challenge ", counts the challenge casts, ends them on the configured score or star value,
+    // and hands back to the process whose casts these were (its timer, then the stop).
+    void castChallengeStep(bool castChallengeChecked, std::string_view lastScore, int lastStars,
+                           forms::CheckBox& castFastClaim, std::span<const HandOver> handOvers);
 
 private:
     [[nodiscard]] bool test(std::string_view name) const;

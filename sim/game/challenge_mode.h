@@ -44,6 +44,7 @@ public:
     [[nodiscard]] int enteredFish() const { return enteredFish_; }
     [[nodiscard]] int minutesLeft() const;
     [[nodiscard]] const std::vector<ChallengeEvent>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
     // The player's place from now on (a test's way to drop out of the top 10).
     void setPlace(int place) { scenario_.place = place; }
 
