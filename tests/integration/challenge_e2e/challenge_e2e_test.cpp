@@ -107,5 +107,60 @@ TEST_F(ChallengeE2e, DontChooseFishCollectsWithoutEnteringOrHandingOver) {
     EXPECT_TRUE(handOvers.empty());
 }
 
+// Cast with its own "Start the Challenge " and a check every 2 minutes, in a challenge that does
+// not end during the run: the first check enters (no rank mark yet); later checks enter again
+// only while the place is outside the top 10.
+TEST_F(ChallengeE2e, CastChoosesTheFishAgainOnlyOutsideTheTopTen) {
+    struct Case {
+        int place;
+        bool again;
+    };
+    for (const Case c : {Case{15, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.place);
+        json.clear();
+        auto g = challengeGame();
+        g.challenge.length = 2h;
+        g.challenge.place = c.place;
+        make(g);
+        set("cxCheckBox29", "0");
+        set("cxCheckBox28", "1");
+        set("TFmKapisma.cxMaskEdit4", "2");
+        const auto s = run->play(12min);
+        EXPECT_EQ(s.endedBy, "time");
+        if (c.again)
+            EXPECT_GE(jsonWith("\"event\":\"entry\""), 3);
+        else
+            EXPECT_EQ(jsonWith("\"event\":\"entry\""), 1);
+    }
+}
+
+// The mystery fish is passed over to the right; when it is the list's last fish it cannot be,
+// and the wrong choice stops everything with its message.
+TEST_F(ChallengeE2e, TheMysteryFishIsSkippedAndAWrongChoiceStops) {
+    struct Case {
+        int firstFish;
+        bool stops;
+        int entered;
+    };
+    for (const Case c : {Case{3, false, 4}, Case{7, true, 7}}) {
+        SCOPED_TRACE(c.firstFish);
+        json.clear();
+        auto g = challengeGame();
+        g.challenge.length = 2h;
+        g.challenge.fishCount = 8;
+        g.challenge.firstFish = c.firstFish;
+        g.challenge.mysteryFish = c.firstFish;
+        make(g);
+        set("cxCheckBox29", "0");
+        set("cxCheckBox28", "1");
+        set("TFmKapisma.cxMaskEdit4", "2");
+        const auto s = run->play(6min);
+        EXPECT_EQ(run->game().challenge().enteredFish(), c.entered);
+        EXPECT_EQ(jsonWith("The wrong fish has been selected. Please contact us via Live Chat."),
+                  c.stops ? 1 : 0);
+        EXPECT_EQ(s.endedBy, c.stops ? "process" : "time");
+    }
+}
+
 }  // namespace
 }  // namespace brenvale
