@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "engine/engine.h"
 #include "forms/controls.h"
+#include "processes/challenge/challenge_window.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::app {
@@ -51,6 +52,7 @@ void Engine::wireChallenge() {
         {},
         {}});
 
+    processes::connectChallengeWindowHandlers(window);
     app.timer("TmTekrarBalikSec", kChallengeWindow).setHandler([&window] {
         auto& seconds = window.get<forms::MaskEdit>("cxMaskEdit5");
         seconds.setNumber(seconds.numberOr(0) + 1);
