@@ -681,6 +681,39 @@ void buildMainForm(forms::Form& f) {
     f.add<Label>(str(mc::ServiceStatus), "");
 }
 
+// ---- "Challenge Settings": the challenge scheduler's options -----------------------------------
+static void buildChallengeWindow(forms::Form& f) {
+    std::vector<std::string> fishCounts;
+    for (int i = 0; i <= 30; ++i) fishCounts.push_back(std::to_string(i));
+    combo(f, "cxRadioGroup2", "Fish to choose", {"Don't choose fish.", "Challenge Fish"}, 1);
+    combo(f, "cxComboBox2", "Select the fish from the left", fishCounts, 0);
+    combo(f, "cxComboBox3", "Select the fish from the right", fishCounts, 0);
+    f.add<CheckBox>("cxCheckBox2", "Scroll to the far left");
+    button(f, "cxButton2", "TEST");
+    f.add<CheckBox>("cxCheckBox3", "Prevent the mysteryious fish from being selected.")
+        .setChecked(true);
+    f.add<CheckBox>("cxCheckBox1",
+                    "Select the challenge fish again if not in the top 10 in the challenge.")
+        .setChecked(true);
+    edit(f, "cxMaskEdit4", "Checked every 6 minutes", "6", false);
+    edit(f, "cxMaskEdit5", "", "0", false);
+    edit(f, "cxMaskEdit2", "Number of Cast runs.", "0");
+    edit(f, "cxMaskEdit3", "", "0", false);
+    const char* powers[][2] = {{"cxCheck_R1_P1", "WEIGHT"},
+                               {"cxCheck_R1_P2", "CATCH CHANCE"},
+                               {"cxCheck_R1_P3", "SPEED"},
+                               {"cxCheck_R1_P5", "LUCK"},
+                               {"cxCheck_R1_P6", "PRO LINE"}};
+    for (const auto& p : powers) f.add<CheckBox>(p[0], p[1]).setEnabled(false);
+    f.add<CheckBox>("cxCheckBox41", "Fast Claim");
+    for (int n = 11; n <= 15; ++n)
+        f.add<CheckBox>("cxCheckBox" + std::to_string(49 + n), std::to_string(n)).setEnabled(false);
+    edit(f, "cxMaskEdit1", "When fish of the specified score value are caught.", "0")
+        .setEnabled(false);
+    button(f, "cxButton13", "Reset");
+    button(f, "cxButton1", "CLOSE");
+}
+
 std::vector<std::unique_ptr<forms::Form>> createWindows() {
     std::vector<std::unique_ptr<forms::Form>> out;
     for (std::string_view name : kWindowOrder) {
@@ -688,8 +721,7 @@ std::vector<std::unique_ptr<forms::Form>> createWindows() {
         if (name == "TFmMain") {
             buildMainForm(*form);
         } else if (name == "TFmKapisma") {
-            // The challenge window's counter; the challenge scheduler owns the rest.
-            edit(*form, "cxMaskEdit3", "", "0");
+            buildChallengeWindow(*form);
         } else if (name == "TDmKontrol") {
             buildSettingsMenus(*form);
         } else if (name == "TFmFbRadarDegerleri") {

@@ -73,9 +73,15 @@ std::filesystem::path freshDataDir() {
     throw std::runtime_error("could not make a data folder under the temporary folder");
 }
 
+// "CONTROL" on whichever window has it, or "WINDOW.CONTROL" (TFmKapisma.cxMaskEdit2) on that
+// window, for the names several windows share.
 forms::Control* findControl(const app::Application& app, std::string_view name) {
+    const auto dot = name.find('.');
+    const std::string_view window = dot == std::string_view::npos ? "" : name.substr(0, dot);
+    const std::string_view control = dot == std::string_view::npos ? name : name.substr(dot + 1);
     for (const auto& w : app.windows())
-        if (auto* c = w->find<forms::Control>(name)) return c;
+        if (window.empty() || w->name() == window)
+            if (auto* c = w->find<forms::Control>(control)) return c;
     return nullptr;
 }
 
@@ -157,6 +163,10 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
         .get<features::TableGrid>(features::records_controls::Grid)
         .changed.connect([this] { onRecordsChanged(); });
 
+    engine_->onHandOver = [this](std::string_view from, std::string_view to) {
+        emit(head(ms(), "handover") + ",\"from\":" + jsonText(std::string(from)) +
+             ",\"to\":" + jsonText(std::string(to)) + ",\"reason\":\"challenge\"}");
+    };
     app_->stoppedFor.connect([this](const std::string& reason, bool) {
         ++totals_.stops;
         ++totals_.stopReasons[reason];
@@ -359,6 +369,28 @@ void SimulatedCast::drainGame() {
         }
     }
     log.clear();
+    auto& challenge = world_->game().challenge();
+    for (const auto& e : challenge.events()) {
+        const long long t = e.at.count();
+        switch (e.kind) {
+            case sim::ChallengeEventKind::Ended:
+                ++totals_.challengeEnds;
+                emit(head(t, "challenge_end") + ",\"place\":" + std::to_string(e.place) + "}");
+                break;
+            case sim::ChallengeEventKind::Placed:
+                ++totals_.challengePlaces;
+                emit(head(t, "place") + ",\"place\":" + std::to_string(e.place) + "}");
+                break;
+            case sim::ChallengeEventKind::Entered:
+                ++totals_.challengeEntries;
+                emit(head(t, "entry") + ",\"fish\":" + std::to_string(e.fish) +
+                     ",\"mystery\":" + (e.mystery ? "true" : "false") + "}");
+                break;
+            default:
+                break;
+        }
+    }
+    challenge.clearEvents();
 }
 
 void SimulatedCast::drain() {

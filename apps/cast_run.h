@@ -37,16 +37,19 @@ struct CatchSeen {
 
 struct CastRunSummary {
     runtime::Duration played{};
-    int catches = 0;        // rows added to Fish Records
-    int keptByGame = 0;     // "catch kept" in the game's log
-    int casts = 0;          // casts the game saw
-    int popupsClosed = 0;   // pop-ups and green packs the game saw closed
-    int freezes = 0;        // freezes that began
-    int thawed = 0;         // of those, the ones that ended by themselves
-    int freezesCaught = 0;  // stops the user did not ask for while the game was frozen
-    int crashes = 0;        // the app crashed to the emulator's home screen
-    int watchdogStops = 0;  // every stop that armed TmRestart
-    int stops = 0;          // every stop the user did not ask for, by reason below
+    int catches = 0;           // rows added to Fish Records
+    int keptByGame = 0;        // "catch kept" in the game's log
+    int casts = 0;             // casts the game saw
+    int popupsClosed = 0;      // pop-ups and green packs the game saw closed
+    int freezes = 0;           // freezes that began
+    int thawed = 0;            // of those, the ones that ended by themselves
+    int freezesCaught = 0;     // stops the user did not ask for while the game was frozen
+    int crashes = 0;           // the app crashed to the emulator's home screen
+    int watchdogStops = 0;     // every stop that armed TmRestart
+    int challengeEnds = 0;     // the game's challenges that ran out
+    int challengePlaces = 0;   // places the program collected
+    int challengeEntries = 0;  // challenges the program entered
+    int stops = 0;             // every stop the user did not ask for, by reason below
     std::map<std::string, int> stopReasons;
     int restarts = 0;        // restart recoveries the program began
     int resumes = 0;         // processes the recoveries started again

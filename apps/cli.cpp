@@ -332,7 +332,7 @@ constexpr std::array<std::string_view, 6> kRunProcesses{
     "cast", "duel", "boss-hunt", "fishing-battle", "grand-tournament", "lucky-lures"};
 
 constexpr std::string_view kRunUsage =
-    "run PROCESS [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
+    "run PROCESS [--seed N] [--for DURATION] [--data-dir DIR] [--set [WINDOW.]CONTROL=VALUE ...] "
     "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
     "[--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
 
@@ -596,7 +596,12 @@ int cmdRun(const Args& args, std::ostream& out) {
     if (duel) {
         if (!json)
             run->onJson = [&out, &clock](const std::string& line) {
-                if (line.find("\"event\":\"duel\"") == std::string::npos) return;
+                const bool shown = line.find("\"event\":\"duel\"") != std::string::npos ||
+                                   line.find("\"event\":\"challenge_end\"") != std::string::npos ||
+                                   line.find("\"event\":\"place\"") != std::string::npos ||
+                                   line.find("\"event\":\"entry\"") != std::string::npos ||
+                                   line.find("\"event\":\"handover\"") != std::string::npos;
+                if (!shown) return;
                 out << clock(std::chrono::milliseconds(std::stoll(line.substr(5)))) << "  " << line
                     << '\n';
             };
@@ -618,6 +623,9 @@ int cmdRun(const Args& args, std::ostream& out) {
                 << " thawed by themselves)\n"
                 << "  watchdog stops       " << d.watchdogStops << " (recoveries " << d.restarts
                 << ", " << d.resumes << " resumed Duel)\n"
+                << "  challenges           " << run->totals().challengeEnds << " ended, "
+                << run->totals().challengePlaces << " places collected, "
+                << run->totals().challengeEntries << " entered\n"
                 << "  wall time            " << wallMs << " ms\n"
                 << "  status line          " << d.statusLine << '\n';
         for (const auto& name : shows)

@@ -95,7 +95,9 @@ DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool resta
     end();
     // Each stop that armed TmRestart: the restart recovery, and the Duel process it resumes
     // ("duello"), run inside this pump until the next stop.
-    while (!timeUp && restartAfterWatchdog && restartTimer.enabled()) {
+    // A hand-over of challenge casts (to Cast and back to Duel) runs there too.
+    while (!timeUp &&
+           ((restartAfterWatchdog && restartTimer.enabled()) || run.engine().handOverPending())) {
         rt.pumpFor(restartTimer.interval() + 500ms);
         end();
     }

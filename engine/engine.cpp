@@ -301,6 +301,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         duelHooks.showRunAsAdministrator = p_.castHooks.showRunAsAdministrator;
     if (!duelHooks.restartResourceTimer)
         duelHooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
+    fillChallengeHooks(duelHooks);
     duel_ = std::make_unique<processes::DuelProcess>(processes::DuelParts{
         *actions_, *watchdog_, main, app.form("TFmCupDrop"), *pf.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
@@ -326,6 +327,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     processes::connectBossHuntOptionHandlers(main);
     buildEventProcesses();
     wireFishingBattle();
+    wireChallenge();
     wireRestart();
 }
 
@@ -439,6 +441,7 @@ void Engine::wireFishingBattle() {
 void Engine::fillCastHooks() {
     auto& hooks = p_.castHooks;
     Application& app = p_.app;
+    fillChallengeCastHooks();
     if (!hooks.showRunAsAdministrator)
         hooks.showRunAsAdministrator = [&app] {
             auto& advice = app.form(kAdminWindow);

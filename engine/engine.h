@@ -19,6 +19,7 @@
 #include "processes/boss_hunt/boss_hunt_process.h"
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
+#include "processes/challenge/challenge_scheduler.h"
 #include "processes/duel/duel_process.h"
 #include "processes/duel/fish_selection.h"
 #include "processes/events/grand_tournament_process.h"
@@ -112,6 +113,15 @@ public:
     [[nodiscard]] processes::CastProcess& cast() { return *cast_; }
     [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
     [[nodiscard]] processes::BossHuntProcess& bossHunt() { return *bossHunt_; }
+    [[nodiscard]] processes::ChallengeScheduler& challenge() { return *challenge_; }
+    // The challenge places recorded this run (`dxMemKapisma`).
+    [[nodiscard]] const std::vector<processes::ChallengePlace>& challengePlaces() const {
+        return places_;
+    }
+    // Told of each hand-over of challenge casts ("duel" → "cast" and back).
+    std::function<void(std::string_view from, std::string_view to)> onHandOver;
+    // A hand-over timer is running: the stopped process's successor starts when it fires.
+    [[nodiscard]] bool handOverPending();
     [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
     [[nodiscard]] processes::FishingBattleProcess& fishingBattle() { return *battle_; }
     [[nodiscard]] processes::RoundPowers& roundPowers() { return *roundPowers_; }
@@ -142,6 +152,12 @@ private:
     // The Grand Tournament and Lucky Lures, their tabs' handlers and the Grand Tournament
     // settings menu.
     void buildEventProcesses();
+    // The challenge scheduler: Cast's and Duel's challenge steps, the hand-over timers.
+    void fillChallengeHooks(processes::DuelHooks& duel);
+    void fillChallengeCastHooks();
+    void wireChallenge();
+    runtime::Timer& handOverTimer(std::string_view name);
+    [[nodiscard]] runtime::Timer* findTimer(std::string_view name);
 
     EngineParts p_;
     vision::TemplateLibrary library_;
@@ -174,6 +190,8 @@ private:
     std::unique_ptr<processes::RoundPowers> roundPowers_;
     std::unique_ptr<processes::FishingBattleProcess> battle_;
     std::unique_ptr<settings::FisBatSettings> fisBatSettings_;
+    std::unique_ptr<processes::ChallengeScheduler> challenge_;
+    std::vector<processes::ChallengePlace> places_;  // dxMemKapisma: lives for the run
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;

@@ -295,6 +295,8 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
                          },
                          [this] { return powers_; },
                          [this] { return screen_ != Screen::Fishing; }});
+    challenge_ = std::make_unique<ChallengeMode>(runtime_, library_, scenario_.challenge,
+                                                 DuelMode::Host{[this] { changed(); }, {}});
     eventLayout_ = scenario_.eventLayout;
     powers_ = scenario_.powersOn;
     baitOn_ = scenario_.baitOn;
@@ -364,6 +366,7 @@ void ReelstormGame::pointerDown(Point p) {
     }
     const bool ready = screen_ == Screen::Fishing && !baitListOpen_;
     if (duel_->pointerDown(p, ready)) return;
+    if (!duel_->ownScreen() && !duel_->inMatch() && challenge_->pointerDown(p, ready)) return;
     const bool home =
         ready && !duel_->inMatch() && !duel_->ownScreen() && !eventMatch() && !modeScreen();
     if (!lucky_->inAttempt() && tournament_->pointerDown(p, ready, home)) return;
@@ -444,12 +447,14 @@ void ReelstormGame::pointerUp(Point p) {
     }
     if (screen_ == Screen::Hunt) hunt_->pointerUp();
     if (screen_ == Screen::SwipeFight && dragFrom_) judgeDrag(*dragFrom_, p);
+    if (dragFrom_) challenge_->drag(*dragFrom_, p);
     dragFrom_.reset();
 }
 
 void ReelstormGame::keyDown(int virtualKey) {
     if (frozen_ || virtualKey != kEscape) return;
     if (popups_.empty() && duel_->keyDown(virtualKey)) return;
+    if (popups_.empty() && challenge_->keyDown(virtualKey)) return;
     // The event screens do not go back with the back key.
     if (popups_.empty() && modeScreen()) return;
     // Escape is the phone's back key: it closes what is in front.
@@ -743,7 +748,7 @@ bool ReelstormGame::eventMatch() const {
 
 bool ReelstormGame::modeScreen() const {
     return duel_->ownScreen() || tournament_->ownScreen() || lucky_->ownScreen() ||
-           battle_->ownScreen();
+           battle_->ownScreen() || challenge_->ownScreen();
 }
 
 void ReelstormGame::backToFishing() {
@@ -818,6 +823,7 @@ void ReelstormGame::crash(GameEventKind how) {
     tournament_->reset();
     lucky_->reset();
     battle_->reset();
+    challenge_->reset();
     screen_ = Screen::Home;
     loaded_ = false;
     popups_.clear();
@@ -838,6 +844,7 @@ void ReelstormGame::restartApp() {
     tournament_->reset();
     lucky_->reset();
     battle_->reset();
+    challenge_->reset();
     screen_ = Screen::Loading;
     loaded_ = false;
     popups_.clear();
@@ -983,6 +990,8 @@ void ReelstormGame::paint() const {
         if (tournament_->ownScreen()) tournament_->paintScreen(duelCanvas(img));
         if (lucky_->ownScreen()) lucky_->paintScreen(duelCanvas(img));
         if (battle_->ownScreen()) battle_->paintScreen(duelCanvas(img));
+        if (challenge_->ownScreen() && !duel_->ownScreen())
+            challenge_->paintScreen(duelCanvas(img));
         if (!popups_.empty()) paintPopup(img, popups_.front());
         return;
     }
@@ -1057,6 +1066,7 @@ void ReelstormGame::paintFishing(Image& img) const {
         tournament_->paintHome(duelCanvas(img));
         lucky_->paintHome(duelCanvas(img));
         battle_->paintLobby(duelCanvas(img));
+        challenge_->paintHome(duelCanvas(img));
     }
     // The event rounds and attempts have their own power and bait buttons.
     if (eventRound) return;

@@ -15,6 +15,7 @@
 #include "runtime/runtime.h"
 #include "sim/game/battle_mode.h"
 #include "sim/game/boss_hunt_mode.h"
+#include "sim/game/challenge_mode.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/lucky_lures_mode.h"
 #include "sim/game/number_painter.h"
@@ -91,6 +92,8 @@ public:
     [[nodiscard]] const GameLog& log() const { return log_; }
     [[nodiscard]] DuelMode& duel() { return *duel_; }
     [[nodiscard]] const DuelMode& duel() const { return *duel_; }
+    [[nodiscard]] ChallengeMode& challenge() { return *challenge_; }
+    [[nodiscard]] const ChallengeMode& challenge() const { return *challenge_; }
     [[nodiscard]] GameLog& log() { return log_; }
     [[nodiscard]] BossHuntMode& hunt() { return *hunt_; }
     [[nodiscard]] TournamentMode& tournament() { return *tournament_; }
@@ -191,6 +194,7 @@ private:
     std::unique_ptr<TournamentMode> tournament_;
     std::unique_ptr<LuckyLuresMode> lucky_;
     std::unique_ptr<BattleMode> battle_;
+    std::unique_ptr<ChallengeMode> challenge_;
 
     Screen screen_ = Screen::Fishing;
     std::deque<PopupKind> popups_;

@@ -16,6 +16,7 @@
 
 #include "sim/game/battle_scenario.h"
 #include "sim/game/boss_hunt_scenario.h"
+#include "sim/game/challenge_scenario.h"
 #include "sim/game/duel_scenario.h"
 #include "sim/game/event_scenario.h"
 #include "sim/game/fight_model.h"
@@ -173,6 +174,8 @@ struct Scenario {
     LuckyLuresScenario luckyLures;
     // The Fishing Battle mode.
     BattleScenario battle;
+    // The timed challenges.
+    ChallengeScenario challenge;
 };
 
 // splitmix64: the same numbers on every compiler and library.

@@ -479,6 +479,7 @@ ScenarioKeys scenarioKeys(Millis runLength) {
     addDuelKeys(keys);
     addBossHuntKeys(keys);
     addEventKeys(keys);
+    addChallengeKeys(keys);
     return keys;
 }
 

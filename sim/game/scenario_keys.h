@@ -68,6 +68,9 @@ void addBossHuntKeys(ScenarioKeys& keys);
 // The rows of the event modes: the Grand Tournament and Lucky Lures (event_keys.cpp).
 void addEventKeys(ScenarioKeys& keys);
 
+// The timed challenges' rows: on/off, length, place, end sign, fish list.
+void addChallengeKeys(ScenarioKeys& keys);
+
 // Every mode's rows, for a run of `runLength`.
 [[nodiscard]] ScenarioKeys scenarioKeys(Millis runLength = std::chrono::hours(8));
 

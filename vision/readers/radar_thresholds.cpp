@@ -70,8 +70,13 @@ int RadarThresholds::RadarClassRecordThreshold(std::string_view fishClass) {
     for (std::size_t i = 0; i < kClasses.size(); ++i) {
         if (kClasses[i] != fishClass) continue;
         const ClassRecordControls& c = p_.classes[i];
-        const int threshold = reducedByFraction(p_.state.KapismaBalikDegeriYakalanan,
-                                                percentOf(c.cxComboBox_FishRecordDusurulecek));
+        // An unread record (0) would make every radar value pass: the threshold stays.
+        const int record = p_.state.KapismaBalikDegeriYakalanan;
+        if (record <= 0) return static_cast<int>(c.cxMaskE_RadarTopValue.numberOr(0));
+        // A list with no item chosen takes nothing off the record.
+        const auto& percent = c.cxComboBox_FishRecordDusurulecek;
+        const int threshold = reducedByFraction(
+            record, percent.itemIndex() < 0 ? DecimalFraction{0, 1} : percentOf(percent));
         c.cxMaskE_RadarTopValue.setNumber(threshold);
         if (p_.RadarFishValuesUpdate) p_.RadarFishValuesUpdate();
         return threshold;

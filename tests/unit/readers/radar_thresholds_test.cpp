@@ -123,12 +123,22 @@ TEST(RadarClassRecordThreshold, WritesTheClassThenUpdatesTheFishValues) {
     EXPECT_EQ(rig.updates, 6);
 }
 
-TEST(RadarClassRecordThreshold, AComboWithoutAPercentageIsAClearError) {
+TEST(RadarClassRecordThreshold, AListWithNoItemChosenTakesNothingOff) {
     ThresholdRig rig;
+    rig.state.KapismaBalikDegeriYakalanan = 125;
     rig.classCombos[0]->setItemIndex(-1);
     RadarThresholds t = rig.thresholds();
-    EXPECT_THROW((void)t.RadarClassRecordThreshold("common"), std::invalid_argument);
-    EXPECT_EQ(rig.classEdits[0]->text(), "");
+    EXPECT_EQ(t.RadarClassRecordThreshold("common"), 125);
+    EXPECT_EQ(rig.classEdits[0]->text(), "125");
+}
+
+TEST(RadarClassRecordThreshold, AnUnreadRecordLeavesTheThresholdAsItWas) {
+    ThresholdRig rig;
+    rig.classEdits[2]->setNumber(480);
+    RadarThresholds t = rig.thresholds();
+    EXPECT_EQ(t.RadarClassRecordThreshold("epic"), 480);
+    EXPECT_EQ(rig.classEdits[2]->text(), "480");
+    EXPECT_EQ(rig.updates, 0);
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// Challenges taken part in from Duel on the simulated game, in virtual time, through the Engine as
+// the program wires it: the end collected, the next challenge entered, the challenge casts handed
+// over to Cast and back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "apps/cli.h"
+#include "apps/duel_run.h"
+#include "forms/controls.h"
+
+namespace brenvale {
+namespace {
+
+using namespace std::chrono_literals;
+using cli::SimulatedCast;
+
+sim::Scenario challengeGame() {
+    sim::Scenario s;
+    s.seed = 11;
+    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
+    s.multiHookChance = 0.0;
+    s.duel.matchLength = 90s;
+    s.challenge.on = true;
+    s.challenge.length = 4min;
+    s.challenge.place = 4;
+    return s;
+}
+
+struct HandOverSeen {
+    std::string from;
+    std::string to;
+    std::size_t records = 0;  // Fish Records rows then
+    std::string casts;        // the challenge cast counter then
+};
+
+struct ChallengeE2e : ::testing::Test {
+    std::unique_ptr<SimulatedCast> run;
+    std::vector<std::string> json;
+    std::vector<HandOverSeen> handOvers;
+
+    void make(sim::Scenario scenario) {
+        SimulatedCast::Options o;
+        o.scenario = std::move(scenario);
+        run = std::make_unique<SimulatedCast>(std::move(o));
+        run->onJson = [this](const std::string& line) { json.push_back(line); };
+        run->startUp();
+        set("cxCheckBoxBaitDuel", "0");
+        set("cxCheckBox59", "0");
+        set("cxCheckBox29", "1");  // "Start the Challenge" on the DUEL page
+        auto told = run->engine().onHandOver;
+        run->engine().onHandOver = [this, told](std::string_view from, std::string_view to) {
+            handOvers.push_back({std::string(from), std::string(to),
+                                 run->engine().fishRecords().recordCount(),
+                                 run->controlValue("TFmKapisma.cxMaskEdit3").value_or("?")});
+            if (told) told(from, to);
+        };
+    }
+    void set(std::string_view name, std::string_view value) {
+        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
+    }
+    [[nodiscard]] int jsonWith(std::string_view text) const {
+        return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
+    }
+    void TearDown() override {
+        if (!HasFailure()) return;
+        for (std::size_t i = 0; i < json.size(); ++i)
+            std::printf("%s\n", json[i].c_str());
+    }
+};
+
+TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBack) {
+    make(challengeGame());
+    set("TFmKapisma.cxMaskEdit2", "2");  // "Number of Cast runs."
+    const auto s = cli::playDuel(*run, 25min);
+    EXPECT_EQ(s.endedBy, "time");
+    ASSERT_GE(handOvers.size(), 2u);
+    EXPECT_EQ(handOvers[0].from, "duel");
+    EXPECT_EQ(handOvers[0].to, "cast");
+    EXPECT_EQ(handOvers[1].from, "cast");
+    EXPECT_EQ(handOvers[1].to, "duel");
+    // Two casts for the challenge; the third pass's step hands back before casting.
+    EXPECT_EQ(handOvers[1].records - handOvers[0].records, 2u);
+    EXPECT_GE(run->engine().challengePlaces().size(), 1u);
+    EXPECT_GE(jsonWith("\"event\":\"place\",\"place\":0"), 1);
+    EXPECT_GE(jsonWith("\"event\":\"entry\""), 1);
+    EXPECT_GE(jsonWith(R"("event":"handover","from":"duel","to":"cast","reason":"challenge")"), 1);
+    EXPECT_GE(jsonWith(R"("event":"handover","from":"cast","to":"duel","reason":"challenge")"), 1);
+    // Duel plays on after the hand-back.
+    EXPECT_EQ(run->app().state().KullanicininSonBaslattigiIslem, "duel");
+    EXPECT_GE(s.duels, 2);
+}
+
+TEST_F(ChallengeE2e, DontChooseFishCollectsWithoutEnteringOrHandingOver) {
+    make(challengeGame());
+    set("TFmKapisma.cxMaskEdit2", "2");
+    set("TFmKapisma.cxRadioGroup2", "0");  // "Don't choose fish."
+    const auto s = cli::playDuel(*run, 12min);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_GE(jsonWith("\"event\":\"place\""), 1);
+    EXPECT_EQ(jsonWith("\"event\":\"entry\""), 0);
+    EXPECT_TRUE(handOvers.empty());
+}
+
+// Cast with its own "Start the Challenge " and a check every 2 minutes, in a challenge that does
+// not end during the run: the first check enters (no rank mark yet); later checks enter again
+// only while the place is outside the top 10.
+TEST_F(ChallengeE2e, CastChoosesTheFishAgainOnlyOutsideTheTopTen) {
+    struct Case {
+        int place;
+        bool again;
+    };
+    for (const Case c : {Case{15, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.place);
+        json.clear();
+        auto g = challengeGame();
+        g.challenge.length = 2h;
+        g.challenge.place = c.place;
+        make(g);
+        set("cxCheckBox29", "0");
+        set("cxCheckBox28", "1");
+        set("TFmKapisma.cxMaskEdit4", "2");
+        const auto s = run->play(12min);
+        EXPECT_EQ(s.endedBy, "time");
+        if (c.again)
+            EXPECT_GE(jsonWith("\"event\":\"entry\""), 3);
+        else
+            EXPECT_EQ(jsonWith("\"event\":\"entry\""), 1);
+    }
+}
+
+// The mystery fish is passed over to the right; when it is the list's last fish it cannot be,
+// and the wrong choice stops everything with its message.
+TEST_F(ChallengeE2e, TheMysteryFishIsSkippedAndAWrongChoiceStops) {
+    struct Case {
+        int firstFish;
+        bool stops;
+        int entered;
+    };
+    for (const Case c : {Case{3, false, 4}, Case{7, true, 7}}) {
+        SCOPED_TRACE(c.firstFish);
+        json.clear();
+        auto g = challengeGame();
+        g.challenge.length = 2h;
+        g.challenge.fishCount = 8;
+        g.challenge.firstFish = c.firstFish;
+        g.challenge.mysteryFish = c.firstFish;
+        make(g);
+        set("cxCheckBox29", "0");
+        set("cxCheckBox28", "1");
+        set("TFmKapisma.cxMaskEdit4", "2");
+        const auto s = run->play(6min);
+        EXPECT_EQ(run->game().challenge().enteredFish(), c.entered);
+        EXPECT_EQ(jsonWith("The wrong fish has been selected. Please contact us via Live Chat."),
+                  c.stops ? 1 : 0);
+        EXPECT_EQ(s.endedBy, c.stops ? "process" : "time");
+    }
+}
+
+}  // namespace
+}  // namespace brenvale

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/windows.h"
+#include "forms/controls.h"
+#include "processes/challenge/challenge_window.h"
+
+namespace brenvale::processes {
+namespace {
+
+using forms::CheckBox;
+using forms::ComboBox;
+using forms::MaskEdit;
+
+struct ChallengeWindow : ::testing::Test {
+    std::vector<std::unique_ptr<forms::Form>> windows = app::createWindows();
+    forms::Form& w = find();
+    forms::Form& find() {
+        for (auto& f : windows)
+            if (f->name() == "TFmKapisma") return *f;
+        throw std::logic_error("no TFmKapisma");
+    }
+    void SetUp() override { connectChallengeWindowHandlers(w); }
+    bool enabled(const char* n) { return w.get(n).enabled(); }
+    bool on(const char* n) { return w.get<CheckBox>(n).checked(); }
+};
+
+TEST_F(ChallengeWindow, DontChooseFishEmptiesAndDisablesTheFishChoice) {
+    w.get<ComboBox>("cxComboBox3").setItemIndex(4);
+    w.get<CheckBox>("cxCheckBox2").setChecked(true);
+    w.get<ComboBox>("cxRadioGroup2").setItemIndex(0);
+    EXPECT_EQ(w.get<ComboBox>("cxComboBox3").itemIndex(), 0);
+    EXPECT_FALSE(on("cxCheckBox2"));
+    for (const char* n : {"cxComboBox2", "cxComboBox3", "cxCheckBox2", "cxButton2"})
+        EXPECT_FALSE(enabled(n)) << n;
+    w.get<ComboBox>("cxRadioGroup2").setItemIndex(1);
+    for (const char* n : {"cxComboBox2", "cxComboBox3", "cxCheckBox2", "cxButton2"})
+        EXPECT_TRUE(enabled(n)) << n;
+}
+
+TEST_F(ChallengeWindow, ANonZeroFishCountEmptiesTheOtherList) {
+    w.get<ComboBox>("cxComboBox2").setItemIndex(3);
+    w.get<ComboBox>("cxComboBox3").setItemIndex(2);
+    EXPECT_EQ(w.get<ComboBox>("cxComboBox2").itemIndex(), 0);
+    w.get<ComboBox>("cxComboBox2").setItemIndex(5);
+    EXPECT_EQ(w.get<ComboBox>("cxComboBox3").itemIndex(), 0);
+}
+
+TEST_F(ChallengeWindow, CastRunsAndFastClaimEnableThePowersAndEndOptions) {
+    struct Case {
+        const char* runs;
+        bool fastClaim;
+        bool powers;
+        bool endOptions;
+    };
+    for (const Case c : {Case{"0", false, false, false}, Case{"3", false, true, true},
+                         Case{"3", true, true, false}}) {
+        SCOPED_TRACE(std::string(c.runs) + (c.fastClaim ? " fast claim" : ""));
+        w.get<CheckBox>("cxCheckBox41").setChecked(c.fastClaim);
+        w.get<MaskEdit>("cxMaskEdit2").setText(c.runs);
+        EXPECT_EQ(enabled("cxCheck_R1_P1"), c.powers);
+        EXPECT_EQ(enabled("cxCheck_R1_P6"), c.powers);
+        EXPECT_EQ(enabled("cxCheckBox60"), c.endOptions);
+        EXPECT_EQ(enabled("cxMaskEdit1"), c.endOptions);
+    }
+    w.get<CheckBox>("cxCheckBox41").setChecked(false);
+    w.get<MaskEdit>("cxMaskEdit1").setNumber(900);
+    w.get<CheckBox>("cxCheckBox41").setChecked(true);  // Fast Claim clears the end options
+    EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit1").text(), "0");
+}
+
+TEST_F(ChallengeWindow, OneStarOptionAtMostAndANewIntervalRestartsTheCount) {
+    w.get<MaskEdit>("cxMaskEdit2").setNumber(2);
+    w.get<CheckBox>("cxCheckBox61").setChecked(true);
+    w.get<CheckBox>("cxCheckBox63").setChecked(true);
+    EXPECT_FALSE(on("cxCheckBox61"));
+    EXPECT_TRUE(on("cxCheckBox63"));
+    w.get<MaskEdit>("cxMaskEdit5").setNumber(200);
+    w.get<MaskEdit>("cxMaskEdit4").setNumber(3);
+    EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit5").text(), "0");
+}
+
+}  // namespace
+}  // namespace brenvale::processes
