@@ -73,10 +73,36 @@ std::filesystem::path freshDataDir() {
     throw std::runtime_error("could not make a data folder under the temporary folder");
 }
 
+// A control by its name on whichever window has it first, or on the window named before a dot
+// ("TFmCupDrop.cxMaskEdit1": names repeat between windows).
 forms::Control* findControl(const app::Application& app, std::string_view name) {
+    if (const auto dot = name.find('.'); dot != std::string_view::npos) {
+        for (const auto& w : app.windows())
+            if (w->name() == name.substr(0, dot))
+                return w->find<forms::Control>(name.substr(dot + 1));
+        return nullptr;
+    }
     for (const auto& w : app.windows())
         if (auto* c = w->find<forms::Control>(name)) return c;
     return nullptr;
+}
+
+std::string countText(std::optional<long long> n) {
+    return n ? std::to_string(*n) : std::string("null");
+}
+
+std::string_view taskNoteEvent(processes::TaskNote::Kind kind) {
+    switch (kind) {
+        case processes::TaskNote::Kind::Advance:
+            return "task_advance";
+        case processes::TaskNote::Kind::Win:
+            return "task_win";
+        case processes::TaskNote::Kind::Finished:
+            return "task_done";
+        case processes::TaskNote::Kind::AllDone:
+            break;
+    }
+    return "tasks_done";
 }
 
 }  // namespace
@@ -174,6 +200,21 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
     engine_->recovery().resuming.connect([this](const std::string& process) {
         ++totals_.resumes;
         emit(head(ms(), "resume") + ",\"process\":" + jsonText(process) + "}");
+    });
+    engine_->handedOver.connect([this](const processes::Handover& h) {
+        ++totals_.handovers;
+        emit(head(ms(), "handover") + ",\"from\":" + jsonText(h.from) +
+             ",\"to\":" + jsonText(h.to) + ",\"trophies\":" + countText(h.trophies) + "}");
+        if (onNote)
+            onNote("hand-over from " + h.from + " to " + h.to + " at " + countText(h.trophies) +
+                   " trophies");
+    });
+    engine_->multipleDuel().noted.connect([this](const processes::TaskNote& n) {
+        std::string line = head(ms(), taskNoteEvent(n.kind));
+        if (n.kind != processes::TaskNote::Kind::AllDone)
+            line += ",\"task\":" + jsonText(n.task) + ",\"wins\":" + std::to_string(n.wins) +
+                    ",\"wanted\":" + std::to_string(n.wanted);
+        emit(line + "}");
     });
     engine_->runLog().onLine = [this](const std::string& line) {
         if (onNote) onNote("run log: " + line);

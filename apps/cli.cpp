@@ -323,9 +323,10 @@ int cmdCapture(const Args& args, std::ostream& out) {
 }
 
 constexpr std::string_view kRunUsage =
-    "run cast|duel [--seed N] [--for DURATION] [--data-dir DIR] [--set CONTROL=VALUE ...] "
-    "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
-    "[--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
+    "run cast|duel|multi-duel|cup-drop [--seed N] [--for DURATION] [--data-dir DIR] "
+    "[--set [WINDOW.]CONTROL=VALUE ...] [--show CONTROL ...] [--game KEY=VALUE ...] "
+    "[--task \"Task -N-:WINS\" ...] [--events jsonl] [--pack DIR] [--program-pack DIR] "
+    "[--preset \"EMULATOR:ICON\"]";
 
 #if BRENVALE_CLI_ENGINE
 // `run --help`: the options and every key of the simulated game's scenario.
@@ -342,9 +343,15 @@ int cmdRun(const Args& args, std::ostream& out) {
         printRunHelp(out);
         return 0;
     }
-    if (args.empty() || (args[0] != "cast" && args[0] != "duel"))
-        throw UsageError("run knows two processes: cast, duel");
-    const bool duel = args[0] == "duel";
+    const std::map<std::string_view, app::StartButton> duelFamily{
+        {"duel", app::StartButton::Duel},
+        {"multi-duel", app::StartButton::MultipleDuel},
+        {"cup-drop", app::StartButton::CupDrop}};
+    if (args.empty() || (args[0] != "cast" && duelFamily.count(args[0]) == 0))
+        throw UsageError("run knows four processes: cast, duel, multi-duel, cup-drop");
+    const bool duel = args[0] != "cast";
+    const bool multiDuel = args[0] == "multi-duel";
+    std::vector<DuelTask> tasks;
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
@@ -386,6 +393,13 @@ int cmdRun(const Args& args, std::ostream& out) {
             sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (a == "--show") {
             shows.push_back(value());
+        } else if (a == "--task") {
+            if (!multiDuel) throw UsageError("--task is for run multi-duel");
+            const std::string& v = value();
+            const auto task = parseDuelTask(v);
+            if (!task)
+                throw UsageError("--task: " + std::string(kDuelTaskForm) + ", not '" + v + "'");
+            tasks.push_back(*task);
         } else if (a == "--game") {
             games.push_back(value());
         } else if (a == "--help" || a == "-h") {
@@ -406,7 +420,14 @@ int cmdRun(const Args& args, std::ostream& out) {
     options.pack = pack;
     options.programPack = programPack;
     if (dataDir) options.dataDir = *dataDir;
+    if (multiDuel && tasks.empty() &&
+        (!dataDir || !std::filesystem::exists(*dataDir / settings::kMultipleDuelDataFile)))
+        throw UsageError(
+            "run multi-duel needs its tasks: --task \"Task -2-:3\" (repeatable), or a " +
+            std::string(settings::kMultipleDuelDataFile) + " in --data-dir");
     options.scenario = sim::playScenario(seed, length);
+    // The duel tasks start from the event page, as the user opens it before pressing F4.
+    if (multiDuel) options.scenario.duel.startOnEventPage = true;
     const auto keys = sim::scenarioKeys(length);
     for (const auto& g : games)
         if (auto e = keys.apply(options.scenario, g)) throw UsageError(*e);
@@ -453,6 +474,13 @@ int cmdRun(const Args& args, std::ostream& out) {
     run->dialogs().clearRecords();
     for (const auto& [name, v] : sets)
         if (auto e = run->setControl(name, v)) throw UsageError("--set: " + *e);
+    if (multiDuel) {
+        for (const auto& t : tasks) addDuelTask(*run, t);
+        const auto taskFile = run->dataDir() / settings::kMultipleDuelDataFile;
+        if (tasks.empty())
+            if (auto e = loadDuelTasks(*run, taskFile))
+                throw UsageError(taskFile.string() + ": " + *e);
+    }
 
     if (!json)
         out << "Brenvale plays the simulated Reelstorm (seed " << seed << ") for " << clock(length)
@@ -460,28 +488,43 @@ int cmdRun(const Args& args, std::ostream& out) {
     if (duel) {
         if (!json)
             run->onJson = [&out, &clock](const std::string& line) {
-                if (line.find("\"event\":\"duel\"") == std::string::npos) return;
+                // The duels, the hand-overs and the task list's steps.
+                if (line.find("\"event\":\"duel\"") == std::string::npos &&
+                    line.find("\"event\":\"handover\"") == std::string::npos &&
+                    line.find("\"event\":\"task") == std::string::npos)
+                    return;
                 out << clock(std::chrono::milliseconds(std::stoll(line.substr(5)))) << "  " << line
                     << '\n';
             };
         const auto wall = std::chrono::steady_clock::now();
-        const DuelRunSummary d = playDuel(*run, length);
+        const DuelRunSummary d = playDuelFamily(*run, duelFamily.at(args[0]), length);
         const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::steady_clock::now() - wall)
                                 .count();
         if (!json)
             out << "\nSummary after " << clock(d.played) << " of virtual time ("
-                << (d.endedBy == "time" ? "time is up" : "Duel stopped by itself") << "):\n"
+                << (d.endedBy == "time" ? "time is up" : "the process stopped by itself") << "):\n"
                 << "  duels                " << d.duels << " (won " << d.wins << ", lost "
                 << d.losses << ", forfeit " << d.forfeits << ")\n"
                 << "  fish choices         " << d.fishChoices << '\n'
                 << "  catches              " << d.catches << " (casts " << d.casts << ")\n"
-                << "  trophies             " << d.trophies << '\n'
+                << "  trophies             " << d.trophies << " (from " << d.trophiesAtStart
+                << ")\n"
+                << "  hand-overs           " << d.handovers << '\n'
                 << "  freezes              " << d.freezes << '\n'
                 << "  watchdog stops       " << d.watchdogStops << " (recoveries " << d.restarts
                 << ")\n"
                 << "  wall time            " << wallMs << " ms\n"
                 << "  status line          " << d.statusLine << '\n';
+        if (!json && multiDuel) {
+            const auto& t = run->engine().multipleDuel().dxMemData3();
+            out << "  tasks\n";
+            for (std::size_t r = 0; r < t.recordCount(); ++r)
+                out << "    " << t.text(r, "EventTask").value_or("") << "  wins "
+                    << t.integer(r, "Win").value_or(0) << ", wanted "
+                    << t.integer(r, "WonDuel").value_or(0)
+                    << (processes::taskFinished(t, r) ? "  (finished)" : "") << '\n';
+        }
         for (const auto& name : shows)
             out << name << '=' << run->controlValue(name).value_or("") << '\n';
         return 0;

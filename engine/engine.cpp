@@ -14,6 +14,7 @@
 #include "online/online_windows.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_pictures.h"
+#include "runtime/silent_abort.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
 namespace brenvale::app {
@@ -300,6 +301,15 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         duelHooks.showRunAsAdministrator = p_.castHooks.showRunAsAdministrator;
     if (!duelHooks.restartResourceTimer)
         duelHooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
+    if (!duelHooks.taskAdvance) duelHooks.taskAdvance = [this] { multipleDuel_->taskAdvance(); };
+    if (!duelHooks.countTaskWin) duelHooks.countTaskWin = [this] { multipleDuel_->countTaskWin(); };
+    if (!duelHooks.startCupDrop)
+        duelHooks.startCupDrop = [this, &app] {
+            const bool multiple = app.state().KullanicininSonBaslattigiIslem == "multiple_duel";
+            handedOver.emit(
+                {multiple ? "multiple_duel" : "duel", "cup_drop", trophyCount(multiple)});
+            app.timer("TmKapismaKupaDusurmeBaslat").start();
+        };
     duel_ = std::make_unique<processes::DuelProcess>(processes::DuelParts{
         *actions_, *watchdog_, main, app.form("TFmCupDrop"), *pf.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
@@ -315,7 +325,67 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [this](const forms::Table& rows) { fishOrder_->setOrder(rows); },
         [this] { fishOrder_->cxButton2Click(); }, app.dialogs(), p_.dataFolder});
     settings::connectDuelSettingsMenu(app.form("TDmKontrol"), *duelSettings_);
+    wireDuelFamily();
     wireRestart();
+}
+
+std::optional<long long> Engine::trophyCount(bool multipleDuel) const {
+    const auto& edit = multipleDuel ? p_.app.mainForm().get<forms::MaskEdit>("cxMaskEdit49")
+                                    : p_.app.form("TFmCupDrop").get<forms::MaskEdit>("cxMaskEdit3");
+    return edit.number();
+}
+
+void Engine::wireDuelFamily() {
+    Application& app = p_.app;
+    auto& main = app.mainForm();
+    auto& state = app.state();
+    multipleDuel_ = std::make_unique<processes::MultipleDuelTasks>(processes::MultipleDuelParts{
+        *actions_, main, app.form("TFmCupDrop"), app.timer("TmCokluDuelloBaslat"), *duel_});
+    app.setProcess(StartButton::MultipleDuel, [this] { multipleDuel_->cxButton10Click(); });
+    multipleDuelSettings_ =
+        std::make_unique<settings::MultipleDuelSettings>(settings::MultipleDuelSettingsParts{
+            main, multipleDuel_->grid(), [this] { multipleDuel_->cxButton23Click(); },
+            app.dialogs(), p_.dataFolder});
+    settings::connectMultipleDuelSettingsMenu(app.form("TDmKontrol"), *multipleDuelSettings_);
+
+    auto hooks = p_.cupDropHooks;
+    if (!hooks.resetToReady) hooks.resetToReady = [&app] { app.ResetToReady(); };
+    if (!hooks.handBackToDuel)
+        hooks.handBackToDuel = [this, &app] {
+            handedOver.emit({"cup_drop", "duel", trophyCount(false)});
+            app.timer("TmKapismaDuelBaslat").start();
+        };
+    if (!hooks.handBackToMultipleDuel)
+        hooks.handBackToMultipleDuel = [this, &app] {
+            handedOver.emit({"cup_drop", "multiple_duel", trophyCount(true)});
+            app.timer("TmCokluDuelloBaslat").start();
+        };
+    cupDrop_ = std::make_unique<processes::CupDropProcess>(processes::CupDropParts{
+        *actions_, *watchdog_, main, app.form("TFmCupDrop"), *p_.platform.system, app.dialogs(),
+        [&app](forms::Button& b) { app.armSpamGuard(b); },
+        [this] { return readers_->KupaDegeriYeni(); }, adapters_->emulator, adapters_->service,
+        cast_->rewards(), *duel_, std::move(hooks)});
+    app.setProcess(StartButton::CupDrop, [this] { cupDrop_->cxButton6000Click(); });
+
+    // The hand-over timers start the next process once the one that armed them has unwound.
+    app.timer("TmKapismaKupaDusurmeBaslat").setHandler([this, &app] {
+        app.timer("TmKapismaKupaDusurmeBaslat").stop();
+        try {
+            cupDrop_->run();
+        } catch (const runtime::SilentAbort&) {
+            // A stop: Cup Drop has unwound.
+        }
+    });
+    // After Cup Drop (and, with the challenges, after their casts) the Duel process again.
+    app.timer("TmKapismaDuelBaslat").setHandler([this, &app, &state] {
+        app.timer("TmKapismaDuelBaslat").stop();
+        state.KullanicininSonBaslattigiIslem = "duel";
+        try {
+            duel_->run();
+        } catch (const runtime::SilentAbort&) {
+            // A stop: Duel has unwound.
+        }
+    });
 }
 
 void Engine::fillCastHooks() {
@@ -359,6 +429,9 @@ void Engine::wireRestart() {
                                           app.timer("TmRetartTekrarBekleme", "TDmKontrol"), log});
     recovery_->setResume("cast", [this] { cast_->run(); });
     recovery_->setResume("duello", [this] { duel_->run(); });
+    recovery_->setResume("cup_drop", [this] { cupDrop_->run(); });
+    recovery_->setResume("coklu_duello",
+                         [&app] { app.startButton(StartButton::MultipleDuel).click(); });
     recovery_->recoveryStarted.connect([log, &main] {
         main.get<forms::StatusBar>(mc::StatusLine)
             .set(0, "Restarting the game", forms::colours::Navy);
@@ -446,9 +519,13 @@ Engine::~Engine() {
     // The Application outlives the engine: nothing it runs may reach the parts going now.
     p_.app.setProcess(StartButton::Cast, {});
     p_.app.setProcess(StartButton::Duel, {});
+    p_.app.setProcess(StartButton::MultipleDuel, {});
+    p_.app.setProcess(StartButton::CupDrop, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
-    for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {
+    for (const char* t :
+         {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay", "TmKapismaKupaDusurmeBaslat",
+          "TmKapismaDuelBaslat", "TmCokluDuelloBaslat"}) {
         p_.app.timer(t).stop();
         p_.app.timer(t).setHandler({});
     }

@@ -18,11 +18,14 @@
 #include "platform/platform.h"
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
+#include "processes/duel/cup_drop.h"
 #include "processes/duel/duel_process.h"
 #include "processes/duel/fish_selection.h"
+#include "processes/duel/multiple_duel.h"
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
 #include "settings/duel_settings.h"
+#include "settings/multiple_duel_settings.h"
 #include "supervision/diagnostic_images.h"
 #include "supervision/game_actions.h"
 #include "supervision/restart_page.h"
@@ -76,6 +79,9 @@ struct EngineParts {
     supervision::StuckLimits stuckLimits = {};
     // Steps of other families that the duel loop calls, and its observers.
     processes::DuelHooks duelHooks = {};
+    // Steps of other families that Cup Drop calls, and its observer; the hand-overs and the
+    // reset are the engine's own.
+    processes::CupDropHooks cupDropHooks = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -100,6 +106,11 @@ public:
     [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
     [[nodiscard]] processes::FishOrder& fishOrder() { return *fishOrder_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
+    [[nodiscard]] processes::MultipleDuelTasks& multipleDuel() { return *multipleDuel_; }
+    [[nodiscard]] settings::MultipleDuelSettings& multipleDuelSettings() {
+        return *multipleDuelSettings_;
+    }
+    [[nodiscard]] processes::CupDropProcess& cupDrop() { return *cupDrop_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
     [[nodiscard]] supervision::RestartRecovery& recovery() { return *recovery_; }
@@ -108,6 +119,9 @@ public:
     [[nodiscard]] supervision::RunLog& runLog() { return *runLog_; }
     // The catch list of the Fish Records window.
     [[nodiscard]] const forms::Table& fishRecords() const;
+
+    // Each automatic hand-over between the duelling processes and Cup Drop, as it is armed.
+    forms::Signal<const processes::Handover&> handedOver;
 
     // The full picture of the emulator window, for screenshots and uploads (a fresh capture).
     [[nodiscard]] vision::Image captureEmulator();
@@ -143,6 +157,9 @@ private:
     std::unique_ptr<processes::FishOrder> fishOrder_;
     std::unique_ptr<processes::DuelProcess> duel_;
     std::unique_ptr<settings::DuelSettings> duelSettings_;
+    std::unique_ptr<processes::MultipleDuelTasks> multipleDuel_;
+    std::unique_ptr<settings::MultipleDuelSettings> multipleDuelSettings_;
+    std::unique_ptr<processes::CupDropProcess> cupDrop_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;
@@ -151,6 +168,10 @@ private:
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
+    // The Multiple Duelling Task and Cup Drop beside the duel loop, and their hand-overs.
+    void wireDuelFamily();
+    // The hidden trophy count the Duel process (or the Multiple Duelling Task) keeps.
+    [[nodiscard]] std::optional<long long> trophyCount(bool multipleDuel) const;
     void wireRestart();
     void onStopFor(const std::string& reason, bool fault);
 };

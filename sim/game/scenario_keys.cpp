@@ -475,6 +475,7 @@ ScenarioKeys scenarioKeys(Millis runLength) {
     ScenarioKeys keys;
     addFishingKeys(keys);
     addTroubleKeys(keys, runLength);
+    addTrophyReadingKeys(keys);
     return keys;
 }
 

@@ -58,6 +58,9 @@ void addFishingKeys(ScenarioKeys& keys);
 // the game's icon place and the start-up pop-ups after a restart.
 void addTroubleKeys(ScenarioKeys& keys, Millis runLength);
 
+// Whether the duels' trophy counts can be read (the hand-overs between Duel and Cup Drop).
+void addTrophyReadingKeys(ScenarioKeys& keys);
+
 // Every mode's rows, for a run of `runLength`.
 [[nodiscard]] ScenarioKeys scenarioKeys(Millis runLength = std::chrono::hours(8));
 

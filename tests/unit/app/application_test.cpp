@@ -380,9 +380,9 @@ TEST_F(AppFixture, StartingAProcessThisVersionHasNotSaysSoOnEveryPath) {
     };
     bare.startButton(StartButton::BossHunt).click();
     EXPECT_EQ(status(), notHere("Boss Hunt"));
-    keys.press(vk::F4);
+    keys.press(vk::F7);
     runTo(100);
-    EXPECT_EQ(status(), notHere("Multiple Duelling Task"));
+    EXPECT_EQ(status(), notHere("Fishing Battle"));
     bare.trayEntryClicked(3);  // "Fishing Battle Start (F7)"
     EXPECT_EQ(status(), notHere("Fishing Battle"));
     bare.FormDestroy();
