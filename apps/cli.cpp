@@ -505,15 +505,17 @@ int cmdRun(const Args& args, std::ostream& out) {
             out << "\nSummary after " << clock(d.played) << " of virtual time ("
                 << (d.endedBy == "time" ? "time is up" : "the process stopped by itself") << "):\n"
                 << "  duels                " << d.duels << " (won " << d.wins << ", lost "
-                << d.losses << ", forfeit " << d.forfeits << ")\n"
+                << d.losses << ", forfeit " << d.forfeits << "; wins counted by Duel "
+                << d.countedWins << ")\n"
                 << "  fish choices         " << d.fishChoices << '\n'
                 << "  catches              " << d.catches << " (casts " << d.casts << ")\n"
                 << "  trophies             " << d.trophies << " (from " << d.trophiesAtStart
                 << ")\n"
                 << "  hand-overs           " << d.handovers << '\n'
-                << "  freezes              " << d.freezes << '\n'
+                << "  freezes              " << d.freezes << " (" << d.thawed
+                << " thawed by themselves)\n"
                 << "  watchdog stops       " << d.watchdogStops << " (recoveries " << d.restarts
-                << ")\n"
+                << ", " << d.resumes << " resumed the process)\n"
                 << "  wall time            " << wallMs << " ms\n"
                 << "  status line          " << d.statusLine << '\n';
         if (!json && multiDuel) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
 
 #include "app/windows.h"
 #include "forms/table_file.h"
@@ -124,10 +125,6 @@ DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtim
     while (!timeUp) {
         auto* next = armed();
         if (next == nullptr) break;
-        if (next == &restartTimer) {
-            ++s.watchdogStops;
-            ++s.restarts;
-        }
         rt.pumpFor(next->interval() + 500ms);
         end();
     }
@@ -141,6 +138,12 @@ DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtim
     s.casts = after.casts - before.casts;
     s.freezes = after.freezes - before.freezes;
     s.handovers = after.handovers - before.handovers;
+    s.thawed = after.thawed - before.thawed;
+    s.watchdogStops = after.watchdogStops - before.watchdogStops;
+    s.restarts = after.restarts - before.restarts;
+    s.resumes = after.resumes - before.resumes;
+    const std::string wins = app.mainForm().get<forms::Label>("cxLabel5").caption();
+    s.countedWins = std::atoi(wins.substr(wins.rfind(' ') + 1).c_str());
     s.trophies = run.game().duel().trophies();
     s.played = std::chrono::duration_cast<runtime::Duration>(rt.now() - begin);
     s.statusLine = app.mainForm().get<forms::StatusBar>(mc::StatusLine).text();

@@ -12,7 +12,8 @@ namespace brenvale::cli {
 
 struct DuelRunSummary {
     runtime::Duration played{};
-    int duels = 0;  // result screens the game showed
+    // Duels the game decided; one that ends while the app is frozen is never shown to Duel.
+    int duels = 0;
     int wins = 0;
     int losses = 0;
     int forfeits = 0;
@@ -20,11 +21,14 @@ struct DuelRunSummary {
     int fishSwitches = 0;
     std::vector<int> cardsChosen;      // 1 … 3, duel by duel
     std::vector<std::string> results;  // "won", "lost", "forfeit", duel by duel
+    int countedWins = 0;               // "Won duel : N" on the Duel page at the end
     int catches = 0;                   // fish the game kept
     int casts = 0;
     int freezes = 0;
+    int thawed = 0;         // of those, the ones that ended by themselves
     int watchdogStops = 0;  // stops that armed TmRestart
-    int restarts = 0;       // game restarts and Duel starts again by the runner
+    int restarts = 0;       // restart recoveries the program began
+    int resumes = 0;        // of those, the ones that started the process again
     int trophies = 0;       // the game's count at the end
     int trophiesAtStart = 0;
     int handovers = 0;  // between the duelling processes and Cup Drop

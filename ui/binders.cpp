@@ -165,17 +165,15 @@ QTableWidget* makeTableView(forms::TableGrid& grid, const Dispatch& dispatch, QW
         const auto row = static_cast<std::size_t>(item->row());
         const std::string field = grid.columns()[column].field;
         const auto& t = grid.table();
-        forms::Cell value;
-        if (t.fields()[t.indexOf(field)].type == forms::FieldType::Boolean) {
-            value = forms::Value{item->checkState() == Qt::Checked};
-        } else {
-            const auto parsed =
-                forms::parseValue(t.fields()[t.indexOf(field)], item->text().toStdString());
-            if (!parsed.error) value = parsed.cell;
-        }
+        const auto& f = t.fields()[t.indexOf(field)];
+        forms::ParsedValue typed;
+        if (f.type == forms::FieldType::Boolean)
+            typed.cell = forms::Value{item->checkState() == Qt::Checked};
+        else
+            typed = forms::parseValue(f, item->text().toStdString());
         // A value the field does not take is refused; the refill shows the old one again.
-        dispatch([&grid, row, field, value] {
-            if (!grid.setCell(row, field, value)) grid.changed.emit();
+        dispatch([&grid, row, field, typed] {
+            if (typed.error || !grid.setCell(row, field, typed.cell)) grid.changed.emit();
         });
     });
     follow(grid, w, [&grid](QTableWidget& v) { fillTable(v, grid); });

@@ -14,6 +14,7 @@
 #include "online/machine_ids.h"
 #include "runtime/off_thread.h"
 #include "service/service_config.h"
+#include "ui/duel/fish_order_view.h"
 #include "vision/image_io.h"
 
 namespace brenvale::ui {
@@ -133,6 +134,14 @@ bool Program::start() {
     if (onlineWindows_)
         onlineWindows_->followLiveChatButton(mainWindow_->widgetOf("liveChatButton"));
     attachPresetMenu();
+    if (engine_) {
+        // The fish order window has a view of its own, opened by the Duel page's order button.
+        auto& order = app_->form("TFmBalikSiralama");
+        windows_.adopt(
+            order, new FishOrderDialog(order, engine_->fishOrder(), dispatch_, mainWindow_.get()));
+    }
+    // The Cup Drop settings open beside the main window, from the Duel page's "Settings".
+    windows_.placeBeside(app_->form("TFmCupDrop"), mainWindow_.get(), QPoint(210, 10));
 
     app_->FormCreate();
     mainWindow_->show();

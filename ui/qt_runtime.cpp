@@ -16,7 +16,7 @@ using runtime::Duration;
 using runtime::EventId;
 using runtime::Instant;
 
-QtRuntime::QtRuntime() {
+QtRuntime::QtRuntime(Clock clock) : virtualClock_(clock == Clock::Virtual) {
     clock_.start();
     dispatch_.setSingleShot(true);
     dispatch_.setTimerType(Qt::PreciseTimer);
@@ -26,7 +26,17 @@ QtRuntime::QtRuntime() {
 QtRuntime::~QtRuntime() = default;
 
 Instant QtRuntime::now() const {
+    if (virtualClock_) return Instant{Duration{virtualNow_.load()}};
     return Instant{Duration{clock_.elapsed()}};
+}
+
+void QtRuntime::jumpToNextEvent(Instant limit) {
+    Instant to = limit;
+    {
+        std::lock_guard lock(mutex_);
+        if (!queue_.empty()) to = std::min(to, queue_.begin()->first.first);
+    }
+    if (to != Instant::max() && to > now()) virtualNow_.store(to.time_since_epoch().count());
 }
 
 EventId QtRuntime::schedule(Instant when, std::function<void()> action) {
@@ -74,7 +84,13 @@ void QtRuntime::rearm() {
         dispatch_.stop();
         return;
     }
-    const auto wait = std::max<Duration::rep>(0, (*next - now()).count());
+    // A virtual clock: a wait moves it itself; at the top level the next event is due at once.
+    if (virtualClock_ && !loops_.empty() && loops_.back() != nullptr) {
+        dispatch_.stop();
+        return;
+    }
+    const auto wait =
+        virtualClock_ ? Duration::rep{0} : std::max<Duration::rep>(0, (*next - now()).count());
     dispatch_.start(static_cast<int>(std::min<Duration::rep>(wait, 24L * 3600 * 1000)));
 }
 
@@ -85,6 +101,7 @@ void QtRuntime::onDispatch() {
         rearm();
         return;
     }
+    if (virtualClock_ && !dueNow()) jumpToNextEvent(Instant::max());
     runGuarded();
     rearm();
 }
@@ -101,6 +118,17 @@ void QtRuntime::runGuarded() {
 
 bool QtRuntime::waitForEvents(Duration limit) {
     if (dueNow()) return true;
+    if (virtualClock_) {
+        const Instant until = now() + std::max(limit, Duration{0});
+        // Clicks, key presses and repaints get their turn, then time moves on.
+        QEventLoop marker;
+        loops_.push_back(&marker);
+        QCoreApplication::processEvents();
+        loops_.pop_back();
+        rearm();
+        if (!dueNow()) jumpToNextEvent(until);
+        return dueNow();
+    }
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <atomic>
+
 #include <functional>
 #include <map>
 #include <mutex>
@@ -22,12 +24,16 @@ namespace brenvale::ui {
 // - a wait runs a nested Qt event loop, so the window stays alive, until the wait's time is up or
 //   one of our events falls due; the wait itself then runs them and checks the run flag.
 // `schedule`, `post` and `cancel` may be called from any thread (a hot-key listener does).
+//
+// With a virtual clock (for tests of the windows over the simulated game) time jumps to the next
+// event instead of passing: a wait lets Qt handle what is pending, then moves the clock.
 class QtRuntime final : public runtime::Runtime {
 public:
     // Reports an error that escaped an event run at the top level (the default error box).
     using ErrorHandler = std::function<void(const std::string&)>;
+    enum class Clock { Real, Virtual };
 
-    QtRuntime();
+    explicit QtRuntime(Clock clock = Clock::Real);
     ~QtRuntime() override;
     QtRuntime(const QtRuntime&) = delete;
     QtRuntime& operator=(const QtRuntime&) = delete;
@@ -53,8 +59,12 @@ private:
     void wakeFromAnyThread();
     void onDispatch();  // the Qt timer fired
     void runGuarded();
+    // Virtual clock: on to the first event due, but not beyond `limit`.
+    void jumpToNextEvent(runtime::Instant limit);
 
     QElapsedTimer clock_;
+    const bool virtualClock_;
+    std::atomic<runtime::Duration::rep> virtualNow_{0};
     QTimer dispatch_;
     mutable std::mutex mutex_;
     runtime::EventId nextId_ = 1;

@@ -166,18 +166,7 @@ bool DuelMode::pointerDown(Point p, bool fishingReady) {
             if (!fishingReady || !near(p, kDuelEntry)) return false;
             task_ = 0;
             state_ = State::Matchmaking;
-            after(scenario_.matchmaking, [this] {
-                if (state_ != State::Matchmaking) return;
-                state_ = State::FishSelect;
-                if (!scenario_.cards.empty()) {
-                    cards_ = scenario_.cards.front();
-                    scenario_.cards.pop_front();
-                } else {
-                    for (auto& c : cards_)
-                        c = DuelCard{static_cast<FishClass>(dice_.between({0, 4})),
-                                     dice_.chance(scenario_.licenceChance)};
-                }
-            });
+            afterMatchmaking();
             break;
         case State::EventPage:
             for (int t = 1; t <= 7; ++t) {
@@ -190,13 +179,7 @@ bool DuelMode::pointerDown(Point p, bool fishingReady) {
         case State::TaskStart:
             if (std::abs(p.x - platform::sim::gameFromWorking({140, 0}).x) > 10) break;
             state_ = State::Matchmaking;
-            after(scenario_.matchmaking, [this] {
-                if (state_ != State::Matchmaking) return;
-                state_ = State::FishSelect;
-                for (auto& c : cards_)
-                    c = DuelCard{static_cast<FishClass>(dice_.between({0, 4})),
-                                 dice_.chance(scenario_.licenceChance)};
-            });
+            afterMatchmaking();
             break;
         case State::FishSelect:
             for (std::size_t k = 0; k < kCardPress.size(); ++k) {
@@ -233,6 +216,22 @@ bool DuelMode::pointerDown(Point p, bool fishingReady) {
     }
     host_.changed();
     return true;
+}
+
+// The fish cards after matchmaking: the planned ones first (a task duel's too), then draws.
+void DuelMode::afterMatchmaking() {
+    after(scenario_.matchmaking, [this] {
+        if (state_ != State::Matchmaking) return;
+        state_ = State::FishSelect;
+        if (!scenario_.cards.empty()) {
+            cards_ = scenario_.cards.front();
+            scenario_.cards.pop_front();
+            return;
+        }
+        for (auto& c : cards_)
+            c = DuelCard{static_cast<FishClass>(dice_.pick(scenario_.classWeights)),
+                         dice_.chance(scenario_.licenceChance)};
+    });
 }
 
 void DuelMode::startMatch() {

@@ -88,6 +88,7 @@ private:
     [[nodiscard]] bool endPhase() const;
     [[nodiscard]] bool losing() const;
     [[nodiscard]] int taskRow(int task) const;
+    void afterMatchmaking();
     void startMatch();
     void endMatch(bool forfeit);
     const vision::Image& pic(std::string_view name) const { return library_.picture(name); }

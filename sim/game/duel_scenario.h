@@ -39,8 +39,10 @@ struct DuelScenario {
     int firstTaskRow = 140;
     std::array<int, 7> taskWinsNeeded{3, 3, 3, 3, 3, 3, 3};
 
-    // Cards planned duel by duel before the draws; a drawn card is licensed with this chance.
+    // Cards planned duel by duel before the draws. A drawn card's class is drawn with these
+    // weights (COMMON … LEGENDARY), and it is licensed with `licenceChance`.
     std::deque<std::array<DuelCard, 3>> cards;
+    std::array<double, 5> classWeights{1, 1, 1, 1, 1};
     double licenceChance = 0.3;
 };
 

@@ -29,6 +29,8 @@ struct FightLook {
 
 inline constexpr std::array<FightLook, 5> kFightLooks{{
     {"cast", "cxImageC1_BalikIbresi2", {620, 99}, {380, 97, 390, 110}, 123, 120, false},
+    // A duel (what every duel match shows, whatever the ordinary fishing shows): the first gauge
+    // form, six rows higher, with the right-hand light; needle and zones a little higher too.
     {"duel", "cxImageC1_BalikIbresi3", {620, 93}, {408, 97, 418, 110}, 113, 113, false},
     {"boss_hunt", "cxImageC_BH_BalikIbresi", {387, 123}, {}, 0, 0, true},
     {"fishing_battle", "cxImageC1_BalikIbresi3", {620, 93}, {408, 97, 418, 110}, 113, 113, false},

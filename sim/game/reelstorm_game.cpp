@@ -1009,9 +1009,9 @@ void ReelstormGame::paintBite(Image& img) const {
 }
 
 void ReelstormGame::paintFight(Image& img) const {
-    // A duel's fight shows the second gauge form with the right-hand light, a little higher.
+    // A duel's fight shows the duel's own gauge, whatever the ordinary fishing would show.
     const FightLook& look =
-        duel_->inMatch() ? lookOf(FightModel::Event) : lookOf(scenario_.fightModel);
+        duel_->inMatch() ? lookOf(FightModel::Duel) : lookOf(scenario_.fightModel);
     blit(img, pic(look.gaugePicture), look.gaugeAt.x, look.gaugeAt.y);
     if (look.light.width() > 0) fillArea(img, look.light, colours_->gaugeLight);
     if (screen_ == Screen::HoldFight) {

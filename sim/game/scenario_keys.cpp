@@ -475,7 +475,7 @@ ScenarioKeys scenarioKeys(Millis runLength) {
     ScenarioKeys keys;
     addFishingKeys(keys);
     addTroubleKeys(keys, runLength);
-    addTrophyReadingKeys(keys);
+    addDuelKeys(keys);
     return keys;
 }
 

@@ -58,8 +58,8 @@ void addFishingKeys(ScenarioKeys& keys);
 // the game's icon place and the start-up pop-ups after a restart.
 void addTroubleKeys(ScenarioKeys& keys, Millis runLength);
 
-// Whether the duels' trophy counts can be read (the hand-overs between Duel and Cup Drop).
-void addTrophyReadingKeys(ScenarioKeys& keys);
+// The duel mode's rows: how duels end, trophies, the event page's tasks, the fish cards.
+void addDuelKeys(ScenarioKeys& keys);
 
 // Every mode's rows, for a run of `runLength`.
 [[nodiscard]] ScenarioKeys scenarioKeys(Millis runLength = std::chrono::hours(8));

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "app/windows.h"
+#include "apps/cli.h"
 #include "apps/duel_run.h"
 #include "forms/controls.h"
 
@@ -75,6 +77,7 @@ TEST_F(DuelE2e, HomeScreenDuelsWonAndLostMoveTheCountersAndTheTrophiesByThirty) 
     const auto s = play(215s);
     ASSERT_EQ(s.results, (std::vector<std::string>{"won", "lost"}));
     EXPECT_EQ(caption("cxLabel5"), "Won duel : 1");
+    EXPECT_EQ(s.countedWins, 1);
     EXPECT_EQ(caption("cxLabel4"), "Won duel series : 0");
     // Read by OCR from the game's painted count (1500), then +30 and -30.
     EXPECT_EQ(cupDrop("cxMaskEdit3").text(), "1500");
@@ -239,11 +242,37 @@ TEST_F(DuelE2e, TheWatchdogCatchesAFrozenDuelAndTheRecoveryResumesDuello) {
     g.freezes = {sim::Freeze{40s, std::nullopt}};
     make(g);
     ASSERT_EQ(run->loadPreset("BlueStacks 5:1"), std::nullopt);  // the restart macro
-    set("cxCheckBox6", "1");                                       // "Restart is active."
+    set("cxCheckBox6", "1");                                     // "Restart is active."
     const auto s = play(12min);
     EXPECT_EQ(s.watchdogStops, 1);
+    EXPECT_EQ(s.restarts, 1);
+    EXPECT_EQ(s.resumes, 1);
     EXPECT_GE(s.duels, 2);
     EXPECT_EQ(run->app().state().RestartHangiIslem, "duello");
+}
+
+// The duel's scenario values are rows of the command line's `--game` switchboard.
+TEST(DuelGameKeys, TheCommandLineDecidesOutcomesTrophiesAndFishCards) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code =
+        cli::runCli({"run", "duel", "--for", "5m", "--events", "jsonl", "--game", "freezes=none",
+                     "--game", "fight_weights=6,3,0,0,0", "--game", "duel_results=lost,won",
+                     "--game", "duel_trophies=2000", "--game", "duel_length=90s", "--game",
+                     "duel_cards=common,epic*,rare;rare,rare,legendary*"},
+                    out, err);
+    ASSERT_EQ(code, 0) << err.str();
+    const std::string lines = out.str();
+    const auto at = [&](std::string_view text) { return lines.find(text); };
+    // The default order with the licence preferred: the licensed EPIC, then the licensed
+    // LEGENDARY over two RAREs.
+    EXPECT_NE(at("\"event\":\"fish\",\"card\":2,\"class\":\"EPIC\""), std::string::npos);
+    EXPECT_NE(at("\"event\":\"fish\",\"card\":3,\"class\":\"LEGENDARY\""), std::string::npos);
+    const auto lost = at("\"result\":\"lost\",\"trophies\":1970");
+    const auto won = at("\"result\":\"won\",\"trophies\":2000");
+    ASSERT_NE(lost, std::string::npos) << lines;
+    ASSERT_NE(won, std::string::npos) << lines;
+    EXPECT_LT(lost, won);
 }
 
 }  // namespace

@@ -53,5 +53,36 @@ TEST_F(FightModelTest, EachModeShowsItsFightWhereItsProcessLooks) {
     }
 }
 
+// A duel match shows the duel's own fight, whatever the ordinary fishing shows.
+TEST_F(FightModelTest, ADuelMatchShowsTheDuelsFight) {
+    Scenario s;
+    s.fightModel = FightModel::BossHunt;
+    CatchPlan plan;
+    plan.biteDelay = Millis{1000};
+    s.script.push_back(plan);
+    s.needleOutOfZoneMs = {300, 300};
+    s.needleInZoneMs = {5000, 5000};
+    s.fightWorkMs = {60000, 60000};
+    start(s);
+    click({106, 704});  // the duel entry
+    wait(s.duel.matchmaking + Millis{100});
+    click({380, 430});  // the first fish card
+    wait(Millis{1600});
+    ASSERT_TRUE(game->duel().inMatch());
+    click({1154, 704});
+    wait(Millis{1100});
+    click({1119, 628});
+    wait(Millis{400});
+    const vision::Image img = see();
+    const FightLook& duel = lookOf(FightModel::Duel);
+    const vision::Image& gauge = pack().picture(duel.gaugePicture);
+    EXPECT_GT(similarityAt(img, duel.gaugePicture,
+                           {duel.gaugeAt.x, duel.gaugeAt.y, duel.gaugeAt.x + gauge.width(),
+                            duel.gaugeAt.y + gauge.height()}),
+              0.95);
+    EXPECT_GE(countAt(img, duel.light, boxes::kGaugeLight), 16);
+    EXPECT_FALSE(vision::probeBar(img, vision::kBossHuntBar));
+}
+
 }  // namespace
 }  // namespace brenvale::sim::testing

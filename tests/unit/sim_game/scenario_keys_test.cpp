@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,29 @@ TEST(ScenarioKeys, EachKeySetsWhatItSays) {
         {"fight_model=boss_hunt",
          [](const Scenario& s) { return s.fightModel == FightModel::BossHunt; }},
         {"bait_look=grey", [](const Scenario& s) { return s.baitLook == BaitLook::Grey; }},
+        {"duel_win_chance=0.25", [](const Scenario& s) { return s.duel.winChance == 0.25; }},
+        {"duel_results=won,lost",
+         [](const Scenario& s) {
+             return s.duel.results == std::deque<bool>{true, false};
+         }},
+        {"duel_length=90s", [](const Scenario& s) { return s.duel.matchLength == 90s; }},
+        {"duel_trophies=2000", [](const Scenario& s) { return s.duel.trophies == 2000; }},
+        {"duel_wide_layout=on", [](const Scenario& s) { return s.duel.wideLayout; }},
+        {"duel_task_wins=0,1,2,3,4,5,6",
+         [](const Scenario& s) {
+             return s.duel.taskWinsNeeded[0] == 0 && s.duel.taskWinsNeeded[6] == 6;
+         }},
+        {"duel_cards=epic*,rare,common;legendary,mythical*,rare",
+         [](const Scenario& s) {
+             return s.duel.cards.size() == 2 && s.duel.cards[0][0].fishClass == FishClass::Epic &&
+                    s.duel.cards[0][0].licensed && !s.duel.cards[0][1].licensed &&
+                    s.duel.cards[1][1].fishClass == FishClass::Mythical &&
+                    s.duel.cards[1][1].licensed;
+         }},
+        {"duel_class_weights=0,0,1,0,0",
+         [](const Scenario& s) {
+             return s.duel.classWeights[2] == 1 && s.duel.classWeights[0] == 0;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -65,6 +89,9 @@ TEST(ScenarioKeys, EveryKeyTakesBackWhatItShows) {
     told.crashes = {3h};
     told.startPopups = {PopupKind::Offer};
     told.powersOn[2] = true;
+    told.duel.results = {true, false};
+    told.duel.cards = {
+        {{{FishClass::Epic, true}, {FishClass::Rare, false}, {FishClass::Common, false}}}};
     for (const auto& assignment : shown(keys, told)) {
         Scenario s;
         EXPECT_EQ(keys.apply(s, assignment), std::nullopt) << assignment;
@@ -76,9 +103,12 @@ TEST(ScenarioKeys, EveryKeyTakesBackWhatItShows) {
 
 TEST(ScenarioKeys, BadInputSaysWhatWasWantedAndChangesNothing) {
     const auto keys = scenarioKeys();
-    for (const char* bad : {"bite_delay_ms=soon", "bite_delay_ms=9-3", "fight_weights=1,2",
-                            "popup_gift=2", "no_such_key=1", "no equals sign", "powers_on=7",
-                            "freezes=later", "fight_model=tennis", "=1"}) {
+    for (const char* bad :
+         {"bite_delay_ms=soon", "bite_delay_ms=9-3", "fight_weights=1,2", "popup_gift=2",
+          "no_such_key=1", "no equals sign", "powers_on=7", "freezes=later", "fight_model=tennis",
+          "=1", "duel_results=won,draw", "duel_cards=epic,rare", "duel_cards=epic,rare,gold",
+          "duel_task_wins=1,2,3", "duel_class_weights=0,0,0,0,0", "duel_first_task_row=90",
+          "duel_length=0s"}) {
         SCOPED_TRACE(bad);
         Scenario s;
         const auto before = shown(keys, s);
