@@ -87,7 +87,8 @@ forms::Control* findControl(const app::Application& app, std::string_view name) 
     return nullptr;
 }
 
-std::string countText(std::optional<long long> n) {
+template <typename N>
+std::string countText(std::optional<N> n) {
     return n ? std::to_string(*n) : std::string("null");
 }
 
@@ -147,6 +148,12 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
     app_ = std::make_unique<app::Application>(
         app::Application::Dependencies{runtime_, *dialogs_, *platform_.hotKeys, *platform_.system,
                                        *platform_.shell, app::offlineStartupServices(), dataDir_});
+    // Each trophy reading of Cup Drop, a count or none, for the run's log.
+    processes::CupDropHooks cupDropHooks;
+    cupDropHooks.trophiesRead = [this](std::optional<int> count) {
+        emit(head(ms(), "trophies") + ",\"process\":\"cup_drop\",\"read\":" + countText(count) +
+             "}");
+    };
     engine_ = std::make_unique<app::Engine>(app::EngineParts{
         *app_,
         platform_,
@@ -171,7 +178,8 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
         options_.hooks,
         options_.programPack.value_or(std::filesystem::path{}),
         supervision::StuckLimits{},
-        options_.duelHooks});
+        options_.duelHooks,
+        std::move(cupDropHooks)});
 
     auto& main = app_->mainForm();
     main.get<forms::StatusBar>(mc::StatusLine).changed.connect([this] {

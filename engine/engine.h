@@ -79,8 +79,8 @@ struct EngineParts {
     supervision::StuckLimits stuckLimits = {};
     // Steps of other families that the duel loop calls, and its observers.
     processes::DuelHooks duelHooks = {};
-    // Steps of other families that Cup Drop calls, and its observer; the hand-overs and the
-    // reset are the engine's own.
+    // Steps of other families that Cup Drop calls, and its observer; those left empty that the
+    // engine has (the reset, the hand-backs) are the engine's.
     processes::CupDropHooks cupDropHooks = {};
 };
 
