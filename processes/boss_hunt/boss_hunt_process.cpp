@@ -46,11 +46,7 @@ void BossHuntProcess::stopFor(std::string_view reason) {
 
 void BossHuntProcess::cxButton50000Click() {
     if (p_.castSettingsReset) p_.castSettingsReset();
-    try {
-        p_.service.VersionCheck();
-    } catch (const std::exception&) {
-        // A version check that fails here must not keep the user from hunting.
-    }
+    checkVersionAtStart(p_.service);
     run();
 }
 

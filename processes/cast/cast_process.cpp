@@ -73,11 +73,7 @@ void CastProcess::cxButton1000Click() {
         duelMode->setItemIndex(0);
     if (p_.hooks.resetChallengeSeconds) p_.hooks.resetChallengeSeconds();
     if (p_.hooks.restartResourceTimer) p_.hooks.restartResourceTimer();
-    try {
-        p_.service.VersionCheck();
-    } catch (const std::exception&) {
-        // A version check that fails here must not keep the user from fishing.
-    }
+    checkVersionAtStart(p_.service);
     p_.watchdog.armScheduledRestartCounter();
     run();
 }

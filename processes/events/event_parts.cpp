@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "processes/start/process_start.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
@@ -60,11 +61,7 @@ void EventProcessBase::usageCount() {
 
 void EventProcessBase::resetCastOptionsAndCheckVersion() {
     if (p_.castSettingsReset) p_.castSettingsReset();
-    try {
-        p_.service.VersionCheck();
-    } catch (const std::exception&) {
-        // A version check that fails here must not keep the user from playing the event.
-    }
+    checkVersionAtStart(p_.service);
 }
 
 }  // namespace brenvale::processes

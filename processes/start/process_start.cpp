@@ -1,5 +1,7 @@
 #include "processes/start/process_start.h"
 
+#include <exception>
+
 #include "input/display_scaling.h"
 #include "runtime/silent_abort.h"
 
@@ -12,6 +14,14 @@ std::string missingPicturesMessage(std::string_view caption, std::span<const std
            " cannot start: neither the remote data service nor the template pack provides these "
            "pictures: " +
            list + ".";
+}
+
+void checkVersionAtStart(ServiceHooks& service) {
+    try {
+        service.VersionCheck();
+    } catch (const std::exception&) {
+        // Only the update offer is lost; the process starts as usual.
+    }
 }
 
 void beginProcess(const StartParts& parts, const StartRequest& request,

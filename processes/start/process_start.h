@@ -39,6 +39,9 @@ struct StartRequest {
 void beginProcess(const StartParts& parts, const StartRequest& request,
                   const std::function<void()>& stop);
 
+// The version check of a start button: a check that fails must not keep the user from playing.
+void checkVersionAtStart(ServiceHooks& service);
+
 // The message for pictures that neither the service nor the template pack provides.
 [[nodiscard]] std::string missingPicturesMessage(std::string_view caption,
                                                  std::span<const std::string> names);

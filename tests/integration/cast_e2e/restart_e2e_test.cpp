@@ -249,14 +249,14 @@ TEST_F(RestartE2e, AResumeOfAProcessNotBuiltYetSaysSoInTheRunLog) {
     make(restartGame());
     main().get<forms::Button>("cxButton34").click();
     main().get<forms::Button>("cxButton33").click();  // "Test" finds the emulator window
-    run->app().state().RestartHangiIslem = "lucky_lures";
+    run->app().state().RestartHangiIslem = "challenge_radar";
     try {
         run->engine().recovery().RestartRecoveryRun(true);
     } catch (const runtime::SilentAbort&) {
         FAIL() << "the recovery stopped";
     }
     EXPECT_EQ(run->totals().resumes, 0);
-    EXPECT_NE(runLog().find("Lucky Lures is not available in this version"), std::string::npos);
+    EXPECT_NE(runLog().find("Challenge with Radar is not available in this version"), std::string::npos);
 }
 
 TEST_F(RestartE2e, F12StoresTheCursorRelativeToTheEmulatorWindow) {
