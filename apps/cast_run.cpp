@@ -178,6 +178,7 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
         supervision::StuckLimits{},
         options_.duelHooks,
         options_.eventHooks,
+        {},
         std::move(cupDropHooks)});
 
     auto& main = app_->mainForm();

@@ -458,7 +458,6 @@ std::optional<long long> Engine::trophyCount(bool multipleDuel) const {
 void Engine::wireDuelFamily() {
     Application& app = p_.app;
     auto& main = app.mainForm();
-    auto& state = app.state();
     multipleDuel_ = std::make_unique<processes::MultipleDuelTasks>(processes::MultipleDuelParts{
         *actions_, main, app.form("TFmCupDrop"), app.timer("TmCokluDuelloBaslat"), *duel_});
     app.setProcess(StartButton::MultipleDuel, [this] { multipleDuel_->cxButton10Click(); });
@@ -473,6 +472,7 @@ void Engine::wireDuelFamily() {
     if (!hooks.handBackToDuel)
         hooks.handBackToDuel = [this, &app] {
             handedOver.emit({"cup_drop", "duel", trophyCount(false)});
+            cupDropHandsBackToDuel_ = true;
             app.timer("TmKapismaDuelBaslat").start();
         };
     if (!hooks.handBackToMultipleDuel)
@@ -496,16 +496,8 @@ void Engine::wireDuelFamily() {
             // A stop: Cup Drop has unwound.
         }
     });
-    // After Cup Drop (and, with the challenges, after their casts) the Duel process again.
-    app.timer("TmKapismaDuelBaslat").setHandler([this, &app, &state] {
-        app.timer("TmKapismaDuelBaslat").stop();
-        state.KullanicininSonBaslattigiIslem = "duel";
-        try {
-            duel_->run();
-        } catch (const runtime::SilentAbort&) {
-            // A stop: Duel has unwound.
-        }
-    });
+    // `TmKapismaDuelBaslat` (Duel again after Cup Drop or after a challenge's casts) has one
+    // handler for both hand-backs, in engine_challenge.cpp.
 }
 
 void Engine::fillCastHooks() {

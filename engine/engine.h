@@ -206,6 +206,9 @@ private:
     std::unique_ptr<settings::FisBatSettings> fisBatSettings_;
     std::unique_ptr<processes::ChallengeScheduler> challenge_;
     std::vector<processes::ChallengePlace> places_;  // dxMemKapisma: lives for the run
+    // Who armed `TmKapismaDuelBaslat`: Cup Drop (which announces its own hand-back) or the
+    // challenge's casts.
+    bool cupDropHandsBackToDuel_ = false;
     std::unique_ptr<processes::MultipleDuelTasks> multipleDuel_;
     std::unique_ptr<settings::MultipleDuelSettings> multipleDuelSettings_;
     std::unique_ptr<processes::CupDropProcess> cupDrop_;

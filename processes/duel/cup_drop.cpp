@@ -75,11 +75,7 @@ void CupDropProcess::cxButton6000Click() {
     p_.mainForm.get<forms::MaskEdit>("cxMaskEdit49").setNumber(0);
     p_.cupDropForm.get<forms::MaskEdit>("cxMaskEdit3").setNumber(0);
     s.RestartHangiIslem = "cup_drop";
-    try {
-        p_.service.VersionCheck();
-    } catch (const std::exception&) {
-        // A version check that fails here must not keep the user from dropping trophies.
-    }
+    checkVersionAtStart(p_.service);
     run();
 }
 
