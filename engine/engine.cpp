@@ -14,6 +14,7 @@
 #include "online/online_windows.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_pictures.h"
+#include "processes/challenge/radar_top_values.h"
 #include "processes/fishing_battle/radar_values.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
@@ -372,8 +373,8 @@ void Engine::wireFishingBattle() {
     auto& radarWindow = app.form(processes::kRadarValuesWindow);
     auto& roundPages = main.get<PageControl>(mc::BattleRoundPages);
 
-    // The challenge fish record window and the class values belong to Challenge with Radar; until
-    // it lands they are plain controls the class thresholds can name.
+    // The challenge fish record window and the class values of Challenge with Radar, which the
+    // class thresholds write.
     auto& challengeRecords = app.form("TFmChallangeFishRecord");
     std::vector<std::string> percentages;
     for (int p = 0; p <= 10; ++p) {
@@ -399,7 +400,7 @@ void Engine::wireFishingBattle() {
         {round(0), round(1), round(2), round(3), round(4)},
         {classControls("Common"), classControls("Rare"), classControls("Epic"),
          classControls("Mythical"), classControls("Legendary"), classControls("Special")},
-        {}});
+        [&main] { processes::RadarFishValuesUpdate(main); }});
     roundPowers_ = std::make_unique<processes::RoundPowers>(processes::RoundPowerParts{
         *actions_, main, cast_->traps(), *capture_, app.timer("TmFbRoundTimer"),
         [&roundPages](int n) { roundPages.setActivePage(n - 1); }});
@@ -483,6 +484,7 @@ void Engine::wireRestart() {
     recovery_->setResume("grand_tournament", [this] { grandTournament_->run(); });
     recovery_->setResume("lucky_lures", [this] { luckyLures_->run(); });
     recovery_->setResume("fishing_battle", [this] { battle_->run(); });
+    recovery_->setResume("challenge_radar", [this] { challengeRadar_->run(); });
     recovery_->recoveryStarted.connect([log, &main] {
         main.get<forms::StatusBar>(mc::StatusLine)
             .set(0, "Restarting the game", forms::colours::Navy);
@@ -577,12 +579,52 @@ Engine::~Engine() {
     p_.app.setProcess(StartButton::GrandTournament, {});
     p_.app.setProcess(StartButton::LuckyLures, {});
     p_.app.setProcess(StartButton::FishingBattle, {});
+    p_.app.setProcess(StartButton::ChallengeRadar, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
     for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {
         p_.app.timer(t).stop();
         p_.app.timer(t).setHandler({});
     }
+}
+
+// Challenge with Radar: the process, its seconds counter, its tab's handlers and its settings.
+void Engine::wireChallengeRadar() {
+    Application& app = p_.app;
+    auto& main = app.mainForm();
+    auto& seconds = app.timer("TmCRBirSaatTakip");
+    seconds.setHandler([&main] {
+        auto& counter = main.get<forms::MaskEdit>("cxMaskE_ChallengeBirSaat");
+        counter.setNumber(counter.numberOr(0) + 1);
+    });
+    auto hooks = p_.challengeRadarHooks;
+    if (!hooks.castSettingsReset)
+        hooks.castSettingsReset = [this] { castSettings_->CastSettingsReset(); };
+    if (!hooks.ChallengeResultCollect)
+        hooks.ChallengeResultCollect = [this](bool noEntry) {
+            challenge_->ChallengeResultCollect(noEntry);
+        };
+    if (!hooks.KapismaBalikSec) hooks.KapismaBalikSec = [this] { challenge_->KapismaBalikSec(); };
+    if (!hooks.RadarClassRecordThreshold)
+        hooks.RadarClassRecordThreshold = [this](std::string_view fishClass) {
+            (void)thresholds_->RadarClassRecordThreshold(fishClass);
+        };
+    challengeRadar_ =
+        std::make_unique<processes::ChallengeRadarProcess>(processes::ChallengeRadarParts{
+            *actions_, *watchdog_, main, *p_.platform.system, app.dialogs(),
+            [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
+            adapters_->emulator, adapters_->records, adapters_->service, cast_->rewards(),
+            cast_->traps(), seconds, app.timer("TmManuelRestartSay"), std::move(hooks)});
+    app.setProcess(StartButton::ChallengeRadar, [this] { challengeRadar_->cxButton30000Click(); });
+    processes::connectChallengeRadarOptionHandlers(
+        main, [&app] { (void)app.dialogs().showModal(app.form("TFmChallangeFishRecord")); });
+    main.get<forms::Button>("cxButton44").clicked.connect([this, &app] {
+        (void)readers_->KapismaKalanSureDegeri();
+        app.dialogs().message(std::to_string(app.state().KapismaKalanSure));
+    });
+    challengeRadarSettings_ = std::make_unique<settings::ChallengeRadarSettings>(
+        main, app.form("TFmChallangeFishRecord"), app.dialogs(), p_.dataFolder);
+    settings::connectChallengeRadarSettingsMenu(app.form("TDmKontrol"), *challengeRadarSettings_);
 }
 
 const forms::Table& Engine::fishRecords() const {

@@ -19,6 +19,7 @@
 #include "processes/boss_hunt/boss_hunt_process.h"
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
+#include "processes/challenge/challenge_radar_process.h"
 #include "processes/challenge/challenge_scheduler.h"
 #include "processes/duel/duel_process.h"
 #include "processes/duel/fish_selection.h"
@@ -28,6 +29,7 @@
 #include "processes/fishing_battle/round_powers.h"
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
+#include "settings/challenge_radar_settings.h"
 #include "settings/duel_settings.h"
 #include "settings/fishing_battle_settings.h"
 #include "settings/grand_tour_settings.h"
@@ -90,6 +92,8 @@ struct EngineParts {
     processes::EventHooks eventHooks = {};
     // Steps of other families that the battle calls, and its observers.
     processes::BattleHooks battleHooks = {};
+    // Steps of other families that Challenge with Radar calls, and its observers.
+    processes::ChallengeRadarHooks challengeRadarHooks = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -114,6 +118,10 @@ public:
     [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
     [[nodiscard]] processes::BossHuntProcess& bossHunt() { return *bossHunt_; }
     [[nodiscard]] processes::ChallengeScheduler& challenge() { return *challenge_; }
+    [[nodiscard]] processes::ChallengeRadarProcess& challengeRadar() { return *challengeRadar_; }
+    [[nodiscard]] settings::ChallengeRadarSettings& challengeRadarSettings() {
+        return *challengeRadarSettings_;
+    }
     // The challenge places recorded this run (`dxMemKapisma`).
     [[nodiscard]] const std::vector<processes::ChallengePlace>& challengePlaces() const {
         return places_;
@@ -156,6 +164,7 @@ private:
     void fillChallengeHooks(processes::DuelHooks& duel);
     void fillChallengeCastHooks();
     void wireChallenge();
+    void wireChallengeRadar();
     runtime::Timer& handOverTimer(std::string_view name);
     [[nodiscard]] runtime::Timer* findTimer(std::string_view name);
 
@@ -192,6 +201,8 @@ private:
     std::unique_ptr<settings::FisBatSettings> fisBatSettings_;
     std::unique_ptr<processes::ChallengeScheduler> challenge_;
     std::vector<processes::ChallengePlace> places_;  // dxMemKapisma: lives for the run
+    std::unique_ptr<processes::ChallengeRadarProcess> challengeRadar_;
+    std::unique_ptr<settings::ChallengeRadarSettings> challengeRadarSettings_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;

@@ -42,15 +42,16 @@ void Engine::wireChallenge() {
     auto& state = app.state();
     auto& window = app.form(kChallengeWindow);
     challenge_ = std::make_unique<processes::ChallengeScheduler>(processes::ChallengeParts{
-        *actions_,
-        window,
-        cast_->rewards(),
-        [this] { watchdog_->KickWatchdog(""); },
+        *actions_, window, cast_->rewards(), [this] { watchdog_->KickWatchdog(""); },
         [&app] { app.mainForm().get<forms::Button>(mc::StopAll).click(); },
         [&app](const std::string& text) { app.showError(text); },
         [this](processes::ChallengePlace row) { places_.push_back(std::move(row)); },
-        {},
-        {}});
+        [this] { (void)readers_->KapismaRekorBalikDegeri(); },
+        [&app] {
+            return app.mainForm()
+                .get<forms::RadioButton>("cxRadioBtnRadarTopValueFishRecord")
+                .checked();
+        }});
 
     processes::connectChallengeWindowHandlers(window);
     app.timer("TmTekrarBalikSec", kChallengeWindow).setHandler([&window] {
@@ -71,6 +72,7 @@ void Engine::wireChallenge() {
         if (onHandOver) onHandOver("cast", "duel");
         runStopped([this] { duel_->run(); });
     });
+    wireChallengeRadar();
 }
 
 void Engine::fillChallengeCastHooks() {

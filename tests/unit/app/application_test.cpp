@@ -378,8 +378,9 @@ TEST_F(AppFixture, StartingAProcessThisVersionHasNotSaysSoOnEveryPath) {
         return forms::StatusPanel{std::string(process) + " is not available in this version.",
                                   forms::colours::Red};
     };
-    bare.startButton(StartButton::ChallengeRadar).click();
-    EXPECT_EQ(status(), notHere("Challenge with Radar"));
+    bare.startButton(StartButton::CupDrop).click();
+    EXPECT_EQ(status(), notHere("Cup Drop"));
+    bare.mainForm().get<forms::StatusBar>(mc::StatusLine).set(0, "READY", forms::colours::Green);
     keys.press(vk::F6);
     runTo(100);
     EXPECT_EQ(status(), notHere("Cup Drop"));
