@@ -63,12 +63,11 @@ void RadarFishValuesUpdate(forms::Form& f) {
 
 void connectChallengeRadarOptionHandlers(forms::Form& f,
                                          std::function<void()> showFishRecordWindow) {
+    // The thresholds first: each of their changes works the fish-caught values out again.
     const auto zeroAll = [&f] {
-        for (const auto c : kChallengeClasses) {
-            f.get<MaskEdit>(fishValueEdit(c)).setNumber(0);
-            f.get<MaskEdit>(radarTopValueEdit(c)).setNumber(0);
-        }
         f.get<MaskEdit>(kSingle).setNumber(0);
+        for (const auto c : kChallengeClasses) f.get<MaskEdit>(radarTopValueEdit(c)).setNumber(0);
+        for (const auto c : kChallengeClasses) f.get<MaskEdit>(fishValueEdit(c)).setNumber(0);
     };
     struct Enabling {
         std::string_view radio;
