@@ -56,7 +56,7 @@ void playEvent(SimulatedCast& run, runtime::Duration length, app::StartButton st
     end();
     // Each stop that armed TmRestart: the restart recovery, and the process it resumes, run
     // inside this pump until the next stop.
-    while (!timeUp && restartTimer.enabled()) {
+    while (!timeUp && (restartTimer.enabled() || run.engine().handOverPending())) {
         rt.pumpFor(restartTimer.interval() + 500ms);
         end();
     }

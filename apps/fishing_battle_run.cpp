@@ -80,8 +80,8 @@ BattleRunSummary playFishingBattle(SimulatedCast& run, runtime::Duration length)
     end();
     // Each stop that armed TmRestart: the restart recovery, and the battle it resumes, run inside
     // this pump until the next stop.
-    while (!timeUp && restartTimer.enabled()) {
-        ++s.watchdogStops;
+    while (!timeUp && (restartTimer.enabled() || run.engine().handOverPending())) {
+        if (restartTimer.enabled()) ++s.watchdogStops;
         rt.pumpFor(restartTimer.interval() + 500ms);
         end();
     }

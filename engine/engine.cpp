@@ -338,7 +338,9 @@ void Engine::buildEventProcesses() {
     auto& hooks = p_.eventHooks;
     if (!hooks.showChallengeSettings)
         hooks.showChallengeSettings = [&app] { app.form(kChallengeWindow).show(); };
-    const auto parts = [this, &app, &main] {
+    const auto parts = [this, &app, &main](std::string_view toCastTimer) {
+        auto eventHooks = p_.eventHooks;
+        fillChallengeHooks(eventHooks, toCastTimer);
         return processes::EventParts{*actions_,
                                      *watchdog_,
                                      main,
@@ -351,12 +353,13 @@ void Engine::buildEventProcesses() {
                                      cast_->rewards(),
                                      cast_->traps(),
                                      [this] { castSettings_->CastSettingsReset(); },
-                                     p_.eventHooks};
+                                     std::move(eventHooks)};
     };
-    grandTournament_ = std::make_unique<processes::GrandTournamentProcess>(parts());
+    grandTournament_ =
+        std::make_unique<processes::GrandTournamentProcess>(parts("TmKapismaCastBaslatGT"));
     app.setProcess(StartButton::GrandTournament,
                    [this] { grandTournament_->cxButton21000Click(); });
-    luckyLures_ = std::make_unique<processes::LuckyLuresProcess>(parts());
+    luckyLures_ = std::make_unique<processes::LuckyLuresProcess>(parts("TmKapismaCastBaslatLL"));
     app.setProcess(StartButton::LuckyLures, [this] { luckyLures_->cxButton20000Click(); });
     processes::connectGrandTournamentOptionHandlers(main, hooks.showChallengeSettings);
     processes::connectLuckyLuresOptionHandlers(main, hooks.showChallengeSettings);
@@ -411,6 +414,7 @@ void Engine::wireFishingBattle() {
     if (!hooks.showRunAsAdministrator)
         hooks.showRunAsAdministrator = p_.castHooks.showRunAsAdministrator;
     if (!hooks.restartResourceTimer) hooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
+    fillChallengeHooks(hooks);
     battle_ = std::make_unique<processes::FishingBattleProcess>(processes::BattleParts{
         *actions_, *watchdog_, main, radarWindow, app.form(kChallengeWindow), *p_.platform.system,
         app.dialogs(), [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,

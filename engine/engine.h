@@ -162,6 +162,8 @@ private:
     void buildEventProcesses();
     // The challenge scheduler: Cast's and Duel's challenge steps, the hand-over timers.
     void fillChallengeHooks(processes::DuelHooks& duel);
+    void fillChallengeHooks(processes::EventHooks& hooks, std::string_view toCastTimer);
+    void fillChallengeHooks(processes::BattleHooks& hooks);
     void fillChallengeCastHooks();
     void wireChallenge();
     void wireChallengeRadar();

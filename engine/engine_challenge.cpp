@@ -58,20 +58,44 @@ void Engine::wireChallenge() {
         auto& seconds = window.get<forms::MaskEdit>("cxMaskEdit5");
         seconds.setNumber(seconds.numberOr(0) + 1);
     });
-    auto& toCast = handOverTimer("TmKapismaCastBaslatDuel");
-    toCast.setHandler([this, &toCast, &state] {
-        toCast.stop();
-        state.KapismaDuelloBaslatildi = true;
-        if (onHandOver) onHandOver("duel", "cast");
-        runStopped([this] { cast_->run(); });
-    });
-    auto& backToDuel = handOverTimer("TmKapismaDuelBaslat");
-    backToDuel.setHandler([this, &backToDuel, &state] {
-        backToDuel.stop();
-        state.KullanicininSonBaslattigiIslem = "duel";
-        if (onHandOver) onHandOver("cast", "duel");
-        runStopped([this] { duel_->run(); });
-    });
+    // The processes that hand their challenge casts to Cast, each with its two timers; the
+    // back timer starts the process again from its beginning.
+    using S = forms::SharedState;
+    struct Row {
+        std::string_view process;  // as the hand-over events name it
+        std::string_view toCast;
+        std::string_view back;
+        bool S::*flag;
+        std::function<void()> run;
+    };
+    const Row rows[] = {
+        {"duel", "TmKapismaCastBaslatDuel", "TmKapismaDuelBaslat", &S::KapismaDuelloBaslatildi,
+         [this, &state] {
+             state.KullanicininSonBaslattigiIslem = "duel";
+             duel_->run();
+         }},
+        {"fishing_battle", "TmKapismaCastBaslatFB", "TmKapismaFBBaslat",
+         &S::KapismaFishingBattleBaslatildi, [this] { battle_->run(); }},
+        {"grand_tournament", "TmKapismaCastBaslatGT", "TmKapismaGTBaslat",
+         &S::KapismaGrandTournamentBaslatildi, [this] { grandTournament_->run(); }},
+        {"lucky_lures", "TmKapismaCastBaslatLL", "TmKapismaLLBaslat",
+         &S::KapismaLuckyLuresBaslatildi, [this] { luckyLures_->run(); }},
+    };
+    for (const Row& row : rows) {
+        auto& toCast = handOverTimer(row.toCast);
+        toCast.setHandler([this, &toCast, &state, row] {
+            toCast.stop();
+            state.*row.flag = true;
+            if (onHandOver) onHandOver(row.process, "cast");
+            runStopped([this] { cast_->run(); });
+        });
+        auto& back = handOverTimer(row.back);
+        back.setHandler([this, &back, row] {
+            back.stop();
+            if (onHandOver) onHandOver("cast", row.process);
+            runStopped(row.run);
+        });
+    }
     wireChallengeRadar();
 }
 
@@ -118,6 +142,28 @@ void Engine::fillChallengeHooks(processes::DuelHooks& duel) {
             window.get<forms::MaskEdit>("cxMaskEdit3").setNumber(0);
             handOverTimer("TmKapismaCastBaslatDuel").start();
         };
+}
+
+void Engine::fillChallengeHooks(processes::EventHooks& hooks, std::string_view toCastTimer) {
+    if (!hooks.challengeCastRuns)
+        hooks.challengeCastRuns = [this] { return challenge_->castRuns(); };
+    if (!hooks.challengeResultCollect)
+        hooks.challengeResultCollect = [this](bool noEntry) {
+            challenge_->ChallengeResultCollect(noEntry);
+        };
+    if (!hooks.startChallengeCasts)
+        hooks.startChallengeCasts = [this, toCastTimer] { handOverTimer(toCastTimer).start(); };
+}
+
+void Engine::fillChallengeHooks(processes::BattleHooks& hooks) {
+    if (!hooks.challengeCastRuns)
+        hooks.challengeCastRuns = [this] { return challenge_->castRuns(); };
+    if (!hooks.challengeResultCollect)
+        hooks.challengeResultCollect = [this](int noEntry) {
+            challenge_->ChallengeResultCollect(noEntry != 0);
+        };
+    if (!hooks.startChallengeCasts)
+        hooks.startChallengeCasts = [this] { handOverTimer("TmKapismaCastBaslatFB").start(); };
 }
 
 bool Engine::handOverPending() {

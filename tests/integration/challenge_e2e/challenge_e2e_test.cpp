@@ -10,6 +10,8 @@
 
 #include "apps/cli.h"
 #include "apps/duel_run.h"
+#include "apps/event_run.h"
+#include "apps/fishing_battle_run.h"
 #include "forms/controls.h"
 
 namespace brenvale {
@@ -69,8 +71,7 @@ struct ChallengeE2e : ::testing::Test {
     }
     void TearDown() override {
         if (!HasFailure()) return;
-        for (std::size_t i = 0; i < json.size(); ++i)
-            std::printf("%s\n", json[i].c_str());
+        for (std::size_t i = 0; i < json.size(); ++i) std::printf("%s\n", json[i].c_str());
     }
 };
 
@@ -94,6 +95,46 @@ TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBac
     // Duel plays on after the hand-back.
     EXPECT_EQ(run->app().state().KullanicininSonBaslattigiIslem, "duel");
     EXPECT_GE(s.duels, 2);
+}
+
+// The same hand-over from the event modes and the battle: each collects at its check point,
+// hands its challenge casts to Cast through its own timer and is started again by its back timer.
+TEST_F(ChallengeE2e, EventsAndTheBattleHandTheirChallengeCastsToCastAndGetThemBack) {
+    struct Case {
+        const char* process;
+        const char* startTheChallenge;
+        void (*game)(sim::Scenario&);
+        void (*play)(SimulatedCast&);
+    };
+    const Case cases[] = {
+        {"fishing_battle", "cxCheckBox27", [](sim::Scenario& g) { g.battle.lobby = true; },
+         [](SimulatedCast& r) { (void)cli::playFishingBattle(r, 16min); }},
+        {"grand_tournament", "cxCheckBox8", [](sim::Scenario& g) { g.tournament.on = true; },
+         [](SimulatedCast& r) { (void)cli::playGrandTournament(r, 16min); }},
+        {"lucky_lures", "cxCheckBox45", [](sim::Scenario& g) { g.luckyLures.on = true; },
+         [](SimulatedCast& r) { (void)cli::playLuckyLures(r, 16min); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.process);
+        json.clear();
+        handOvers.clear();
+        auto g = challengeGame();
+        c.game(g);
+        make(g);
+        set("cxCheckBox29", "0");
+        set(c.startTheChallenge, "1");
+        set("TFmKapisma.cxMaskEdit2", "2");
+        c.play(*run);
+        ASSERT_GE(handOvers.size(), 2u);
+        EXPECT_EQ(handOvers[0].from, c.process);
+        EXPECT_EQ(handOvers[0].to, "cast");
+        EXPECT_EQ(handOvers[1].from, "cast");
+        EXPECT_EQ(handOvers[1].to, c.process);
+        EXPECT_EQ(handOvers[1].records - handOvers[0].records, 2u);
+        EXPECT_GE(jsonWith("\"event\":\"entry\""), 1);
+        // The process is the one running again, and a restart would resume it.
+        EXPECT_EQ(run->app().state().RestartHangiIslem, c.process);
+    }
 }
 
 TEST_F(ChallengeE2e, DontChooseFishCollectsWithoutEnteringOrHandingOver) {
