@@ -21,8 +21,10 @@
 #include "processes/cast/cast_process.h"
 #include "processes/challenge/challenge_radar_process.h"
 #include "processes/challenge/challenge_scheduler.h"
+#include "processes/duel/cup_drop.h"
 #include "processes/duel/duel_process.h"
 #include "processes/duel/fish_selection.h"
+#include "processes/duel/multiple_duel.h"
 #include "processes/events/grand_tournament_process.h"
 #include "processes/events/lucky_lures_process.h"
 #include "processes/fishing_battle/fishing_battle_process.h"
@@ -33,6 +35,7 @@
 #include "settings/duel_settings.h"
 #include "settings/fishing_battle_settings.h"
 #include "settings/grand_tour_settings.h"
+#include "settings/multiple_duel_settings.h"
 #include "supervision/diagnostic_images.h"
 #include "supervision/game_actions.h"
 #include "supervision/restart_page.h"
@@ -92,6 +95,9 @@ struct EngineParts {
     processes::EventHooks eventHooks = {};
     // Steps of other families that the battle calls, and its observers.
     processes::BattleHooks battleHooks = {};
+    // Steps of other families that Cup Drop calls, and its observer; those left empty that the
+    // engine has (the reset, the hand-backs) are the engine's.
+    processes::CupDropHooks cupDropHooks = {};
     // Steps of other families that Challenge with Radar calls, and its observers.
     processes::ChallengeRadarHooks challengeRadarHooks = {};
 };
@@ -134,6 +140,11 @@ public:
     [[nodiscard]] processes::FishingBattleProcess& fishingBattle() { return *battle_; }
     [[nodiscard]] processes::RoundPowers& roundPowers() { return *roundPowers_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
+    [[nodiscard]] processes::MultipleDuelTasks& multipleDuel() { return *multipleDuel_; }
+    [[nodiscard]] settings::MultipleDuelSettings& multipleDuelSettings() {
+        return *multipleDuelSettings_;
+    }
+    [[nodiscard]] processes::CupDropProcess& cupDrop() { return *cupDrop_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] processes::GrandTournamentProcess& grandTournament() { return *grandTournament_; }
     [[nodiscard]] processes::LuckyLuresProcess& luckyLures() { return *luckyLures_; }
@@ -146,6 +157,9 @@ public:
     [[nodiscard]] supervision::RunLog& runLog() { return *runLog_; }
     // The catch list of the Fish Records window.
     [[nodiscard]] const forms::Table& fishRecords() const;
+
+    // Each automatic hand-over between the duelling processes and Cup Drop, as it is armed.
+    forms::Signal<const processes::Handover&> handedOver;
 
     // The full picture of the emulator window, for screenshots and uploads (a fresh capture).
     [[nodiscard]] vision::Image captureEmulator();
@@ -164,6 +178,7 @@ private:
     void fillChallengeHooks(processes::DuelHooks& duel);
     void fillChallengeHooks(processes::EventHooks& hooks, std::string_view toCastTimer);
     void fillChallengeHooks(processes::BattleHooks& hooks);
+    void fillChallengeHooks(processes::CupDropHooks& hooks);
     void fillChallengeCastHooks();
     void wireChallenge();
     void wireChallengeRadar();
@@ -205,6 +220,12 @@ private:
     std::vector<processes::ChallengePlace> places_;  // dxMemKapisma: lives for the run
     std::unique_ptr<processes::ChallengeRadarProcess> challengeRadar_;
     std::unique_ptr<settings::ChallengeRadarSettings> challengeRadarSettings_;
+    // Who armed `TmKapismaDuelBaslat`: Cup Drop (which announces its own hand-back) or the
+    // challenge's casts.
+    bool cupDropHandsBackToDuel_ = false;
+    std::unique_ptr<processes::MultipleDuelTasks> multipleDuel_;
+    std::unique_ptr<settings::MultipleDuelSettings> multipleDuelSettings_;
+    std::unique_ptr<processes::CupDropProcess> cupDrop_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;
@@ -213,6 +234,10 @@ private:
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
+    // The Multiple Duelling Task and Cup Drop beside the duel loop, and their hand-overs.
+    void wireDuelFamily();
+    // The hidden trophy count the Duel process (or the Multiple Duelling Task) keeps.
+    [[nodiscard]] std::optional<long long> trophyCount(bool multipleDuel) const;
     void wireRestart();
     void wireFishingBattle();
     void onStopFor(const std::string& reason, bool fault);

@@ -1,6 +1,8 @@
 // The challenge scheduler's place in the program: its game steps, the hand-over timers between a
 // process and Cast, the re-selection timer, and the steps Cast and Duel call at their check points.
 
+#include <utility>
+
 #include "app/windows.h"
 #include "engine/engine.h"
 #include "forms/controls.h"
@@ -67,13 +69,21 @@ void Engine::wireChallenge() {
         std::string_view back;
         bool S::*flag;
         std::function<void()> run;
+        // Whether the back timer's start is the challenge's hand-back (announced here); none:
+        // always. Duel and Cup Drop also start each other through these timers.
+        std::function<bool()> fromChallenge = {};
     };
     const Row rows[] = {
         {"duel", "TmKapismaCastBaslatDuel", "TmKapismaDuelBaslat", &S::KapismaDuelloBaslatildi,
          [this, &state] {
              state.KullanicininSonBaslattigiIslem = "duel";
              duel_->run();
-         }},
+         },
+         // Cup Drop announces its own hand-back.
+         [this] { return !std::exchange(cupDropHandsBackToDuel_, false); }},
+        {"cup_drop", "TmKapismaCastBaslatKupaDusur", "TmKapismaKupaDusurmeBaslat",
+         &S::KapismaKupaDusurBaslatildi, [this] { cupDrop_->run(); },
+         [&state] { return state.KapismaKupaDusurBaslatildi; }},
         {"fishing_battle", "TmKapismaCastBaslatFB", "TmKapismaFBBaslat",
          &S::KapismaFishingBattleBaslatildi, [this] { battle_->run(); }},
         {"grand_tournament", "TmKapismaCastBaslatGT", "TmKapismaGTBaslat",
@@ -92,7 +102,8 @@ void Engine::wireChallenge() {
         auto& back = handOverTimer(row.back);
         back.setHandler([this, &back, row] {
             back.stop();
-            if (onHandOver) onHandOver("cast", row.process);
+            if ((!row.fromChallenge || row.fromChallenge()) && onHandOver)
+                onHandOver("cast", row.process);
             runStopped(row.run);
         });
     }
@@ -141,6 +152,21 @@ void Engine::fillChallengeHooks(processes::DuelHooks& duel) {
         duel.startChallengeCasts = [this, &window] {
             window.get<forms::MaskEdit>("cxMaskEdit3").setNumber(0);
             handOverTimer("TmKapismaCastBaslatDuel").start();
+        };
+}
+
+void Engine::fillChallengeHooks(processes::CupDropHooks& hooks) {
+    auto& window = p_.app.form(kChallengeWindow);
+    if (!hooks.challengeCastRuns)
+        hooks.challengeCastRuns = [this] { return challenge_->castRuns(); };
+    if (!hooks.challengeResultCollect)
+        hooks.challengeResultCollect = [this](bool noEntry) {
+            challenge_->ChallengeResultCollect(noEntry);
+        };
+    if (!hooks.startChallengeCasts)
+        hooks.startChallengeCasts = [this, &window] {
+            window.get<forms::MaskEdit>("cxMaskEdit3").setNumber(0);
+            handOverTimer("TmKapismaCastBaslatKupaDusur").start();
         };
 }
 
