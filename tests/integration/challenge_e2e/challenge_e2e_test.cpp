@@ -97,9 +97,10 @@ TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBac
     EXPECT_GE(s.duels, 2);
 }
 
-// The same hand-over from the event modes and the battle: each collects at its check point,
-// hands its challenge casts to Cast through its own timer and is started again by its back timer.
-TEST_F(ChallengeE2e, EventsAndTheBattleHandTheirChallengeCastsToCastAndGetThemBack) {
+// The same hand-over from the event modes, the battle and Cup Drop: each collects at its check
+// point, hands its challenge casts to Cast through its own timer and is started again by its back
+// timer.
+TEST_F(ChallengeE2e, EveryOtherProcessHandsItsChallengeCastsToCastAndGetsThemBack) {
     struct Case {
         const char* process;
         const char* startTheChallenge;
@@ -113,6 +114,9 @@ TEST_F(ChallengeE2e, EventsAndTheBattleHandTheirChallengeCastsToCastAndGetThemBa
          [](SimulatedCast& r) { (void)cli::playGrandTournament(r, 16min); }},
         {"lucky_lures", "cxCheckBox45", [](sim::Scenario& g) { g.luckyLures.on = true; },
          [](SimulatedCast& r) { (void)cli::playLuckyLures(r, 16min); }},
+        // Cup Drop shares the DUEL page's "Start the Challenge".
+        {"cup_drop", "cxCheckBox29", [](sim::Scenario&) {},
+         [](SimulatedCast& r) { (void)cli::playDuelFamily(r, app::StartButton::CupDrop, 16min); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.process);
