@@ -37,6 +37,7 @@ struct HandOverSeen {
     std::string to;
     std::size_t records = 0;  // Fish Records rows then
     std::string casts;        // the challenge cast counter then
+    std::string powers;       // the game's power slots 1 … 6 then, "1" for on
 };
 
 struct ChallengeE2e : ::testing::Test {
@@ -55,9 +56,11 @@ struct ChallengeE2e : ::testing::Test {
         set("cxCheckBox29", "1");  // "Start the Challenge" on the DUEL page
         auto told = run->engine().onHandOver;
         run->engine().onHandOver = [this, told](std::string_view from, std::string_view to) {
-            handOvers.push_back({std::string(from), std::string(to),
-                                 run->engine().fishRecords().recordCount(),
-                                 run->controlValue("TFmKapisma.cxMaskEdit3").value_or("?")});
+            std::string powers;
+            for (int slot = 1; slot <= 6; ++slot) powers += run->game().powerOn(slot) ? '1' : '0';
+            handOvers.push_back(
+                {std::string(from), std::string(to), run->engine().fishRecords().recordCount(),
+                 run->controlValue("TFmKapisma.cxMaskEdit3").value_or("?"), powers});
             if (told) told(from, to);
         };
     }
@@ -77,7 +80,9 @@ struct ChallengeE2e : ::testing::Test {
 
 TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBack) {
     make(challengeGame());
-    set("TFmKapisma.cxMaskEdit2", "2");  // "Number of Cast runs."
+    set("TFmKapisma.cxMaskEdit2", "2");    // "Number of Cast runs."
+    set("TFmKapisma.cxCheck_R1_P1", "1");  // WEIGHT
+    set("TFmKapisma.cxCheck_R1_P5", "1");  // LUCK
     const auto s = cli::playDuel(*run, 25min);
     EXPECT_EQ(s.endedBy, "time");
     ASSERT_GE(handOvers.size(), 2u);
@@ -87,6 +92,8 @@ TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBac
     EXPECT_EQ(handOvers[1].to, "duel");
     // Two casts for the challenge; the third pass's step hands back before casting.
     EXPECT_EQ(handOvers[1].records - handOvers[0].records, 2u);
+    // The challenge casts ran with the window's powers, the radar's slot off.
+    EXPECT_EQ(handOvers[1].powers, "100010");
     EXPECT_GE(run->engine().challengePlaces().size(), 1u);
     EXPECT_GE(jsonWith("\"event\":\"place\",\"place\":0"), 1);
     EXPECT_GE(jsonWith("\"event\":\"entry\""), 1);
