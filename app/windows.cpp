@@ -845,6 +845,15 @@ static void buildChallengeWindow(forms::Form& f) {
         .setEnabled(false);
     button(f, "cxButton13", "Reset");
     button(f, "cxButton1", "CLOSE");
+    // "Challenge Score": the places recorded this run. `RecId` numbers the place pictures, which
+    // the engine keeps beside the table.
+    f.add<forms::TableGrid>(
+        "cxGridKapisma",
+        forms::Table("dxMemKapisma",
+                     {forms::Field::int32("RecId"), forms::Field::text("Place", 20),
+                      forms::Field::text("Date", 10), forms::Field::text("Time", 8)}),
+        std::vector<forms::TableGrid::Column>{
+            {"Place", "Place", false}, {"Date", "Date", false}, {"Time", "Time", false}});
 }
 
 std::vector<std::unique_ptr<forms::Form>> createWindows() {

@@ -693,6 +693,10 @@ void Engine::wireChallengeRadar() {
     settings::connectChallengeRadarSettingsMenu(app.form("TDmKontrol"), *challengeRadarSettings_);
 }
 
+std::string Engine::todayText() {
+    return wallDate();
+}
+
 const forms::Table& Engine::fishRecords() const {
     return p_.app.form(features::records_controls::Window)
         .get<features::TableGrid>(features::records_controls::Grid)

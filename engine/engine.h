@@ -182,6 +182,8 @@ private:
     void fillChallengeCastHooks();
     void wireChallenge();
     void wireChallengeRadar();
+    // Today's date ("YYYY-MM-DD"), as the diagnostic folders and the place table show it.
+    [[nodiscard]] static std::string todayText();
     runtime::Timer& handOverTimer(std::string_view name);
     [[nodiscard]] runtime::Timer* findTimer(std::string_view name);
 

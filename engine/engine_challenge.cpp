@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "engine/engine.h"
 #include "forms/controls.h"
+#include "forms/table_grid.h"
 #include "processes/challenge/challenge_window.h"
 #include "runtime/silent_abort.h"
 
@@ -47,7 +48,19 @@ void Engine::wireChallenge() {
         *actions_, window, cast_->rewards(), [this] { watchdog_->KickWatchdog(""); },
         [&app] { app.mainForm().get<forms::Button>(mc::StopAll).click(); },
         [&app](const std::string& text) { app.showError(text); },
-        [this](processes::ChallengePlace row) { places_.push_back(std::move(row)); },
+        [this, &window](processes::ChallengePlace row) {
+            // dxMemKapisma: the place's picture by its RecId, the date and the time it was taken.
+            const auto id = static_cast<std::int64_t>(places_.size());
+            const std::string time = p_.timeOfDayAt(row.When);
+            places_.push_back(std::move(row));
+            window.get<forms::TableGrid>("cxGridKapisma").edit([&](forms::Table& t) {
+                const auto i = t.append();
+                t.set(i, "RecId", forms::Value{id});
+                t.set(i, "Place", forms::Value{"#" + std::to_string(id + 1)});
+                t.set(i, "Date", forms::Value{todayText()});
+                t.set(i, "Time", forms::Value{time});
+            });
+        },
         [this] { (void)readers_->KapismaRekorBalikDegeri(); },
         [&app] {
             return app.mainForm()
@@ -56,6 +69,11 @@ void Engine::wireChallenge() {
         }});
 
     processes::connectChallengeWindowHandlers(window);
+    window.get<forms::Button>("cxButton13").clicked.connect([this, &window, &app] {
+        processes::ChallengeWindowReset(
+            window, [&app] { app.timer("TmTekrarBalikSec", kChallengeWindow).stop(); });
+        places_.clear();
+    });
     app.timer("TmTekrarBalikSec", kChallengeWindow).setHandler([&window] {
         auto& seconds = window.get<forms::MaskEdit>("cxMaskEdit5");
         seconds.setNumber(seconds.numberOr(0) + 1);

@@ -13,6 +13,7 @@
 #include "apps/event_run.h"
 #include "apps/fishing_battle_run.h"
 #include "forms/controls.h"
+#include "forms/table_grid.h"
 
 namespace brenvale {
 namespace {
@@ -95,6 +96,12 @@ TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBac
     // The challenge casts ran with the window's powers, the radar's slot off.
     EXPECT_EQ(handOvers[1].powers, "100010");
     EXPECT_GE(run->engine().challengePlaces().size(), 1u);
+    // The Challenge Score page lists each place with the time it was taken.
+    const auto& places =
+        run->app().form("TFmKapisma").get<forms::TableGrid>("cxGridKapisma").table();
+    EXPECT_EQ(places.recordCount(), run->engine().challengePlaces().size());
+    EXPECT_EQ(places.displayText(0, "Place"), "#1");
+    EXPECT_EQ(places.displayText(0, "Time").size(), 8u);
     EXPECT_GE(jsonWith("\"event\":\"place\",\"place\":0"), 1);
     EXPECT_GE(jsonWith("\"event\":\"entry\""), 1);
     EXPECT_GE(jsonWith(R"("event":"handover","from":"duel","to":"cast","reason":"challenge")"), 1);
