@@ -56,7 +56,7 @@ inline constexpr std::array<ProcessAvailability, 9> kProcessesInThisVersion{{
     {StartButton::CupDrop, "Cup Drop", true},
     {StartButton::LuckyLures, "Lucky Lures", true},
     {StartButton::GrandTournament, "Grand Tournament", true},
-    {StartButton::ChallengeRadar, "Challenge with Radar", false},
+    {StartButton::ChallengeRadar, "Challenge with Radar", true},
     {StartButton::BossHunt, "Boss Hunt", true},
 }};
 
@@ -173,6 +173,12 @@ inline constexpr std::array kSettingsMenus{
                       {"Load Fishing Battle settings", "fisBatSettingsLoad"},
                       {"", ""},
                       {"Reset settings", "fisBatSettingsReset"}}}},
+    SettingsMenuRow{SettingsMenu::ChallengeRadar,
+                    "dxRibbonPm_ChallengeRadar",
+                    {{{"Save Challenge Radar settings", "challengeRadarSettingsSave"},
+                      {"Load Challenge Radar settings", "challengeRadarSettingsLoad"},
+                      {"", ""},
+                      {"Reset settings", "challengeRadarSettingsReset"}}}},
     SettingsMenuRow{SettingsMenu::MultipleDuel,
                     "dxRibbonPm_MultipleDuel",
                     {{{"Multiple Duel settings save", "multipleDuelSettingsSave"},

@@ -287,6 +287,11 @@ std::optional<std::string> SimulatedCast::setControl(std::string_view name,
         box->setChecked(v == "1");
         return std::nullopt;
     }
+    if (auto* radio = dynamic_cast<forms::RadioButton*>(c)) {
+        if (v != "1") return std::string(name) + " is a radio button: give 1 to select it";
+        radio->setChecked(true);
+        return std::nullopt;
+    }
     if (auto* list = dynamic_cast<forms::ComboBox*>(c)) {
         int index = 0;
         const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), index);
@@ -308,6 +313,8 @@ std::optional<std::string> SimulatedCast::controlValue(std::string_view name) co
     const forms::Control* c = findControl(*app_, name);
     if (c == nullptr) return std::nullopt;
     if (auto* box = dynamic_cast<const forms::CheckBox*>(c)) return box->checked() ? "1" : "0";
+    if (auto* radio = dynamic_cast<const forms::RadioButton*>(c))
+        return radio->checked() ? "1" : "0";
     if (auto* list = dynamic_cast<const forms::ComboBox*>(c))
         return std::to_string(list->itemIndex());
     if (auto* edit = dynamic_cast<const forms::MaskEdit*>(c)) return edit->text();

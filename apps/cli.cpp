@@ -42,6 +42,7 @@
 #if BRENVALE_CLI_ENGINE
 #include "apps/boss_hunt_run.h"
 #include "apps/cast_run.h"
+#include "apps/challenge_radar_run.h"
 #include "apps/duel_run.h"
 #include "apps/event_run.h"
 #include "apps/fishing_battle_run.h"
@@ -328,9 +329,10 @@ int cmdCapture(const Args& args, std::ostream& out) {
 }
 
 // The processes `run` plays, as they are named on its command line.
-constexpr std::array<std::string_view, 8> kRunProcesses{
-    "cast",      "duel",           "multi-duel",       "cup-drop",
-    "boss-hunt", "fishing-battle", "grand-tournament", "lucky-lures"};
+constexpr std::array<std::string_view, 9> kRunProcesses{
+    "cast",           "duel",           "multi-duel",       "cup-drop",
+    "boss-hunt",      "fishing-battle", "grand-tournament", "lucky-lures",
+    "challenge-radar"};
 
 constexpr std::string_view kRunUsage =
     "run PROCESS [--seed N] [--for DURATION] [--data-dir DIR] [--set [WINDOW.]CONTROL=VALUE ...] "
@@ -371,6 +373,7 @@ int cmdRun(const Args& args, std::ostream& out) {
     const bool duel = duelFamily.count(args[0]) != 0;
     const bool multiDuel = args[0] == "multi-duel";
     std::vector<DuelTask> tasks;
+    const bool radarChallenge = args[0] == "challenge-radar";
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
@@ -452,6 +455,8 @@ int cmdRun(const Args& args, std::ostream& out) {
     if (battle) options.scenario.battle.lobby = true;
     // The duel tasks start from the event page, as the user opens it before pressing F4.
     if (multiDuel) options.scenario.duel.startOnEventPage = true;
+    // Challenge with Radar plays the game's timed challenges.
+    if (radarChallenge) options.scenario.challenge.on = true;
     const auto keys = sim::scenarioKeys(length);
     for (const auto& g : games)
         if (auto e = keys.apply(options.scenario, g)) throw UsageError(*e);
@@ -512,6 +517,14 @@ int cmdRun(const Args& args, std::ostream& out) {
             demo.emplace_back(std::string(r.castCount), "0");
         }
         for (const auto& [name, v] : demo)
+            if (auto e = run->setControl(name, v)) throw UsageError(*e);
+    }
+    if (radarChallenge) {
+        // The demo rolls the radar up to three times a cast for a value above 40000, two casts a
+        // challenge.
+        for (const auto& [name, v] :
+             {std::pair{"cxMaskE_RadarUseCount", "3"}, std::pair{"cxMaskE_RadarTopValue", "40000"},
+              std::pair{"cxComboBox_CastCount", "1"}})
             if (auto e = run->setControl(name, v)) throw UsageError(*e);
     }
     run->dialogs().clearRecords();
@@ -582,6 +595,40 @@ int cmdRun(const Args& args, std::ostream& out) {
                     << "  status line          " << l.statusLine << '\n';
             }
         }
+        for (const auto& name : shows)
+            out << name << '=' << run->controlValue(name).value_or("") << '\n';
+        return 0;
+    }
+    if (radarChallenge) {
+        if (!json)
+            run->onJson = [&out, &clock](const std::string& line) {
+                const bool shown = line.find("\"event\":\"radar cycle\"") != std::string::npos ||
+                                   line.find("\"event\":\"challenge_end\"") != std::string::npos ||
+                                   line.find("\"event\":\"place\"") != std::string::npos ||
+                                   line.find("\"event\":\"entry\"") != std::string::npos;
+                if (!shown) return;
+                out << clock(std::chrono::milliseconds(std::stoll(line.substr(5)))) << "  " << line
+                    << '\n';
+            };
+        const auto wall = std::chrono::steady_clock::now();
+        const ChallengeRadarRunSummary r = playChallengeRadar(*run, length);
+        if (!json)
+            out << "\nSummary after " << clock(r.played) << " of virtual time ("
+                << (r.endedBy == "time" ? "time is up" : "Challenge with Radar stopped by itself")
+                << "):\n"
+                << "  cycles               " << r.cycles << " (" << r.endsSeen
+                << " began at a challenge's end)\n"
+                << "  challenges           " << r.challengeEnds << " ended, " << r.challengePlaces
+                << " places collected, " << r.challengeEntries << " entered\n"
+                << "  radar values read    " << r.radarReads << " (" << r.radarTaken
+                << " above the threshold)\n"
+                << "  catches              " << r.catches << " (recorded " << r.recorded
+                << ", casts " << r.casts << ")\n"
+                << "  freezes              " << r.freezes << '\n'
+                << "  watchdog stops       " << r.watchdogStops << " (recoveries " << r.restarts
+                << ", resumed " << r.resumes << ")\n"
+                << "  wall time            " << wallSince(wall) << " ms\n"
+                << "  status line          " << r.statusLine << '\n';
         for (const auto& name : shows)
             out << name << '=' << run->controlValue(name).value_or("") << '\n';
         return 0;

@@ -56,7 +56,9 @@ BattleRunSummary playFishingBattle(SimulatedCast& run, runtime::Duration length)
                    [&app] { app.startButton(app::StartButton::FishingBattle).click(); },
                    [&run, &s] { drainBattle(run, s); },
                    [&]() -> runtime::Timer* {
-                       if (!restartTimer.enabled()) return nullptr;
+                       // A hand-over of challenge casts plays on too, without being a stop.
+                       if (!restartTimer.enabled())
+                           return run.engine().handOverPending() ? &restartTimer : nullptr;
                        ++s.watchdogStops;
                        return &restartTimer;
                    },

@@ -39,7 +39,8 @@ TimedPlayResult playTimed(SimulatedCast& run, runtime::Duration length, const Ti
     auto& restartTimer = app.timer("TmRestart");
     const auto next = [&]() -> runtime::Timer* {
         if (play.next) return play.next();
-        return restartTimer.enabled() ? &restartTimer : nullptr;
+        // A hand-over of challenge casts (to Cast and back) plays on as a restart does.
+        return restartTimer.enabled() || run.engine().handOverPending() ? &restartTimer : nullptr;
     };
     const std::string process(play.process);
     const auto end = [&] {

@@ -23,7 +23,7 @@ struct TimedPlay {
     // The mode's own events, after the run's.
     std::function<void()> drain;
     // The timer that carries play on after a stop, or null when play is over. Unset: TmRestart
-    // while it is armed.
+    // while it or a challenge hand-over is armed.
     std::function<runtime::Timer*()> next;
     // After the pump of a stop that did not end the time (a process the recovery does not resume
     // starts itself again here).

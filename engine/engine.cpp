@@ -14,6 +14,7 @@
 #include "online/online_windows.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_pictures.h"
+#include "processes/challenge/radar_top_values.h"
 #include "processes/fishing_battle/radar_values.h"
 #include "runtime/silent_abort.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
@@ -348,7 +349,9 @@ void Engine::buildEventProcesses() {
     auto& hooks = p_.eventHooks;
     if (!hooks.showChallengeSettings)
         hooks.showChallengeSettings = [&app] { app.form(kChallengeWindow).show(); };
-    const auto parts = [this, &app, &main] {
+    const auto parts = [this, &app, &main](std::string_view toCastTimer) {
+        auto eventHooks = p_.eventHooks;
+        fillChallengeHooks(eventHooks, toCastTimer);
         return processes::EventParts{*actions_,
                                      *watchdog_,
                                      main,
@@ -361,12 +364,13 @@ void Engine::buildEventProcesses() {
                                      cast_->rewards(),
                                      cast_->traps(),
                                      [this] { castSettings_->CastSettingsReset(); },
-                                     p_.eventHooks};
+                                     std::move(eventHooks)};
     };
-    grandTournament_ = std::make_unique<processes::GrandTournamentProcess>(parts());
+    grandTournament_ =
+        std::make_unique<processes::GrandTournamentProcess>(parts("TmKapismaCastBaslatGT"));
     app.setProcess(StartButton::GrandTournament,
                    [this] { grandTournament_->cxButton21000Click(); });
-    luckyLures_ = std::make_unique<processes::LuckyLuresProcess>(parts());
+    luckyLures_ = std::make_unique<processes::LuckyLuresProcess>(parts("TmKapismaCastBaslatLL"));
     app.setProcess(StartButton::LuckyLures, [this] { luckyLures_->cxButton20000Click(); });
     processes::connectGrandTournamentOptionHandlers(main, hooks.showChallengeSettings);
     processes::connectLuckyLuresOptionHandlers(main, hooks.showChallengeSettings);
@@ -383,8 +387,8 @@ void Engine::wireFishingBattle() {
     auto& radarWindow = app.form(processes::kRadarValuesWindow);
     auto& roundPages = main.get<PageControl>(mc::BattleRoundPages);
 
-    // The challenge fish record window and the class values belong to Challenge with Radar; until
-    // it lands they are plain controls the class thresholds can name.
+    // The challenge fish record window and the class values of Challenge with Radar, which the
+    // class thresholds write.
     auto& challengeRecords = app.form("TFmChallangeFishRecord");
     std::vector<std::string> percentages;
     for (int p = 0; p <= 10; ++p) {
@@ -410,7 +414,7 @@ void Engine::wireFishingBattle() {
         {round(0), round(1), round(2), round(3), round(4)},
         {classControls("Common"), classControls("Rare"), classControls("Epic"),
          classControls("Mythical"), classControls("Legendary"), classControls("Special")},
-        {}});
+        [&main] { processes::RadarFishValuesUpdate(main); }});
     roundPowers_ = std::make_unique<processes::RoundPowers>(processes::RoundPowerParts{
         *actions_, main, cast_->traps(), *capture_, app.timer("TmFbRoundTimer"),
         [&roundPages](int n) { roundPages.setActivePage(n - 1); }});
@@ -421,6 +425,7 @@ void Engine::wireFishingBattle() {
     if (!hooks.showRunAsAdministrator)
         hooks.showRunAsAdministrator = p_.castHooks.showRunAsAdministrator;
     if (!hooks.restartResourceTimer) hooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
+    fillChallengeHooks(hooks);
     battle_ = std::make_unique<processes::FishingBattleProcess>(processes::BattleParts{
         *actions_, *watchdog_, main, radarWindow, app.form(kChallengeWindow), *p_.platform.system,
         app.dialogs(), [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
@@ -469,6 +474,7 @@ void Engine::wireDuelFamily() {
 
     auto hooks = p_.cupDropHooks;
     if (!hooks.resetToReady) hooks.resetToReady = [&app] { app.ResetToReady(); };
+    fillChallengeHooks(hooks);
     if (!hooks.handBackToDuel)
         hooks.handBackToDuel = [this, &app] {
             handedOver.emit({"cup_drop", "duel", trophyCount(false)});
@@ -487,17 +493,9 @@ void Engine::wireDuelFamily() {
         cast_->rewards(), *duel_, std::move(hooks)});
     app.setProcess(StartButton::CupDrop, [this] { cupDrop_->cxButton6000Click(); });
 
-    // The hand-over timers start the next process once the one that armed them has unwound.
-    app.timer("TmKapismaKupaDusurmeBaslat").setHandler([this, &app] {
-        app.timer("TmKapismaKupaDusurmeBaslat").stop();
-        try {
-            cupDrop_->run();
-        } catch (const runtime::SilentAbort&) {
-            // A stop: Cup Drop has unwound.
-        }
-    });
-    // `TmKapismaDuelBaslat` (Duel again after Cup Drop or after a challenge's casts) has one
-    // handler for both hand-backs, in engine_challenge.cpp.
+    // `TmKapismaDuelBaslat` and `TmKapismaKupaDusurmeBaslat` (Duel or Cup Drop again, after the
+    // other or after a challenge's casts) have one handler each for both hand-backs, in
+    // engine_challenge.cpp.
 }
 
 void Engine::fillCastHooks() {
@@ -548,6 +546,7 @@ void Engine::wireRestart() {
     recovery_->setResume("cup_drop", [this] { cupDrop_->run(); });
     recovery_->setResume("coklu_duello",
                          [&app] { app.startButton(StartButton::MultipleDuel).click(); });
+    recovery_->setResume("challenge_radar", [this] { challengeRadar_->run(); });
     recovery_->recoveryStarted.connect([log, &main] {
         main.get<forms::StatusBar>(mc::StatusLine)
             .set(0, "Restarting the game", forms::colours::Navy);
@@ -644,6 +643,7 @@ Engine::~Engine() {
     p_.app.setProcess(StartButton::FishingBattle, {});
     p_.app.setProcess(StartButton::MultipleDuel, {});
     p_.app.setProcess(StartButton::CupDrop, {});
+    p_.app.setProcess(StartButton::ChallengeRadar, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
     for (const char* t :
@@ -652,6 +652,49 @@ Engine::~Engine() {
         p_.app.timer(t).stop();
         p_.app.timer(t).setHandler({});
     }
+}
+
+// Challenge with Radar: the process, its seconds counter, its tab's handlers and its settings.
+void Engine::wireChallengeRadar() {
+    Application& app = p_.app;
+    auto& main = app.mainForm();
+    auto& seconds = app.timer("TmCRBirSaatTakip");
+    seconds.setHandler([&main] {
+        auto& counter = main.get<forms::MaskEdit>("cxMaskE_ChallengeBirSaat");
+        counter.setNumber(counter.numberOr(0) + 1);
+    });
+    auto hooks = p_.challengeRadarHooks;
+    if (!hooks.castSettingsReset)
+        hooks.castSettingsReset = [this] { castSettings_->CastSettingsReset(); };
+    if (!hooks.ChallengeResultCollect)
+        hooks.ChallengeResultCollect = [this](bool noEntry) {
+            challenge_->ChallengeResultCollect(noEntry);
+        };
+    if (!hooks.KapismaBalikSec) hooks.KapismaBalikSec = [this] { challenge_->KapismaBalikSec(); };
+    if (!hooks.RadarClassRecordThreshold)
+        hooks.RadarClassRecordThreshold = [this](std::string_view fishClass) {
+            (void)thresholds_->RadarClassRecordThreshold(fishClass);
+        };
+    challengeRadar_ =
+        std::make_unique<processes::ChallengeRadarProcess>(processes::ChallengeRadarParts{
+            *actions_, *watchdog_, main, *p_.platform.system, app.dialogs(),
+            [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
+            adapters_->emulator, adapters_->records, adapters_->service, cast_->rewards(),
+            cast_->traps(), seconds, app.timer("TmManuelRestartSay"), std::move(hooks)});
+    app.setProcess(StartButton::ChallengeRadar, [this] { challengeRadar_->cxButton30000Click(); });
+    processes::connectChallengeRadarOptionHandlers(
+        main, [&app] { (void)app.dialogs().showModal(app.form("TFmChallangeFishRecord")); });
+    main.get<forms::Button>("cxButton44").clicked.connect([this, &app] {
+        (void)readers_->KapismaKalanSureDegeri();
+        app.dialogs().message(std::to_string(app.state().KapismaKalanSure));
+    });
+    challengeRadarSettings_ = std::make_unique<settings::ChallengeRadarSettings>(
+        main, app.form("TFmChallangeFishRecord"), app.dialogs(), p_.dataFolder);
+    settings::connectChallengeRadarSettingsMenu(app.form("TDmKontrol"), *challengeRadarSettings_);
+}
+
+std::string Engine::todayText() {
+    return wallDate();
 }
 
 const forms::Table& Engine::fishRecords() const {

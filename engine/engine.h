@@ -19,6 +19,7 @@
 #include "processes/boss_hunt/boss_hunt_process.h"
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
+#include "processes/challenge/challenge_radar_process.h"
 #include "processes/challenge/challenge_scheduler.h"
 #include "processes/duel/cup_drop.h"
 #include "processes/duel/duel_process.h"
@@ -30,6 +31,7 @@
 #include "processes/fishing_battle/round_powers.h"
 #include "runtime/runtime.h"
 #include "settings/cast_settings.h"
+#include "settings/challenge_radar_settings.h"
 #include "settings/duel_settings.h"
 #include "settings/fishing_battle_settings.h"
 #include "settings/grand_tour_settings.h"
@@ -96,6 +98,8 @@ struct EngineParts {
     // Steps of other families that Cup Drop calls, and its observer; those left empty that the
     // engine has (the reset, the hand-backs) are the engine's.
     processes::CupDropHooks cupDropHooks = {};
+    // Steps of other families that Challenge with Radar calls, and its observers.
+    processes::ChallengeRadarHooks challengeRadarHooks = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -120,6 +124,10 @@ public:
     [[nodiscard]] processes::DuelProcess& duel() { return *duel_; }
     [[nodiscard]] processes::BossHuntProcess& bossHunt() { return *bossHunt_; }
     [[nodiscard]] processes::ChallengeScheduler& challenge() { return *challenge_; }
+    [[nodiscard]] processes::ChallengeRadarProcess& challengeRadar() { return *challengeRadar_; }
+    [[nodiscard]] settings::ChallengeRadarSettings& challengeRadarSettings() {
+        return *challengeRadarSettings_;
+    }
     // The challenge places recorded this run (`dxMemKapisma`).
     [[nodiscard]] const std::vector<processes::ChallengePlace>& challengePlaces() const {
         return places_;
@@ -168,8 +176,14 @@ private:
     void buildEventProcesses();
     // The challenge scheduler: Cast's and Duel's challenge steps, the hand-over timers.
     void fillChallengeHooks(processes::DuelHooks& duel);
+    void fillChallengeHooks(processes::EventHooks& hooks, std::string_view toCastTimer);
+    void fillChallengeHooks(processes::BattleHooks& hooks);
+    void fillChallengeHooks(processes::CupDropHooks& hooks);
     void fillChallengeCastHooks();
     void wireChallenge();
+    void wireChallengeRadar();
+    // Today's date ("YYYY-MM-DD"), as the diagnostic folders and the place table show it.
+    [[nodiscard]] static std::string todayText();
     runtime::Timer& handOverTimer(std::string_view name);
     [[nodiscard]] runtime::Timer* findTimer(std::string_view name);
 
@@ -206,6 +220,8 @@ private:
     std::unique_ptr<settings::FisBatSettings> fisBatSettings_;
     std::unique_ptr<processes::ChallengeScheduler> challenge_;
     std::vector<processes::ChallengePlace> places_;  // dxMemKapisma: lives for the run
+    std::unique_ptr<processes::ChallengeRadarProcess> challengeRadar_;
+    std::unique_ptr<settings::ChallengeRadarSettings> challengeRadarSettings_;
     // Who armed `TmKapismaDuelBaslat`: Cup Drop (which announces its own hand-back) or the
     // challenge's casts.
     bool cupDropHandsBackToDuel_ = false;

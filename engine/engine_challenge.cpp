@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "engine/engine.h"
 #include "forms/controls.h"
+#include "forms/table_grid.h"
 #include "processes/challenge/challenge_window.h"
 #include "runtime/silent_abort.h"
 
@@ -44,37 +45,87 @@ void Engine::wireChallenge() {
     auto& state = app.state();
     auto& window = app.form(kChallengeWindow);
     challenge_ = std::make_unique<processes::ChallengeScheduler>(processes::ChallengeParts{
-        *actions_,
-        window,
-        cast_->rewards(),
-        [this] { watchdog_->KickWatchdog(""); },
+        *actions_, window, cast_->rewards(), [this] { watchdog_->KickWatchdog(""); },
         [&app] { app.mainForm().get<forms::Button>(mc::StopAll).click(); },
         [&app](const std::string& text) { app.showError(text); },
-        [this](processes::ChallengePlace row) { places_.push_back(std::move(row)); },
-        {},
-        {}});
+        [this, &window](processes::ChallengePlace row) {
+            // dxMemKapisma: the place's picture by its RecId, the date and the time it was taken.
+            const auto id = static_cast<std::int64_t>(places_.size());
+            const std::string time = p_.timeOfDayAt(row.When);
+            places_.push_back(std::move(row));
+            window.get<forms::TableGrid>("cxGridKapisma").edit([&](forms::Table& t) {
+                const auto i = t.append();
+                t.set(i, "RecId", forms::Value{id});
+                t.set(i, "Place", forms::Value{"#" + std::to_string(id + 1)});
+                t.set(i, "Date", forms::Value{todayText()});
+                t.set(i, "Time", forms::Value{time});
+            });
+        },
+        [this] { (void)readers_->KapismaRekorBalikDegeri(); },
+        [&app] {
+            return app.mainForm()
+                .get<forms::RadioButton>("cxRadioBtnRadarTopValueFishRecord")
+                .checked();
+        }});
 
     processes::connectChallengeWindowHandlers(window);
+    window.get<forms::Button>("cxButton13").clicked.connect([this, &window, &app] {
+        processes::ChallengeWindowReset(
+            window, [&app] { app.timer("TmTekrarBalikSec", kChallengeWindow).stop(); });
+        places_.clear();
+    });
     app.timer("TmTekrarBalikSec", kChallengeWindow).setHandler([&window] {
         auto& seconds = window.get<forms::MaskEdit>("cxMaskEdit5");
         seconds.setNumber(seconds.numberOr(0) + 1);
     });
-    auto& toCast = handOverTimer("TmKapismaCastBaslatDuel");
-    toCast.setHandler([this, &toCast, &state] {
-        toCast.stop();
-        state.KapismaDuelloBaslatildi = true;
-        if (onHandOver) onHandOver("duel", "cast");
-        runStopped([this] { cast_->run(); });
-    });
-    auto& backToDuel = handOverTimer("TmKapismaDuelBaslat");
-    backToDuel.setHandler([this, &backToDuel, &state] {
-        backToDuel.stop();
-        state.KullanicininSonBaslattigiIslem = "duel";
-        // Cup Drop announces its own hand-back; the challenge's casts are announced here.
-        if (!std::exchange(cupDropHandsBackToDuel_, false) && onHandOver)
-            onHandOver("cast", "duel");
-        runStopped([this] { duel_->run(); });
-    });
+    // The processes that hand their challenge casts to Cast, each with its two timers; the
+    // back timer starts the process again from its beginning.
+    using S = forms::SharedState;
+    struct Row {
+        std::string_view process;  // as the hand-over events name it
+        std::string_view toCast;
+        std::string_view back;
+        bool S::*flag;
+        std::function<void()> run;
+        // Whether the back timer's start is the challenge's hand-back (announced here); none:
+        // always. Duel and Cup Drop also start each other through these timers.
+        std::function<bool()> fromChallenge = {};
+    };
+    const Row rows[] = {
+        {"duel", "TmKapismaCastBaslatDuel", "TmKapismaDuelBaslat", &S::KapismaDuelloBaslatildi,
+         [this, &state] {
+             state.KullanicininSonBaslattigiIslem = "duel";
+             duel_->run();
+         },
+         // Cup Drop announces its own hand-back.
+         [this] { return !std::exchange(cupDropHandsBackToDuel_, false); }},
+        {"cup_drop", "TmKapismaCastBaslatKupaDusur", "TmKapismaKupaDusurmeBaslat",
+         &S::KapismaKupaDusurBaslatildi, [this] { cupDrop_->run(); },
+         [&state] { return state.KapismaKupaDusurBaslatildi; }},
+        {"fishing_battle", "TmKapismaCastBaslatFB", "TmKapismaFBBaslat",
+         &S::KapismaFishingBattleBaslatildi, [this] { battle_->run(); }},
+        {"grand_tournament", "TmKapismaCastBaslatGT", "TmKapismaGTBaslat",
+         &S::KapismaGrandTournamentBaslatildi, [this] { grandTournament_->run(); }},
+        {"lucky_lures", "TmKapismaCastBaslatLL", "TmKapismaLLBaslat",
+         &S::KapismaLuckyLuresBaslatildi, [this] { luckyLures_->run(); }},
+    };
+    for (const Row& row : rows) {
+        auto& toCast = handOverTimer(row.toCast);
+        toCast.setHandler([this, &toCast, &state, row] {
+            toCast.stop();
+            state.*row.flag = true;
+            if (onHandOver) onHandOver(row.process, "cast");
+            runStopped([this] { cast_->run(); });
+        });
+        auto& back = handOverTimer(row.back);
+        back.setHandler([this, &back, row] {
+            back.stop();
+            if ((!row.fromChallenge || row.fromChallenge()) && onHandOver)
+                onHandOver("cast", row.process);
+            runStopped(row.run);
+        });
+    }
+    wireChallengeRadar();
 }
 
 void Engine::fillChallengeCastHooks() {
@@ -120,6 +171,43 @@ void Engine::fillChallengeHooks(processes::DuelHooks& duel) {
             window.get<forms::MaskEdit>("cxMaskEdit3").setNumber(0);
             handOverTimer("TmKapismaCastBaslatDuel").start();
         };
+}
+
+void Engine::fillChallengeHooks(processes::CupDropHooks& hooks) {
+    auto& window = p_.app.form(kChallengeWindow);
+    if (!hooks.challengeCastRuns)
+        hooks.challengeCastRuns = [this] { return challenge_->castRuns(); };
+    if (!hooks.challengeResultCollect)
+        hooks.challengeResultCollect = [this](bool noEntry) {
+            challenge_->ChallengeResultCollect(noEntry);
+        };
+    if (!hooks.startChallengeCasts)
+        hooks.startChallengeCasts = [this, &window] {
+            window.get<forms::MaskEdit>("cxMaskEdit3").setNumber(0);
+            handOverTimer("TmKapismaCastBaslatKupaDusur").start();
+        };
+}
+
+void Engine::fillChallengeHooks(processes::EventHooks& hooks, std::string_view toCastTimer) {
+    if (!hooks.challengeCastRuns)
+        hooks.challengeCastRuns = [this] { return challenge_->castRuns(); };
+    if (!hooks.challengeResultCollect)
+        hooks.challengeResultCollect = [this](bool noEntry) {
+            challenge_->ChallengeResultCollect(noEntry);
+        };
+    if (!hooks.startChallengeCasts)
+        hooks.startChallengeCasts = [this, toCastTimer] { handOverTimer(toCastTimer).start(); };
+}
+
+void Engine::fillChallengeHooks(processes::BattleHooks& hooks) {
+    if (!hooks.challengeCastRuns)
+        hooks.challengeCastRuns = [this] { return challenge_->castRuns(); };
+    if (!hooks.challengeResultCollect)
+        hooks.challengeResultCollect = [this](int noEntry) {
+            challenge_->ChallengeResultCollect(noEntry != 0);
+        };
+    if (!hooks.startChallengeCasts)
+        hooks.startChallengeCasts = [this] { handOverTimer("TmKapismaCastBaslatFB").start(); };
 }
 
 bool Engine::handOverPending() {

@@ -103,6 +103,8 @@ public:
     [[nodiscard]] std::vector<RadioButton*> siblings() const;
 
     Signal<> propertiesChanged;
+    // The user let go of the mouse on it (a load or a handler selecting it does not count).
+    Signal<> mouseUp;
 
 private:
     friend void groupRadioButtons(const std::vector<RadioButton*>& buttons);

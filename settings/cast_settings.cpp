@@ -40,6 +40,9 @@ forms::Cell cellFromControl(const forms::Form& form, const OptionColumn& c) {
         }
         case StoredAs::AlwaysEmpty:
             return std::nullopt;
+        case StoredAs::RadioButton:
+            return forms::Value{
+                std::int64_t{form.get<forms::RadioButton>(c.control).checked() ? 1 : 0}};
     }
     return std::nullopt;
 }
@@ -70,17 +73,23 @@ void applyToControl(forms::Form& form, const OptionColumn& c, std::optional<std:
             break;
         case StoredAs::AlwaysEmpty:
             break;
+        case StoredAs::RadioButton:
+            form.get<forms::RadioButton>(c.control).setChecked(v == 1);
+            break;
     }
 }
 
 void resetControl(forms::Form& form, const OptionColumn& c) {
     switch (c.reset) {
         case ResetTo::Checked:
-            form.get<forms::CheckBox>(c.control).setChecked(true);
+        case ResetTo::Unchecked: {
+            const bool on = c.reset == ResetTo::Checked;
+            if (c.storedAs == StoredAs::RadioButton)
+                form.get<forms::RadioButton>(c.control).setChecked(on);
+            else
+                form.get<forms::CheckBox>(c.control).setChecked(on);
             break;
-        case ResetTo::Unchecked:
-            form.get<forms::CheckBox>(c.control).setChecked(false);
-            break;
+        }
         case ResetTo::FirstItem:
             form.get<forms::ComboBox>(c.control).setItemIndex(0);
             break;

@@ -24,6 +24,7 @@ enum class StoredAs {
     // The number; an empty box cannot be saved, and an empty value empties the box on load.
     UnguardedNumber,
     AlwaysEmpty,  // no control: written empty, ignored on load
+    RadioButton,  // 1 when selected, 0 when not; loaded as selected exactly when 1
 };
 
 // What a reset puts into the control.

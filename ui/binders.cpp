@@ -219,6 +219,8 @@ QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWid
         w->setAutoExclusive(false);  // the form's group decides
         QObject::connect(w, &QRadioButton::toggled,
                          [r, dispatch](bool on) { dispatch([r, on] { r->setChecked(on); }); });
+        QObject::connect(w, &QRadioButton::clicked,
+                         [r, dispatch] { dispatch([r] { r->mouseUp.emit(); }); });
         follow(control, w, [r](QRadioButton& v) {
             const QSignalBlocker block(&v);
             v.setChecked(r->checked());

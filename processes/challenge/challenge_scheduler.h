@@ -71,6 +71,8 @@ private:
     void recordPlace(vision::Region crop);
     void fishScreenWait();
     void enter();
+    // The challenge cast's powers, as the window's "Use Power" page chose them.
+    void challengePowers();
 
     ChallengeParts p_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/controls.h"
+#include "forms/table_grid.h"
 
 namespace brenvale::processes {
 
@@ -77,6 +78,20 @@ void connectChallengeWindowHandlers(forms::Form& w) {
     }
     auto& minutes = w.get<MaskEdit>("cxMaskEdit4");
     minutes.propertiesChanged.connect([&w] { w.get<MaskEdit>("cxMaskEdit5").setNumber(0); });
+}
+
+void ChallengeWindowReset(forms::Form& w, const std::function<void()>& stopCheckTimer) {
+    auto& choice = w.get<ComboBox>("cxRadioGroup2");
+    choice.setItemIndex(0);
+    choice.setItemIndex(1);
+    w.get<MaskEdit>("cxMaskEdit2").setNumber(0);
+    for (const char* n : kStars) w.get<CheckBox>(n).setChecked(false);
+    w.get<MaskEdit>("cxMaskEdit1").setNumber(0);
+    for (const char* n : kPowers) w.get<CheckBox>(n).setChecked(false);
+    if (stopCheckTimer) stopCheckTimer();
+    w.get<MaskEdit>("cxMaskEdit4").setNumber(0);
+    w.get<MaskEdit>("cxMaskEdit5").setNumber(0);
+    w.get<forms::TableGrid>("cxGridKapisma").edit([](forms::Table& t) { t.clear(); });
 }
 
 }  // namespace brenvale::processes

@@ -245,18 +245,20 @@ TEST_F(RestartE2e, AMacroWaitOfAMinuteAndMoreIsWaitedWhole) {
     EXPECT_LT(second[0].t - first[0].t, 102'000);
 }
 
-TEST_F(RestartE2e, AResumeOfAProcessNotBuiltYetSaysSoInTheRunLog) {
+TEST_F(RestartE2e, AResumeValueOfNoProcessStartsNothingAndSaysSoInTheRunLog) {
     make(restartGame());
     main().get<forms::Button>("cxButton34").click();
     main().get<forms::Button>("cxButton33").click();  // "Test" finds the emulator window
-    run->app().state().RestartHangiIslem = "challenge_radar";
+    // Boss Hunt sets no resume value of its own; a value no row knows is what it leaves.
+    run->app().state().RestartHangiIslem = "boss_hunt";
     try {
         run->engine().recovery().RestartRecoveryRun(true);
     } catch (const runtime::SilentAbort&) {
         FAIL() << "the recovery stopped";
     }
     EXPECT_EQ(run->totals().resumes, 0);
-    EXPECT_NE(runLog().find("Challenge with Radar is not available in this version"), std::string::npos);
+    EXPECT_NE(runLog().find("No process to resume after the restart (\"boss_hunt\")."),
+              std::string::npos);
 }
 
 TEST_F(RestartE2e, F12StoresTheCursorRelativeToTheEmulatorWindow) {

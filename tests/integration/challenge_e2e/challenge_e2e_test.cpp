@@ -10,7 +10,10 @@
 
 #include "apps/cli.h"
 #include "apps/duel_run.h"
+#include "apps/event_run.h"
+#include "apps/fishing_battle_run.h"
 #include "forms/controls.h"
+#include "forms/table_grid.h"
 
 namespace brenvale {
 namespace {
@@ -35,6 +38,7 @@ struct HandOverSeen {
     std::string to;
     std::size_t records = 0;  // Fish Records rows then
     std::string casts;        // the challenge cast counter then
+    std::string powers;       // the game's power slots 1 … 6 then, "1" for on
 };
 
 struct ChallengeE2e : ::testing::Test {
@@ -53,9 +57,11 @@ struct ChallengeE2e : ::testing::Test {
         set("cxCheckBox29", "1");  // "Start the Challenge" on the DUEL page
         auto told = run->engine().onHandOver;
         run->engine().onHandOver = [this, told](std::string_view from, std::string_view to) {
-            handOvers.push_back({std::string(from), std::string(to),
-                                 run->engine().fishRecords().recordCount(),
-                                 run->controlValue("TFmKapisma.cxMaskEdit3").value_or("?")});
+            std::string powers;
+            for (int slot = 1; slot <= 6; ++slot) powers += run->game().powerOn(slot) ? '1' : '0';
+            handOvers.push_back(
+                {std::string(from), std::string(to), run->engine().fishRecords().recordCount(),
+                 run->controlValue("TFmKapisma.cxMaskEdit3").value_or("?"), powers});
             if (told) told(from, to);
         };
     }
@@ -69,14 +75,15 @@ struct ChallengeE2e : ::testing::Test {
     }
     void TearDown() override {
         if (!HasFailure()) return;
-        for (std::size_t i = 0; i < json.size(); ++i)
-            std::printf("%s\n", json[i].c_str());
+        for (std::size_t i = 0; i < json.size(); ++i) std::printf("%s\n", json[i].c_str());
     }
 };
 
 TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBack) {
     make(challengeGame());
-    set("TFmKapisma.cxMaskEdit2", "2");  // "Number of Cast runs."
+    set("TFmKapisma.cxMaskEdit2", "2");    // "Number of Cast runs."
+    set("TFmKapisma.cxCheck_R1_P1", "1");  // WEIGHT
+    set("TFmKapisma.cxCheck_R1_P5", "1");  // LUCK
     const auto s = cli::playDuel(*run, 25min);
     EXPECT_EQ(s.endedBy, "time");
     ASSERT_GE(handOvers.size(), 2u);
@@ -86,7 +93,15 @@ TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBac
     EXPECT_EQ(handOvers[1].to, "duel");
     // Two casts for the challenge; the third pass's step hands back before casting.
     EXPECT_EQ(handOvers[1].records - handOvers[0].records, 2u);
+    // The challenge casts ran with the window's powers, the radar's slot off.
+    EXPECT_EQ(handOvers[1].powers, "100010");
     EXPECT_GE(run->engine().challengePlaces().size(), 1u);
+    // The Challenge Score page lists each place with the time it was taken.
+    const auto& places =
+        run->app().form("TFmKapisma").get<forms::TableGrid>("cxGridKapisma").table();
+    EXPECT_EQ(places.recordCount(), run->engine().challengePlaces().size());
+    EXPECT_EQ(places.displayText(0, "Place"), "#1");
+    EXPECT_EQ(places.displayText(0, "Time").size(), 8u);
     EXPECT_GE(jsonWith("\"event\":\"place\",\"place\":0"), 1);
     EXPECT_GE(jsonWith("\"event\":\"entry\""), 1);
     EXPECT_GE(jsonWith(R"("event":"handover","from":"duel","to":"cast","reason":"challenge")"), 1);
@@ -94,6 +109,50 @@ TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBac
     // Duel plays on after the hand-back.
     EXPECT_EQ(run->app().state().KullanicininSonBaslattigiIslem, "duel");
     EXPECT_GE(s.duels, 2);
+}
+
+// The same hand-over from the event modes, the battle and Cup Drop: each collects at its check
+// point, hands its challenge casts to Cast through its own timer and is started again by its back
+// timer.
+TEST_F(ChallengeE2e, EveryOtherProcessHandsItsChallengeCastsToCastAndGetsThemBack) {
+    struct Case {
+        const char* process;
+        const char* startTheChallenge;
+        void (*game)(sim::Scenario&);
+        void (*play)(SimulatedCast&);
+    };
+    const Case cases[] = {
+        {"fishing_battle", "cxCheckBox27", [](sim::Scenario& g) { g.battle.lobby = true; },
+         [](SimulatedCast& r) { (void)cli::playFishingBattle(r, 16min); }},
+        {"grand_tournament", "cxCheckBox8", [](sim::Scenario& g) { g.tournament.on = true; },
+         [](SimulatedCast& r) { (void)cli::playGrandTournament(r, 16min); }},
+        {"lucky_lures", "cxCheckBox45", [](sim::Scenario& g) { g.luckyLures.on = true; },
+         [](SimulatedCast& r) { (void)cli::playLuckyLures(r, 16min); }},
+        // Cup Drop shares the DUEL page's "Start the Challenge".
+        {"cup_drop", "cxCheckBox29", [](sim::Scenario&) {},
+         [](SimulatedCast& r) { (void)cli::playDuelFamily(r, app::StartButton::CupDrop, 16min); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.process);
+        json.clear();
+        handOvers.clear();
+        auto g = challengeGame();
+        c.game(g);
+        make(g);
+        set("cxCheckBox29", "0");
+        set(c.startTheChallenge, "1");
+        set("TFmKapisma.cxMaskEdit2", "2");
+        c.play(*run);
+        ASSERT_GE(handOvers.size(), 2u);
+        EXPECT_EQ(handOvers[0].from, c.process);
+        EXPECT_EQ(handOvers[0].to, "cast");
+        EXPECT_EQ(handOvers[1].from, "cast");
+        EXPECT_EQ(handOvers[1].to, c.process);
+        EXPECT_EQ(handOvers[1].records - handOvers[0].records, 2u);
+        EXPECT_GE(jsonWith("\"event\":\"entry\""), 1);
+        // The process is the one running again, and a restart would resume it.
+        EXPECT_EQ(run->app().state().RestartHangiIslem, c.process);
+    }
 }
 
 TEST_F(ChallengeE2e, DontChooseFishCollectsWithoutEnteringOrHandingOver) {

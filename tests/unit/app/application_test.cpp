@@ -366,20 +366,25 @@ TEST_F(AppFixture, ServiceOpeningLateRunsTheServiceStepsInOrder) {
     EXPECT_TRUE(app->state().ProgramYoneticiOlarakCalisti);
 }
 
-TEST_F(AppFixture, StartingAProcessThisVersionHasNotSaysSoOnEveryPath) {
-    // Without the stand-in processes of the fixture: as the program is today.
+TEST_F(AppFixture, EveryProcessOfThisVersionStartsWithoutTheNotAvailableStandIn) {
+    // Without the stand-in processes of the fixture: as the program is today, where every start
+    // button has its process.
     Application bare(Application::Dependencies{rt, dialogs, keys, system, shell,
                                                testing::makeStartup(service, rt), "/data"});
     bare.FormCreate();
-    const auto status = [&] {
-        return bare.mainForm().get<forms::StatusBar>(mc::StatusLine).panel();
+    const auto& status = bare.mainForm().get<forms::StatusBar>(mc::StatusLine);
+    const auto notHere = [&status] {
+        return status.text().find("is not available in this version") != std::string::npos;
     };
-    const auto notHere = [](const char* process) {
-        return forms::StatusPanel{std::string(process) + " is not available in this version.",
-                                  forms::colours::Red};
-    };
-    bare.startButton(StartButton::ChallengeRadar).click();
-    EXPECT_EQ(status(), notHere("Challenge with Radar"));
+    for (const auto& row : kProcessesInThisVersion) {
+        EXPECT_TRUE(row.available) << row.process;
+        bare.startButton(row.start).click();
+        EXPECT_FALSE(notHere()) << row.process;
+    }
+    keys.press(vk::F6);
+    runTo(100);
+    bare.trayEntryClicked(2);  // "Multiple Duellng Task Start (F4)"
+    EXPECT_FALSE(notHere());
     bare.FormDestroy();
 }
 

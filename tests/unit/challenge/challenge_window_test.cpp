@@ -6,6 +6,7 @@
 
 #include "app/windows.h"
 #include "forms/controls.h"
+#include "forms/table_grid.h"
 #include "processes/challenge/challenge_window.h"
 
 namespace brenvale::processes {
@@ -81,6 +82,30 @@ TEST_F(ChallengeWindow, OneStarOptionAtMostAndANewIntervalRestartsTheCount) {
     w.get<MaskEdit>("cxMaskEdit5").setNumber(200);
     w.get<MaskEdit>("cxMaskEdit4").setNumber(3);
     EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit5").text(), "0");
+}
+
+TEST_F(ChallengeWindow, ResetPutsEveryOptionBackAndEmptiesThePlaceTable) {
+    w.get<ComboBox>("cxRadioGroup2").setItemIndex(0);
+    w.get<MaskEdit>("cxMaskEdit2").setNumber(3);
+    w.get<CheckBox>("cxCheck_R1_P2").setChecked(true);
+    w.get<CheckBox>("cxCheckBox62").setChecked(true);
+    w.get<MaskEdit>("cxMaskEdit1").setNumber(700);
+    w.get<MaskEdit>("cxMaskEdit5").setNumber(90);
+    auto& grid = w.get<forms::TableGrid>("cxGridKapisma");
+    grid.edit([](forms::Table& t) { t.set(t.append(), "Time", forms::Value{"10:00:00"}); });
+    int timerStops = 0;
+    ChallengeWindowReset(w, [&timerStops] { ++timerStops; });
+    EXPECT_EQ(w.get<ComboBox>("cxRadioGroup2").text(), "Challenge Fish");
+    EXPECT_TRUE(enabled("cxComboBox2"));
+    EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit2").text(), "0");
+    EXPECT_FALSE(on("cxCheck_R1_P2"));
+    EXPECT_FALSE(enabled("cxCheck_R1_P2"));
+    EXPECT_FALSE(on("cxCheckBox62"));
+    EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit1").text(), "0");
+    EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit4").text(), "0");
+    EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit5").text(), "0");
+    EXPECT_EQ(grid.table().recordCount(), 0u);
+    EXPECT_EQ(timerStops, 1);
 }
 
 }  // namespace

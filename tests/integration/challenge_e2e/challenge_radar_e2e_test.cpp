@@ -1,0 +1,148 @@
+// Challenge with Radar on the simulated game, in virtual time, through the Engine as the program
+// wires it: the wait for the challenge's end, the collection and entry, the radar re-rolls
+// against the threshold and the cycle's stop on a catch above the fish-caught value.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "apps/challenge_radar_run.h"
+#include "forms/controls.h"
+#include "forms/headless_dialogs.h"
+
+namespace brenvale {
+namespace {
+
+using namespace std::chrono_literals;
+using cli::SimulatedCast;
+
+sim::Scenario radarGame() {
+    sim::Scenario s;
+    s.seed = 5;
+    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
+    s.multiHookChance = 0.0;
+    s.challenge.on = true;
+    s.challenge.length = 4min;
+    return s;
+}
+
+struct ChallengeRadarE2e : ::testing::Test {
+    std::unique_ptr<SimulatedCast> run;
+    std::vector<std::string> json;
+
+    void make(sim::Scenario scenario) {
+        SimulatedCast::Options o;
+        o.scenario = std::move(scenario);
+        run = std::make_unique<SimulatedCast>(std::move(o));
+        run->onJson = [this](const std::string& line) { json.push_back(line); };
+        run->startUp();
+        set("cxCheckBoxBaitChallenge", "0");
+    }
+    void set(std::string_view name, std::string_view value) {
+        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
+    }
+    // The lines with `text`, each cut down to what follows "event".
+    [[nodiscard]] std::vector<std::string> linesWith(std::string_view text) const {
+        std::vector<std::string> out;
+        for (const auto& l : json)
+            if (l.find(text) != std::string::npos) out.push_back(l.substr(l.find("\"event\"")));
+        return out;
+    }
+    void TearDown() override {
+        if (!HasFailure()) return;
+        for (const auto& l : json)
+            if (l.find("\"click\"") == std::string::npos) std::printf("%s\n", l.c_str());
+    }
+};
+
+// A value equal to the threshold is rolled again, a greater one is taken; a catch scoring the
+// fish-caught value lets the next cast go ahead, one above it ends the cycle's casting.
+TEST_F(ChallengeRadarE2e, RerollsUntilAboveTheThresholdAndStopsTheCycleAboveTheFishValue) {
+    auto g = radarGame();
+    for (const int v : {100, 40000, 40001, 50000, 60000})
+        g.radarScript.push_back({sim::RadarRow{v, false}});
+    sim::CatchPlan equal;
+    equal.score = 39200;  // 40000 less two hundredths
+    sim::CatchPlan above;
+    above.score = 39201;
+    g.script = {equal, above, above};
+    make(g);
+    set("cxMaskE_RadarUseCount", "5");
+    set("cxMaskE_RadarTopValue", "40000");
+    set("cxComboBox_CastCount", "2");  // "3"
+    const auto s = cli::playChallengeRadar(*run, 7min);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_EQ(linesWith("\"event\":\"radar cycle\""),
+              (std::vector<std::string>{R"("event":"radar cycle","endSeen":true})"}));
+    EXPECT_EQ(linesWith("\"event\":\"radar\","),
+              (std::vector<std::string>{R"("event":"radar","value":100,"accepted":false})",
+                                        R"("event":"radar","value":40000,"accepted":false})",
+                                        R"("event":"radar","value":40001,"accepted":true})",
+                                        R"("event":"radar","value":50000,"accepted":true})"}));
+    // Two casts of three: the second catch is above 39200.
+    EXPECT_EQ(s.recorded, 2);
+    EXPECT_EQ(s.challengePlaces, 1);
+    EXPECT_GE(s.challengeEntries, 1);
+    EXPECT_EQ(run->controlValue("cxMaskE_FishValue_Common"), "39200");
+}
+
+TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
+    struct Case {
+        const char* radio;
+        const char* useCount;
+        const char* single;
+        const char* epic;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cxRadioBtnRadarTopValue", "0", "500", "0",
+         "You must determine the number of radars to be used."},
+        {"cxRadioBtnRadarTopValue", "2", "0", "0", "You must set the radar value."},
+        {"cxRadioBtnRadarTopValueFishClass", "2", "0", "0", "You must set the radar value."},
+        {"cxRadioBtnRadarTopValueFishClass", "2", "0", "700", nullptr},
+    };
+    make(radarGame());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radio);
+        set(c.radio, "1");
+        set("cxMaskE_RadarUseCount", c.useCount);
+        set("cxMaskE_RadarTopValue", c.single);
+        set("cxMaskE_RadarTopValue_Epic", c.epic);
+        json.clear();
+        cli::playChallengeRadar(*run, 20s);
+        std::vector<std::string> messages;
+        for (const auto& l : linesWith("\"event\":\"message\""))
+            messages.push_back(l.substr(26, l.find("\",\"caption\"") - 26));
+        const bool running = !linesWith("Challenge With Radar running").empty();
+        if (c.message) {
+            EXPECT_EQ(messages, std::vector<std::string>{c.message});
+            EXPECT_FALSE(running);
+        } else {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_TRUE(running);
+        }
+    }
+}
+
+// The watchdog stops a frozen game; the restart brings it back and resumes the process.
+TEST_F(ChallengeRadarE2e, AFrozenGameIsRestartedAndTheProcessResumed) {
+    auto g = radarGame();
+    g.freezes.push_back({std::chrono::minutes(2), std::nullopt});
+    make(g);
+    set("cxCheckBox6", "1");  // "Restart is active."
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
+              std::nullopt);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    const auto s = cli::playChallengeRadar(*run, 12min);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_GE(s.watchdogStops, 1);
+    EXPECT_GE(s.resumes, 1);
+    EXPECT_GE(linesWith(R"("event":"resume","process":"challenge_radar")").size(), 1u);
+    EXPECT_GE(s.recorded, 1);
+}
+
+}  // namespace
+}  // namespace brenvale
