@@ -344,9 +344,17 @@ void SimulatedCast::drainGame() {
     for (const auto& e : log.events()) {
         ++gameCounts_[static_cast<std::size_t>(e.kind)];
         switch (e.kind) {
+            case sim::GameEventKind::CatchShown:
+                catchCardOpen_ = true;
+                break;
             case sim::GameEventKind::CatchKept:
                 if (e.fish) kept_.push_back(*e.fish);
                 ++totals_.keptByGame;
+                catchCardOpen_ = false;
+                emit(head(ms(), "kept") + "}");
+                break;
+            case sim::GameEventKind::AppClosed:
+                cardLost();
                 break;
             case sim::GameEventKind::Cast:
                 ++totals_.casts;
@@ -357,12 +365,15 @@ void SimulatedCast::drainGame() {
                 break;
             case sim::GameEventKind::Freeze:
                 ++totals_.freezes;
+                emit(head(ms(), "freeze") + "}");
                 break;
             case sim::GameEventKind::Unfreeze:
                 ++totals_.thawed;
                 break;
             case sim::GameEventKind::Crash:
                 ++totals_.crashes;
+                emit(head(ms(), "crash") + "}");
+                cardLost();
                 break;
             default:
                 break;
@@ -391,6 +402,13 @@ void SimulatedCast::drainGame() {
         }
     }
     challenge.clearEvents();
+}
+
+void SimulatedCast::cardLost() {
+    if (!catchCardOpen_) return;
+    catchCardOpen_ = false;
+    ++totals_.cardsLost;
+    emit(head(ms(), "card_lost") + "}");
 }
 
 void SimulatedCast::drain() {

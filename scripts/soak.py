@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Soak: every process `brenvale-cli run --help` lists, played on the simulated game for hours of
+virtual time over many seeds, with pop-ups, every fight kind, freezes, a crash and restart on.
+
+Prints per process: catches recorded against those the game kept, restarts and resumes, stops by
+reason, hangs (a run that outlives its wall-clock limit), runs that failed, the largest resident
+memory and its growth from the end of hour 1 to the end of the run. Exits 1 when a run hung or
+failed, or broke the catch rule.
+
+The catch rule: Cast records a catch when it reads the catch card, the game keeps the fish when
+the card is closed. A card the app loses before it is closed (a crash, or the restart closing a
+frozen game) may be recorded and never kept. So kept <= recorded <= kept + cards lost.
+Processes other than Cast do not record catches (their recorded count is 0).
+"""
+
+import argparse
+import collections
+import concurrent.futures
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HOUR_MS = 3600 * 1000
+
+
+def processes(cli):
+    text = subprocess.run([cli, "run", "--help"], capture_output=True, text=True, check=True).stdout
+    m = re.search(r"PROCESS is one of:([^\n]*)", text)
+    return m.group(1).split()
+
+
+def peak_rss_kb(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def game_options(seed, hours):
+    # A crash at a time the seed draws, start-up pop-ups after each restart; the seed's own
+    # scenario brings freezes (about one every two hours), pop-ups and every fight kind.
+    rng = random.Random(seed * 7919)
+    crash_min = rng.randint(10, max(11, hours * 60 - 10))
+    return ["--game", f"crashes={crash_min}m", "--game", "restart_popups=0.3"]
+
+
+def play(cli, process, seed, hours, limit):
+    run = {"process": process, "seed": seed, "catch": 0, "kept": 0, "restart": 0, "resume": 0,
+           "freeze": 0, "crash": 0, "card_lost": 0, "stops": collections.Counter(), "hang": False, "rc": 0,
+           "rss_h1": None, "rss_end": None, "wall": 0.0}
+    with tempfile.TemporaryDirectory(prefix="soak-") as data:
+        cmd = [cli, "run", process, "--seed", str(seed), "--for", f"{hours}h", "--events", "jsonl",
+               "--data-dir", data] + game_options(seed, hours)
+        start = time.monotonic()
+        child = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        timer = threading.Timer(limit, lambda: (run.__setitem__("hang", True), child.kill()))
+        timer.start()
+        for line in child.stdout:
+            try:
+                e = json.loads(line)
+            except ValueError:
+                continue
+            kind = e.get("event")
+            if run["rss_h1"] is None and e.get("t", 0) >= HOUR_MS:
+                run["rss_h1"] = peak_rss_kb(child.pid)
+            if kind in ("catch", "kept", "restart", "resume", "freeze", "crash", "card_lost"):
+                run[kind] += 1
+            elif kind == "stop":
+                run["stops"][e.get("reason", "?")] += 1
+        _, status, usage = os.wait4(child.pid, 0)
+        child.returncode = os.waitstatus_to_exitcode(status)
+        timer.cancel()
+        run["rc"] = child.returncode
+        run["rss_end"] = usage.ru_maxrss
+        run["wall"] = time.monotonic() - start
+    return run
+
+
+def breaks_catch_rule(r):
+    if r["catch"] == 0:
+        return False  # a process that records no catches
+    return not r["kept"] <= r["catch"] <= r["kept"] + r["card_lost"]
+
+
+def report(runs, hours):
+    by = collections.defaultdict(list)
+    for r in runs:
+        by[r["process"]].append(r)
+    bad = False
+    print(f"\nSoak: {hours} h of virtual time per run\n")
+    head = (f"{'process':<18}{'runs':>5}{'recorded':>10}{'kept':>8}{'cards lost':>11}{'rule broken':>12}{'restarts':>10}"
+            f"{'resumes':>9}{'freezes':>9}{'crashes':>9}{'hangs':>7}{'failed':>8}{'maxRSS MB':>11}"
+            f"{'growth h1-end MB':>18}{'wall s/run':>12}")
+    print(head)
+    for process, rs in by.items():
+        rec = sum(r["catch"] for r in rs)
+        kept = sum(r["kept"] for r in rs)
+        lost = sum(r["card_lost"] for r in rs)
+        broken = sum(1 for r in rs if breaks_catch_rule(r))
+        hangs = sum(r["hang"] for r in rs)
+        failed = sum(1 for r in rs if r["rc"] != 0 and not r["hang"])
+        growth = [r["rss_end"] - r["rss_h1"] for r in rs if r["rss_h1"] is not None]
+        print(f"{process:<18}{len(rs):>5}{rec:>10}{kept:>8}{lost:>11}{broken:>12}"
+              f"{sum(r['restart'] for r in rs):>10}{sum(r['resume'] for r in rs):>9}"
+              f"{sum(r['freeze'] for r in rs):>9}{sum(r['crash'] for r in rs):>9}{hangs:>7}"
+              f"{failed:>8}{max(r['rss_end'] for r in rs) / 1024:>11.1f}"
+              f"{(max(growth) / 1024 if growth else 0):>18.1f}"
+              f"{sum(r['wall'] for r in rs) / len(rs):>12.1f}")
+        if hangs or failed or broken:
+            bad = True
+    print("\nStops by reason:")
+    for process, rs in by.items():
+        stops = collections.Counter()
+        for r in rs:
+            stops.update(r["stops"])
+        for reason, n in stops.most_common():
+            print(f"  {process:<18}{n:>6} x {reason}")
+    problems = [r for r in runs if r["hang"] or r["rc"] != 0 or breaks_catch_rule(r)]
+    for r in problems:
+        what = "hang" if r["hang"] else (f"exit {r['rc']}" if r["rc"] else
+                                         f"recorded {r['catch']}, kept {r['kept']}, "
+                                         f"cards lost {r['card_lost']}")
+        print(f"  PROBLEM {r['process']} seed {r['seed']}: {what}")
+    return bad
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--cli", default="build/ci/apps/brenvale-cli")
+    ap.add_argument("--seeds", type=int, default=100)
+    ap.add_argument("--first-seed", type=int, default=1)
+    ap.add_argument("--hours", type=int, default=8)
+    ap.add_argument("--timeout", type=float, default=900, help="wall seconds before a run hangs")
+    ap.add_argument("--jobs", type=int, default=1)
+    ap.add_argument("--process", action="append", help="only these (default: every one listed)")
+    a = ap.parse_args()
+    names = a.process or processes(a.cli)
+    work = [(p, s) for s in range(a.first_seed, a.first_seed + a.seeds) for p in names]
+    runs = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+        futures = [pool.submit(play, a.cli, p, s, a.hours, a.timeout) for p, s in work]
+        for f in concurrent.futures.as_completed(futures):
+            r = f.result()
+            runs.append(r)
+            print(f"{r['process']} seed {r['seed']}: {r['catch']} recorded, {r['kept']} kept, "
+                  f"{r['restart']} restarts, {'HANG' if r['hang'] else 'rc ' + str(r['rc'])}, "
+                  f"{r['wall']:.1f} s", flush=True)
+    sys.exit(1 if report(runs, a.hours) else 0)
+
+
+if __name__ == "__main__":
+    main()
