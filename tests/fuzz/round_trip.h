@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "forms/table_file.h"
+#include "forms/text_encoding.h"
 
 namespace brenvale::fuzz {
 
