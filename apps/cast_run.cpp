@@ -168,6 +168,16 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
              ",\"to\":" + jsonText(std::string(to)) + ",\"reason\":\"challenge\"}");
     };
     app_->stoppedFor.connect([this](const std::string& reason, bool) {
+        // What the window fault's stop ended may have been sent just before it: drain first.
+        if (world_->windowFaultAt() && !stoppedSinceWindowFault_) {
+            drainInput();
+            stoppedSinceWindowFault_ = true;
+            emit(head(ms(), "window_fault") + ",\"at\":" +
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    world_->windowFaultAt()->time_since_epoch())
+                                    .count()) +
+                 "}");
+        }
         ++totals_.stops;
         ++totals_.stopReasons[reason];
         if (world_->game().frozen()) ++totals_.freezesCaught;
@@ -293,6 +303,18 @@ void SimulatedCast::onRecordsChanged() {
 void SimulatedCast::drainInput() {
     auto& desktop = world_->desktop();
     const auto& log = desktop.inputLog();
+    if (const auto went = world_->windowFaultAt(); went && !stoppedSinceWindowFault_) {
+        for (const auto& r : log) {
+            const bool acts = r.kind == platform::sim::InputKind::LeftDown ||
+                              r.kind == platform::sim::InputKind::KeyDown;
+            if (!acts || r.at <= *went || r.target == world_->window()) continue;
+            ++totals_.inputsAfterWindowFault;
+            emit(head(std::chrono::duration_cast<std::chrono::milliseconds>(r.at.time_since_epoch())
+                          .count(),
+                      "input_after_window_fault") +
+                 "}");
+        }
+    }
     if (!onJson) {
         desktop.clearInputLog();
         press_.reset();

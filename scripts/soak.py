@@ -11,6 +11,11 @@ The catch rule: Cast records a catch when it reads the catch card, the game keep
 the card is closed. A card the app loses before it is closed (a crash, or the restart closing a
 frozen game) may be recorded and never kept. So kept <= recorded <= kept + cards lost.
 Processes other than Cast do not record catches (their recorded count is 0).
+
+With --window-faults each run instead meets one fault of the emulator's window (closed,
+minimised, covered by another window or moved, by turns) at a time its seed draws, and the table
+shows per process and fault: runs, runs that stopped after it, the reasons, and the presses and
+keys that went to another window after it and before the stop (must be 0).
 """
 
 import argparse
@@ -46,7 +51,18 @@ def peak_rss_kb(pid):
     return None
 
 
-def game_options(seed, hours):
+WINDOW_FAULTS = ("close", "minimise", "cover", "move")
+
+
+def window_fault(seed, hours):
+    rng = random.Random(seed * 104729)
+    return WINDOW_FAULTS[seed % len(WINDOW_FAULTS)], rng.randint(60, max(61, hours * 3600 - 600))
+
+
+def game_options(seed, hours, faults=False):
+    if faults:
+        kind, at = window_fault(seed, hours)
+        return ["--game", f"window_fault={kind}", "--game", f"window_fault_at={at}s"]
     # A crash at a time the seed draws, start-up pop-ups after each restart; the seed's own
     # scenario brings freezes (about one every two hours), pop-ups and every fight kind.
     rng = random.Random(seed * 7919)
@@ -54,13 +70,15 @@ def game_options(seed, hours):
     return ["--game", f"crashes={crash_min}m", "--game", "restart_popups=0.3"]
 
 
-def play(cli, process, seed, hours, limit):
+def play(cli, process, seed, hours, limit, faults=False):
     run = {"process": process, "seed": seed, "catch": 0, "kept": 0, "restart": 0, "resume": 0,
-           "freeze": 0, "crash": 0, "card_lost": 0, "stops": collections.Counter(), "hang": False, "rc": 0,
+           "freeze": 0, "crash": 0, "card_lost": 0, "input_after_window_fault": 0,
+           "fault": window_fault(seed, hours) if faults else None, "fault_stops": collections.Counter(),
+           "stops": collections.Counter(), "hang": False, "rc": 0,
            "rss_h1": None, "rss_end": None, "wall": 0.0}
     with tempfile.TemporaryDirectory(prefix="soak-") as data:
         cmd = [cli, "run", process, "--seed", str(seed), "--for", f"{hours}h", "--events", "jsonl",
-               "--data-dir", data] + game_options(seed, hours)
+               "--data-dir", data] + game_options(seed, hours, faults)
         start = time.monotonic()
         child = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         timer = threading.Timer(limit, lambda: (run.__setitem__("hang", True), child.kill()))
@@ -73,10 +91,13 @@ def play(cli, process, seed, hours, limit):
             kind = e.get("event")
             if run["rss_h1"] is None and e.get("t", 0) >= HOUR_MS:
                 run["rss_h1"] = peak_rss_kb(child.pid)
-            if kind in ("catch", "kept", "restart", "resume", "freeze", "crash", "card_lost"):
+            if kind in ("catch", "kept", "restart", "resume", "freeze", "crash", "card_lost",
+                        "input_after_window_fault"):
                 run[kind] += 1
             elif kind == "stop":
                 run["stops"][e.get("reason", "?")] += 1
+                if faults and e.get("t", 0) >= run["fault"][1] * 1000 and not run["fault_stops"]:
+                    run["fault_stops"][e.get("reason", "?")] += 1
         _, status, usage = os.wait4(child.pid, 0)
         child.returncode = os.waitstatus_to_exitcode(status)
         timer.cancel()
@@ -134,6 +155,28 @@ def report(runs, hours):
     return bad
 
 
+def report_window_faults(runs):
+    print("\nWindow faults: presses and keys to another window after the fault (must be 0)\n")
+    print(f"{'process':<18}{'fault':<10}{'runs':>5}{'stopped':>9}{'late input':>12}{'hangs':>7}"
+          f"{'failed':>8}  first stop after the fault")
+    bad = False
+    groups = collections.defaultdict(list)
+    for r in runs:
+        groups[(r["process"], r["fault"][0])].append(r)
+    for (process, kind), rs in sorted(groups.items()):
+        late = sum(r["input_after_window_fault"] for r in rs)
+        hangs = sum(r["hang"] for r in rs)
+        failed = sum(1 for r in rs if r["rc"] != 0 and not r["hang"])
+        reasons = collections.Counter()
+        for r in rs:
+            reasons.update(r["fault_stops"])
+        shown = "; ".join(f"{n} x {why}" for why, n in reasons.most_common())
+        print(f"{process:<18}{kind:<10}{len(rs):>5}{sum(1 for r in rs if r['fault_stops']):>9}"
+              f"{late:>12}{hangs:>7}{failed:>8}  {shown}")
+        bad = bad or late > 0 or hangs > 0 or failed > 0
+    return bad
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--cli", default="build/ci/apps/brenvale-cli")
@@ -143,19 +186,22 @@ def main():
     ap.add_argument("--timeout", type=float, default=900, help="wall seconds before a run hangs")
     ap.add_argument("--jobs", type=int, default=1)
     ap.add_argument("--process", action="append", help="only these (default: every one listed)")
+    ap.add_argument("--window-faults", action="store_true",
+                    help="one fault of the emulator's window per run instead of the soak's trouble")
     a = ap.parse_args()
     names = a.process or processes(a.cli)
     work = [(p, s) for s in range(a.first_seed, a.first_seed + a.seeds) for p in names]
     runs = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        futures = [pool.submit(play, a.cli, p, s, a.hours, a.timeout) for p, s in work]
+        futures = [pool.submit(play, a.cli, p, s, a.hours, a.timeout, a.window_faults) for p, s in work]
         for f in concurrent.futures.as_completed(futures):
             r = f.result()
             runs.append(r)
             print(f"{r['process']} seed {r['seed']}: {r['catch']} recorded, {r['kept']} kept, "
                   f"{r['restart']} restarts, {'HANG' if r['hang'] else 'rc ' + str(r['rc'])}, "
                   f"{r['wall']:.1f} s", flush=True)
-    sys.exit(1 if report(runs, a.hours) else 0)
+    bad = report_window_faults(runs) if a.window_faults else report(runs, a.hours)
+    sys.exit(1 if bad else 0)
 
 
 if __name__ == "__main__":

@@ -482,6 +482,7 @@ ScenarioKeys scenarioKeys(Millis runLength) {
     addBossHuntKeys(keys);
     addEventKeys(keys);
     addChallengeKeys(keys);
+    addWindowKeys(keys);
     return keys;
 }
 
