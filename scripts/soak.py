@@ -54,31 +54,35 @@ def peak_rss_kb(pid):
 WINDOW_FAULTS = ("close", "minimise", "cover", "move")
 
 
-def window_fault(seed, hours):
+def window_fault(seed, hours, process=""):
+    # The fault turns with the seed and the process, so a single seed still meets every kind
+    # across the processes.
     rng = random.Random(seed * 104729)
-    return WINDOW_FAULTS[seed % len(WINDOW_FAULTS)], rng.randint(60, max(61, hours * 3600 - 600))
+    seed += sum(process.encode())
+    last = max(61, int(hours * 3600 * 0.8))
+    return WINDOW_FAULTS[seed % len(WINDOW_FAULTS)], rng.randint(60, last)
 
 
-def game_options(seed, hours, faults=False):
+def game_options(seed, hours, faults=False, process=""):
     if faults:
-        kind, at = window_fault(seed, hours)
+        kind, at = window_fault(seed, hours, process)
         return ["--game", f"window_fault={kind}", "--game", f"window_fault_at={at}s"]
     # A crash at a time the seed draws, start-up pop-ups after each restart; the seed's own
     # scenario brings freezes (about one every two hours), pop-ups and every fight kind.
     rng = random.Random(seed * 7919)
-    crash_min = rng.randint(10, max(11, hours * 60 - 10))
+    crash_min = rng.randint(10, max(11, int(hours * 60) - 10))
     return ["--game", f"crashes={crash_min}m", "--game", "restart_popups=0.3"]
 
 
 def play(cli, process, seed, hours, limit, faults=False):
     run = {"process": process, "seed": seed, "catch": 0, "kept": 0, "restart": 0, "resume": 0,
            "freeze": 0, "crash": 0, "card_lost": 0, "input_after_window_fault": 0,
-           "fault": window_fault(seed, hours) if faults else None, "fault_stops": collections.Counter(),
+           "fault": window_fault(seed, hours, process) if faults else None, "fault_stops": collections.Counter(),
            "stops": collections.Counter(), "hang": False, "rc": 0,
            "rss_h1": None, "rss_end": None, "wall": 0.0}
     with tempfile.TemporaryDirectory(prefix="soak-") as data:
-        cmd = [cli, "run", process, "--seed", str(seed), "--for", f"{hours}h", "--events", "jsonl",
-               "--data-dir", data] + game_options(seed, hours, faults)
+        cmd = [cli, "run", process, "--seed", str(seed), "--for", f"{round(hours * 60)}m", "--events", "jsonl",
+               "--data-dir", data] + game_options(seed, hours, faults, process)
         start = time.monotonic()
         child = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         timer = threading.Timer(limit, lambda: (run.__setitem__("hang", True), child.kill()))
@@ -182,13 +186,24 @@ def main():
     ap.add_argument("--cli", default="build/ci/apps/brenvale-cli")
     ap.add_argument("--seeds", type=int, default=100)
     ap.add_argument("--first-seed", type=int, default=1)
-    ap.add_argument("--hours", type=int, default=8)
+    ap.add_argument("--hours", type=float, default=8, help="virtual hours per run (0.25: 15 minutes)")
     ap.add_argument("--timeout", type=float, default=900, help="wall seconds before a run hangs")
     ap.add_argument("--jobs", type=int, default=1)
     ap.add_argument("--process", action="append", help="only these (default: every one listed)")
+    ap.add_argument("--results", help="append each run as a JSON line to this file as it ends")
+    ap.add_argument("--report-only", action="store_true",
+                    help="tabulate the runs already in --results (of a soak still running, say)")
     ap.add_argument("--window-faults", action="store_true",
                     help="one fault of the emulator's window per run instead of the soak's trouble")
     a = ap.parse_args()
+    if a.report_only:
+        with open(a.results) as f:
+            runs = [json.loads(line) for line in f]
+        for r in runs:
+            r["stops"] = collections.Counter(r["stops"])
+            r["fault_stops"] = collections.Counter(r["fault_stops"])
+        bad = report_window_faults(runs) if a.window_faults else report(runs, a.hours)
+        sys.exit(1 if bad else 0)
     names = a.process or processes(a.cli)
     work = [(p, s) for s in range(a.first_seed, a.first_seed + a.seeds) for p in names]
     runs = []
@@ -197,6 +212,9 @@ def main():
         for f in concurrent.futures.as_completed(futures):
             r = f.result()
             runs.append(r)
+            if a.results:
+                with open(a.results, "a") as out:
+                    out.write(json.dumps(r) + "\n")
             print(f"{r['process']} seed {r['seed']}: {r['catch']} recorded, {r['kept']} kept, "
                   f"{r['restart']} restarts, {'HANG' if r['hang'] else 'rc ' + str(r['rc'])}, "
                   f"{r['wall']:.1f} s", flush=True)
