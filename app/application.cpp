@@ -59,6 +59,8 @@ Application::Application(Dependencies deps)
     addTimer(main, "TmManuelRestartSay", 1000ms, Mode::Repeating);
     addTimer(main, "TmCRBirSaatTakip", 1000ms, Mode::Repeating);
     addTimer(main, "TmCokluDuelloBaslat", 1000ms);
+    addTimer(main, "TmKapismaKupaDusurmeBaslat", 3000ms);
+    addTimer(main, "TmKapismaDuelBaslat", 3000ms);
     addTimer(main, "TmFbRoundTimer", 3000ms);
     addTimer(main, "TmChatKontrol", 10000ms);
     addTimer(main, "TmChatButtonYak", 500ms, Mode::Repeating);

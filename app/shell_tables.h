@@ -51,9 +51,9 @@ struct ProcessAvailability {
 inline constexpr std::array<ProcessAvailability, 9> kProcessesInThisVersion{{
     {StartButton::Cast, "Cast", true},
     {StartButton::Duel, "Duel", true},
-    {StartButton::MultipleDuel, "Multiple Duelling Task", false},
+    {StartButton::MultipleDuel, "Multiple Duelling Task", true},
     {StartButton::FishingBattle, "Fishing Battle", true},
-    {StartButton::CupDrop, "Cup Drop", false},
+    {StartButton::CupDrop, "Cup Drop", true},
     {StartButton::LuckyLures, "Lucky Lures", true},
     {StartButton::GrandTournament, "Grand Tournament", true},
     {StartButton::ChallengeRadar, "Challenge with Radar", false},
@@ -173,6 +173,12 @@ inline constexpr std::array kSettingsMenus{
                       {"Load Fishing Battle settings", "fisBatSettingsLoad"},
                       {"", ""},
                       {"Reset settings", "fisBatSettingsReset"}}}},
+    SettingsMenuRow{SettingsMenu::MultipleDuel,
+                    "dxRibbonPm_MultipleDuel",
+                    {{{"Multiple Duel settings save", "multipleDuelSettingsSave"},
+                      {"Load Multiple Duel settgins", "multipleDuelSettingsLoad"},
+                      {"", ""},
+                      {"Reset settings", "multipleDuelSettingsReset"}}}},
 };
 
 // The row of a menu; nothing when its option set has none.

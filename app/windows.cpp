@@ -9,6 +9,7 @@
 #include "app/shell_tables.h"
 #include "forms/controls.h"
 #include "forms/radio_group.h"
+#include "forms/table_grid.h"
 
 namespace brenvale::app {
 
@@ -184,13 +185,71 @@ std::vector<std::string> buildDuelPage(forms::Form& f) {
             "cxButton14"};
 }
 
-// The Cup Drop window's options that the Duel settings store and the duel loop compares.
+// The Cup Drop window "Cup Drop Settins": its options, the values the duel loop compares and the
+// hidden trophy count that Duel and Cup Drop keep. Opened by the Duel page's "Settings".
 void buildCupDropWindow(forms::Form& f) {
-    f.setCaption("Cup Drop");
+    f.setCaption("Cup Drop Settins");
+    f.add<CheckBox>("cxCheckBox1", "Leave in the last 30 seconds").setChecked(true);
     f.add<CheckBox>("cxCheckBox20", "AUTO CUP DROP");
-    edit(f, "cxMaskEdit2", "Low Cup Value", "500");
-    edit(f, "cxMaskEdit1", "High Cup Value", "2000");
+    edit(f, "cxMaskEdit2", "Low Cup Value", "500").setEnabled(false);
+    edit(f, "cxMaskEdit1", "High Cup Value", "2000").setEnabled(false);
     edit(f, "cxMaskEdit3", "", "0", false);  // the current trophy count the duel loop keeps
+    f.add<Label>("cxLabel3",
+                 "When you activate Vidu Cup Drop, it automatically drops cup according to the cup "
+                 "value you entered while dueling, and then continues duels.");
+}
+
+// ---- Multiple Dueling Task page ("Multiple Dueling Task" of "Duel"): the task list ----------
+// The task list `dxMemData3` is the grid's table; the duel tasks connect the page's handlers and
+// the Multiple Duel settings files store it.
+std::vector<std::string> buildMultipleDuelPage(forms::Form& f) {
+    using forms::Field;
+    f.add<forms::TableGrid>(
+        str(mc::MultipleDuelGrid),
+        forms::Table("dxMemData3",
+                     {Field::text("EventTask", 20), Field::uint16("WonDuel"), Field::int32("Win"),
+                      Field::uint16("Sil"), Field::boolean("FirstFish")}),
+        std::vector<forms::TableGrid::Column>{{"EventTask", "Task", false},
+                                              {"WonDuel", "Duel Win", true},
+                                              {"Win", "Count", false},
+                                              {"FirstFish", "", true}});
+    button(f, "cxButton23", "Clear");
+    std::vector<std::string> tasks;
+    for (int n = 1; n <= 7; ++n) tasks.push_back("Task -" + std::to_string(n) + "-");
+    combo(f, "cxComboBox8", "Event Task  :", std::move(tasks), 0);
+    std::vector<std::string> wins;
+    for (int n = 1; n <= 15; ++n) wins.push_back(std::to_string(n));
+    combo(f, "cxComboBox7", "Duel to Win : ", std::move(wins), 0);
+    f.add<CheckBox>("cxCheckBox35", "Until the task is completed.");
+    f.add<CheckBox>("cxCheckBox23", "First Fish").setChecked(true);
+    button(f, "cxButton22", "Add Task");
+    combo(f, "cxComboBox9", "Count of fish before switch",
+          {"Don't change the fish.", "1", "2", "3", "4", "5"}, 1);
+    f.add<CheckBox>("cxCheckBox7", "Prevent Booster").setChecked(true);
+    f.add<CheckBox>("cxCheckBoxBaitMultipleDuel", "Prevent Bait").setChecked(true);
+    f.add<CheckBox>("cxCheckBox22", "Instant Catch");
+    f.add<CheckBox>("cxCheckBox44", "Fast Claim");
+    f.add<CheckBox>("cxCheckBox40", "Vidu Cup Drop");
+    edit(f, "cxMaskEdit18", "Low cup value", "500").setEnabled(false);
+    edit(f, "cxMaskEdit48", "High cup value", "2000").setEnabled(false);
+    edit(f, "cxMaskEdit49", "", "0", false);  // the trophy count the duel loop keeps
+    return {str(mc::MultipleDuelStart),
+            str(mc::MultipleDuelGrid),
+            "cxButton23",
+            "cxComboBox8",
+            "cxComboBox7",
+            "cxCheckBox35",
+            "cxCheckBox23",
+            "cxButton22",
+            "cxComboBox9",
+            "cxCheckBox7",
+            "cxCheckBoxBaitMultipleDuel",
+            "cxCheckBox22",
+            "cxCheckBox44",
+            "cxCheckBox40",
+            "cxMaskEdit18",
+            "cxMaskEdit48",
+            "cxMaskEdit49"};
 }
 // ---- end of Duel page ------------------------------------------------------------------------
 
@@ -609,7 +668,6 @@ void buildMainForm(forms::Form& f) {
     button(f, mc::DuelStart, "DUEL Start (F8)");
     button(f, mc::CupDropStart, "Start Cup Drop (F6)");
     button(f, mc::MultipleDuelStart, "Multiple Duelling Task Start (F4)");
-    f.add<Control>(str(mc::MultipleDuelGrid));  // the task grid belongs to the duel tasks
     button(f, mc::FishingBattleStart, "Fishing Battle Start (F7)");
     button(f, mc::GrandTournamentStart, "Grand Tournament Start");
     button(f, mc::LuckyLuresStart, "Lucky Lures Start");
@@ -619,6 +677,7 @@ void buildMainForm(forms::Form& f) {
     auto duelPage = buildDuelPage(f);
     auto tournamentPage = buildGrandTournamentPage(f);
     auto luckyLuresPage = buildLuckyLuresPage(f);
+    auto multipleDuelPage = buildMultipleDuelPage(f);
     // The catches of this run (the Duel page has its own picture-help button).
     button(f, "cxButton17", "Caught fish list");
     castPage.push_back("cxButton17");
@@ -638,10 +697,7 @@ void buildMainForm(forms::Form& f) {
     f.add<PageControl>(
         str(mc::DuelPages),
         std::vector<Page>{{"DUEL", true, "", std::move(duelPage)},
-                          {"Multiple Dueling Task",
-                           true,
-                           "",
-                           {str(mc::MultipleDuelStart), str(mc::MultipleDuelGrid)}}});
+                          {"Multiple Dueling Task", true, "", std::move(multipleDuelPage)}});
     f.add<PageControl>(str(mc::BattleRoundPages), std::move(roundPages));
     f.add<PageControl>(str(mc::EventPages),
                        std::vector<Page>{{"Grand Tournament", true, "", std::move(tournamentPage)},

@@ -85,6 +85,25 @@ forms::Control* findControl(const app::Application& app, std::string_view name) 
     return nullptr;
 }
 
+template <typename N>
+std::string countText(std::optional<N> n) {
+    return n ? std::to_string(*n) : std::string("null");
+}
+
+std::string_view taskNoteEvent(processes::TaskNote::Kind kind) {
+    switch (kind) {
+        case processes::TaskNote::Kind::Advance:
+            return "task_advance";
+        case processes::TaskNote::Kind::Win:
+            return "task_win";
+        case processes::TaskNote::Kind::Finished:
+            return "task_done";
+        case processes::TaskNote::Kind::AllDone:
+            break;
+    }
+    return "tasks_done";
+}
+
 }  // namespace
 
 // The program's dialogs, headless, with each message and modal window told to the run.
@@ -127,6 +146,12 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
     app_ = std::make_unique<app::Application>(
         app::Application::Dependencies{runtime_, *dialogs_, *platform_.hotKeys, *platform_.system,
                                        *platform_.shell, app::offlineStartupServices(), dataDir_});
+    // Each trophy reading of Cup Drop, a count or none, for the run's log.
+    processes::CupDropHooks cupDropHooks;
+    cupDropHooks.trophiesRead = [this](std::optional<int> count) {
+        emit(head(ms(), "trophies") + ",\"process\":\"cup_drop\",\"read\":" + countText(count) +
+             "}");
+    };
     engine_ = std::make_unique<app::Engine>(app::EngineParts{
         *app_,
         platform_,
@@ -152,7 +177,9 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
         options_.programPack.value_or(std::filesystem::path{}),
         supervision::StuckLimits{},
         options_.duelHooks,
-        options_.eventHooks});
+        options_.eventHooks,
+        {},
+        std::move(cupDropHooks)});
 
     auto& main = app_->mainForm();
     main.get<forms::StatusBar>(mc::StatusLine).changed.connect([this] {
@@ -195,6 +222,21 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
     engine_->recovery().resuming.connect([this](const std::string& process) {
         ++totals_.resumes;
         emit(head(ms(), "resume") + ",\"process\":" + jsonText(process) + "}");
+    });
+    engine_->handedOver.connect([this](const processes::Handover& h) {
+        ++totals_.handovers;
+        emit(head(ms(), "handover") + ",\"from\":" + jsonText(h.from) +
+             ",\"to\":" + jsonText(h.to) + ",\"trophies\":" + countText(h.trophies) + "}");
+        if (onNote)
+            onNote("hand-over from " + h.from + " to " + h.to + " at " + countText(h.trophies) +
+                   " trophies");
+    });
+    engine_->multipleDuel().noted.connect([this](const processes::TaskNote& n) {
+        std::string line = head(ms(), taskNoteEvent(n.kind));
+        if (n.kind != processes::TaskNote::Kind::AllDone)
+            line += ",\"task\":" + jsonText(n.task) + ",\"wins\":" + std::to_string(n.wins) +
+                    ",\"wanted\":" + std::to_string(n.wanted);
+        emit(line + "}");
     });
     engine_->runLog().onLine = [this](const std::string& line) {
         if (onNote) onNote("run log: " + line);

@@ -60,6 +60,7 @@ struct CastRunSummary {
     std::map<std::string, int> stopReasons;
     int restarts = 0;        // restart recoveries the program began
     int resumes = 0;         // processes the recoveries started again
+    int handovers = 0;       // between the duelling processes and Cup Drop
     std::string statusLine;  // dxStatusBar3 at the end
     std::string endedBy;     // "time", "process" (the process stopped by itself)
 };

@@ -328,13 +328,14 @@ int cmdCapture(const Args& args, std::ostream& out) {
 }
 
 // The processes `run` plays, as they are named on its command line.
-constexpr std::array<std::string_view, 6> kRunProcesses{
-    "cast", "duel", "boss-hunt", "fishing-battle", "grand-tournament", "lucky-lures"};
+constexpr std::array<std::string_view, 8> kRunProcesses{
+    "cast",      "duel",           "multi-duel",       "cup-drop",
+    "boss-hunt", "fishing-battle", "grand-tournament", "lucky-lures"};
 
 constexpr std::string_view kRunUsage =
     "run PROCESS [--seed N] [--for DURATION] [--data-dir DIR] [--set [WINDOW.]CONTROL=VALUE ...] "
-    "[--show CONTROL ...] [--game KEY=VALUE ...] [--events jsonl] [--pack DIR] "
-    "[--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
+    "[--show CONTROL ...] [--game KEY=VALUE ...] [--task \"Task -N-:WINS\" ...] [--events jsonl] "
+    "[--pack DIR] [--program-pack DIR] [--preset \"EMULATOR:ICON\"]";
 
 #if BRENVALE_CLI_ENGINE
 // `run --help`: the options and every key of the simulated game's scenario.
@@ -359,11 +360,17 @@ int cmdRun(const Args& args, std::ostream& out) {
             names += (names.empty() ? "" : ", ") + std::string(name);
         throw UsageError("run knows these processes: " + names);
     }
-    const bool duel = args[0] == "duel";
     const bool bossHunt = args[0] == "boss-hunt";
     const bool tournament = args[0] == "grand-tournament";
     const bool luckyLures = args[0] == "lucky-lures";
     const bool battle = args[0] == "fishing-battle";
+    const std::map<std::string_view, app::StartButton> duelFamily{
+        {"duel", app::StartButton::Duel},
+        {"multi-duel", app::StartButton::MultipleDuel},
+        {"cup-drop", app::StartButton::CupDrop}};
+    const bool duel = duelFamily.count(args[0]) != 0;
+    const bool multiDuel = args[0] == "multi-duel";
+    std::vector<DuelTask> tasks;
     std::uint64_t seed = 1;
     runtime::Duration length = std::chrono::minutes{10};
     std::optional<std::filesystem::path> dataDir;
@@ -405,6 +412,13 @@ int cmdRun(const Args& args, std::ostream& out) {
             sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (a == "--show") {
             shows.push_back(value());
+        } else if (a == "--task") {
+            if (!multiDuel) throw UsageError("--task is for run multi-duel");
+            const std::string& v = value();
+            const auto task = parseDuelTask(v);
+            if (!task)
+                throw UsageError("--task: " + std::string(kDuelTaskForm) + ", not '" + v + "'");
+            tasks.push_back(*task);
         } else if (a == "--game") {
             games.push_back(value());
         } else if (a == "--help" || a == "-h") {
@@ -425,12 +439,19 @@ int cmdRun(const Args& args, std::ostream& out) {
     options.pack = pack;
     options.programPack = programPack;
     if (dataDir) options.dataDir = *dataDir;
+    if (multiDuel && tasks.empty() &&
+        (!dataDir || !std::filesystem::exists(*dataDir / settings::kMultipleDuelDataFile)))
+        throw UsageError(
+            "run multi-duel needs its tasks: --task \"Task -2-:3\" (repeatable), or a " +
+            std::string(settings::kMultipleDuelDataFile) + " in --data-dir");
     options.scenario = sim::playScenario(seed, length);
     // The event runs play on a game whose event is on.
     options.scenario.tournament.on = tournament;
     options.scenario.luckyLures.on = luckyLures;
     // The battle runs from the lobby's battle button.
     if (battle) options.scenario.battle.lobby = true;
+    // The duel tasks start from the event page, as the user opens it before pressing F4.
+    if (multiDuel) options.scenario.duel.startOnEventPage = true;
     const auto keys = sim::scenarioKeys(length);
     for (const auto& g : games)
         if (auto e = keys.apply(options.scenario, g)) throw UsageError(*e);
@@ -496,6 +517,13 @@ int cmdRun(const Args& args, std::ostream& out) {
     run->dialogs().clearRecords();
     for (const auto& [name, v] : sets)
         if (auto e = run->setControl(name, v)) throw UsageError("--set: " + *e);
+    if (multiDuel) {
+        for (const auto& t : tasks) addDuelTask(*run, t);
+        const auto taskFile = run->dataDir() / settings::kMultipleDuelDataFile;
+        if (tasks.empty())
+            if (auto e = loadDuelTasks(*run, taskFile))
+                throw UsageError(taskFile.string() + ": " + *e);
+    }
 
     if (!json)
         out << "Brenvale plays the simulated Reelstorm (seed " << seed << ") for " << clock(length)
@@ -596,38 +624,51 @@ int cmdRun(const Args& args, std::ostream& out) {
     if (duel) {
         if (!json)
             run->onJson = [&out, &clock](const std::string& line) {
+                // The duels, the hand-overs, the challenges and the task list's steps.
                 const bool shown = line.find("\"event\":\"duel\"") != std::string::npos ||
                                    line.find("\"event\":\"challenge_end\"") != std::string::npos ||
                                    line.find("\"event\":\"place\"") != std::string::npos ||
                                    line.find("\"event\":\"entry\"") != std::string::npos ||
-                                   line.find("\"event\":\"handover\"") != std::string::npos;
+                                   line.find("\"event\":\"handover\"") != std::string::npos ||
+                                   line.find("\"event\":\"task") != std::string::npos;
                 if (!shown) return;
                 out << clock(std::chrono::milliseconds(std::stoll(line.substr(5)))) << "  " << line
                     << '\n';
             };
         const auto wall = std::chrono::steady_clock::now();
-        const DuelRunSummary d = playDuel(*run, length);
+        const DuelRunSummary d = playDuelFamily(*run, duelFamily.at(args[0]), length);
         const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::steady_clock::now() - wall)
                                 .count();
         if (!json)
             out << "\nSummary after " << clock(d.played) << " of virtual time ("
-                << (d.endedBy == "time" ? "time is up" : "Duel stopped by itself") << "):\n"
+                << (d.endedBy == "time" ? "time is up" : "the process stopped by itself") << "):\n"
                 << "  duels                " << d.duels << " (won " << d.wins << ", lost "
                 << d.losses << ", forfeit " << d.forfeits << "; wins counted by Duel "
                 << d.countedWins << ")\n"
                 << "  fish choices         " << d.fishChoices << '\n'
                 << "  catches              " << d.catches << " (casts " << d.casts << ")\n"
-                << "  trophies             " << d.trophies << '\n'
+                << "  trophies             " << d.trophies << " (from " << d.trophiesAtStart
+                << ")\n"
+                << "  hand-overs           " << d.handovers << '\n'
                 << "  freezes              " << d.freezes << " (" << d.thawed
                 << " thawed by themselves)\n"
                 << "  watchdog stops       " << d.watchdogStops << " (recoveries " << d.restarts
-                << ", " << d.resumes << " resumed Duel)\n"
+                << ", " << d.resumes << " resumed the process)\n"
                 << "  challenges           " << run->totals().challengeEnds << " ended, "
                 << run->totals().challengePlaces << " places collected, "
                 << run->totals().challengeEntries << " entered\n"
                 << "  wall time            " << wallMs << " ms\n"
                 << "  status line          " << d.statusLine << '\n';
+        if (!json && multiDuel) {
+            const auto& t = run->engine().multipleDuel().dxMemData3();
+            out << "  tasks\n";
+            for (std::size_t r = 0; r < t.recordCount(); ++r)
+                out << "    " << t.text(r, "EventTask").value_or("") << "  wins "
+                    << t.integer(r, "Win").value_or(0) << ", wanted "
+                    << t.integer(r, "WonDuel").value_or(0)
+                    << (processes::taskFinished(t, r) ? "  (finished)" : "") << '\n';
+        }
         for (const auto& name : shows)
             out << name << '=' << run->controlValue(name).value_or("") << '\n';
         return 0;

@@ -1,8 +1,11 @@
 #include "apps/duel_run.h"
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 
 #include "app/windows.h"
+#include "forms/table_file.h"
 
 namespace brenvale::cli {
 
@@ -59,15 +62,28 @@ void drainDuel(SimulatedCast& run, DuelRunSummary& s) {
     duel.clearEvents();
 }
 
+std::string_view processName(app::StartButton start) {
+    switch (start) {
+        case app::StartButton::MultipleDuel:
+            return "multiple_duel";
+        case app::StartButton::CupDrop:
+            return "cup_drop";
+        default:
+            return "duel";
+    }
+}
+
 }  // namespace
 
-DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool restartAfterWatchdog) {
+DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtime::Duration length,
+                              bool restartAfterWatchdog) {
     auto& rt = run.runtime();
     auto& app = run.app();
     DuelRunSummary s;
+    s.trophiesAtStart = run.game().duel().trophies();
     const auto before = run.totals();
-    const runtime::Instant start = rt.now();
-    const runtime::Instant deadline = start + length;
+    const runtime::Instant begin = rt.now();
+    const runtime::Instant deadline = begin + length;
     bool timeUp = false;
     auto alive = std::make_shared<bool>(true);
     const auto stopAt = rt.schedule(deadline, [&app, &timeUp] {
@@ -83,22 +99,35 @@ DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool resta
     rt.scheduleAfter(1s, tick);
 
     auto& restartTimer = app.timer("TmRestart");
+    // What a stopped duelling process leaves armed for the next one to start.
+    const std::array<runtime::Timer*, 3> handovers{&app.timer("TmKapismaKupaDusurmeBaslat"),
+                                                   &app.timer("TmKapismaDuelBaslat"),
+                                                   &app.timer("TmCokluDuelloBaslat")};
+    auto armed = [&]() -> runtime::Timer* {
+        if (restartAfterWatchdog && restartTimer.enabled()) return &restartTimer;
+        for (auto* t : handovers)
+            if (t->enabled()) return t;
+        return nullptr;
+    };
+    const std::string name(processName(start));
     auto end = [&] {
         run.drain();
         drainDuel(run, s);
         if (run.onJson)
             run.onJson("{\"t\":" + std::to_string(msOf(rt.now())) +
-                       ",\"event\":\"end\",\"process\":\"duel\",\"restartArmed\":" +
-                       (restartTimer.enabled() ? "true" : "false") + "}");
+                       ",\"event\":\"end\",\"process\":\"" + name +
+                       "\",\"restartArmed\":" + (restartTimer.enabled() ? "true" : "false") + "}");
     };
-    app.startButton(app::StartButton::Duel).click();
+    app.startButton(start).click();
     end();
-    // Each stop that armed TmRestart: the restart recovery, and the Duel process it resumes
-    // ("duello"), run inside this pump until the next stop.
-    // A hand-over of challenge casts (to Cast and back to Duel) runs there too.
-    while (!timeUp &&
-           ((restartAfterWatchdog && restartTimer.enabled()) || run.engine().handOverPending())) {
-        rt.pumpFor(restartTimer.interval() + 500ms);
+    // Each stop that armed a timer: the restart recovery and the process it resumes, or the
+    // process a hand-over starts (Cup Drop, the task list, the challenge casts and back), run
+    // inside this pump until the next stop.
+    while (!timeUp) {
+        auto* next = armed();
+        if (next == nullptr && run.engine().handOverPending()) next = &restartTimer;
+        if (next == nullptr) break;
+        rt.pumpFor(next->interval() + 500ms);
         end();
     }
     const std::string endedBy = timeUp ? "time" : "process";
@@ -110,6 +139,7 @@ DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool resta
     s.catches = after.keptByGame - before.keptByGame;
     s.casts = after.casts - before.casts;
     s.freezes = after.freezes - before.freezes;
+    s.handovers = after.handovers - before.handovers;
     s.thawed = after.thawed - before.thawed;
     s.watchdogStops = after.watchdogStops - before.watchdogStops;
     s.restarts = after.restarts - before.restarts;
@@ -117,10 +147,48 @@ DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool resta
     const std::string wins = app.mainForm().get<forms::Label>("cxLabel5").caption();
     s.countedWins = std::atoi(wins.substr(wins.rfind(' ') + 1).c_str());
     s.trophies = run.game().duel().trophies();
-    s.played = std::chrono::duration_cast<runtime::Duration>(rt.now() - start);
+    s.played = std::chrono::duration_cast<runtime::Duration>(rt.now() - begin);
     s.statusLine = app.mainForm().get<forms::StatusBar>(mc::StatusLine).text();
     s.endedBy = endedBy;
     return s;
+}
+
+DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool restartAfterWatchdog) {
+    return playDuelFamily(run, app::StartButton::Duel, length, restartAfterWatchdog);
+}
+
+std::optional<DuelTask> parseDuelTask(std::string_view text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto name = text.substr(0, colon);  // "Task -N-"
+    if (name.size() != 8 || !name.starts_with("Task -") || name[7] != '-' || name[6] < '1' ||
+        name[6] > '7')
+        return std::nullopt;
+    const auto digits = text.substr(colon + 1);
+    int wins = 0;
+    const auto [last, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), wins);
+    if (ec != std::errc{} || last != digits.data() + digits.size() ||
+        !((wins >= 1 && wins <= 15) || wins == processes::kUntilTaskCompleted))
+        return std::nullopt;
+    return DuelTask{name[6] - '0', wins};
+}
+
+void addDuelTask(SimulatedCast& run, const DuelTask& task) {
+    auto& page = run.app().mainForm();
+    page.get<forms::ComboBox>("cxComboBox8").setItemIndex(task.row - 1);
+    const bool untilDone = task.wins == processes::kUntilTaskCompleted;
+    page.get<forms::CheckBox>("cxCheckBox35").setChecked(untilDone);
+    if (!untilDone) page.get<forms::ComboBox>("cxComboBox7").setItemIndex(task.wins - 1);
+    page.get<forms::Button>("cxButton22").click();
+}
+
+std::optional<std::string> loadDuelTasks(SimulatedCast& run, const std::filesystem::path& file) {
+    auto& grid = run.engine().multipleDuel().grid();
+    forms::Table rows(grid.table().name(), grid.table().fields());
+    const auto result = forms::loadTableFile(rows, file);
+    if (!result.ok()) return result.message();
+    grid.edit([&rows](forms::Table& t) { t = std::move(rows); });
+    return std::nullopt;
 }
 
 }  // namespace brenvale::cli

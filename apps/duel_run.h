@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/cast_run.h"
@@ -25,20 +28,48 @@ struct DuelRunSummary {
     int thawed = 0;         // of those, the ones that ended by themselves
     int watchdogStops = 0;  // stops that armed TmRestart
     int restarts = 0;       // restart recoveries the program began
-    int resumes = 0;        // of those, the ones that started Duel again ("duello")
+    int resumes = 0;        // of those, the ones that started the process again
     int trophies = 0;       // the game's count at the end
+    int trophiesAtStart = 0;
+    int handovers = 0;  // between the duelling processes and Cup Drop
     std::string statusLine;
     std::string endedBy;  // "time", "process"
 };
 
-// Presses "DUEL Start (F8)" and plays duels until `length` of virtual time has passed since the
-// call, or until the Duel process ends by itself. Each duel's end and each fish choice is told to
-// `run.onJson` as one line:
+// Presses the start button of a duelling process ("DUEL Start (F8)", "Multiple Duelling Task
+// Start (F4)" or "Start Cup Drop (F6)") and plays duels until `length` of virtual time has passed
+// since the call, or until the process ends by itself. Each duel's end and each fish choice is
+// told to `run.onJson` as one line:
 //   {"t":ms,"event":"duel","result":"won"|"lost"|"forfeit","trophies":N,"task":T}
 //   {"t":ms,"event":"fish","card":K,"class":"EPIC"}
-// When the watchdog stops the process and arms TmRestart, the game restarts and Duel is started
-// again.
+// The automatic hand-overs between the duelling processes and Cup Drop go on inside the run (the
+// runner waits for the process each one arms); when the watchdog stops the process and arms
+// TmRestart, the game restarts and the process is resumed.
+DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtime::Duration length,
+                              bool restartAfterWatchdog = true);
+
+// `playDuelFamily` with "DUEL Start (F8)".
 DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length,
                         bool restartAfterWatchdog = true);
+
+// One task for the task list: the event page's row 1 … 7 and the wins wanted, 1 … 15 or 99 (until
+// the event page shows it completed).
+struct DuelTask {
+    int row = 1;
+    int wins = 1;
+};
+
+// "Task -N-:WINS", or nothing when the text is not one.
+[[nodiscard]] std::optional<DuelTask> parseDuelTask(std::string_view text);
+inline constexpr std::string_view kDuelTaskForm =
+    "a task is \"Task -N-:WINS\" with N 1 … 7 and WINS 1 … 15, or 99 (until the task is "
+    "completed)";
+
+// Puts the task into the task list through the page's "Add Task", as a user would.
+void addDuelTask(SimulatedCast& run, const DuelTask& task);
+
+// Reads a task list file (`MultipleDuelData.txt`) into the task list; the error says why not.
+[[nodiscard]] std::optional<std::string> loadDuelTasks(SimulatedCast& run,
+                                                       const std::filesystem::path& file);
 
 }  // namespace brenvale::cli

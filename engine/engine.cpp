@@ -15,6 +15,7 @@
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_pictures.h"
 #include "processes/fishing_battle/radar_values.h"
+#include "runtime/silent_abort.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
 namespace brenvale::app {
@@ -302,6 +303,15 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     if (!duelHooks.restartResourceTimer)
         duelHooks.restartResourceTimer = p_.castHooks.restartResourceTimer;
     fillChallengeHooks(duelHooks);
+    if (!duelHooks.taskAdvance) duelHooks.taskAdvance = [this] { multipleDuel_->taskAdvance(); };
+    if (!duelHooks.countTaskWin) duelHooks.countTaskWin = [this] { multipleDuel_->countTaskWin(); };
+    if (!duelHooks.startCupDrop)
+        duelHooks.startCupDrop = [this, &app] {
+            const bool multiple = app.state().KullanicininSonBaslattigiIslem == "multiple_duel";
+            handedOver.emit(
+                {multiple ? "multiple_duel" : "duel", "cup_drop", trophyCount(multiple)});
+            app.timer("TmKapismaKupaDusurmeBaslat").start();
+        };
     duel_ = std::make_unique<processes::DuelProcess>(processes::DuelParts{
         *actions_, *watchdog_, main, app.form("TFmCupDrop"), *pf.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
@@ -325,6 +335,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [&app](const std::string& reason) { app.stopFor(reason, false); }});
     app.setProcess(StartButton::BossHunt, [this] { bossHunt_->cxButton50000Click(); });
     processes::connectBossHuntOptionHandlers(main);
+    wireDuelFamily();
     buildEventProcesses();
     wireFishingBattle();
     wireChallenge();
@@ -438,6 +449,57 @@ void Engine::wireFishingBattle() {
     settings::connectFisBatSettingsMenu(app.form("TDmKontrol"), *fisBatSettings_);
 }
 
+std::optional<long long> Engine::trophyCount(bool multipleDuel) const {
+    const auto& edit = multipleDuel ? p_.app.mainForm().get<forms::MaskEdit>("cxMaskEdit49")
+                                    : p_.app.form("TFmCupDrop").get<forms::MaskEdit>("cxMaskEdit3");
+    return edit.number();
+}
+
+void Engine::wireDuelFamily() {
+    Application& app = p_.app;
+    auto& main = app.mainForm();
+    multipleDuel_ = std::make_unique<processes::MultipleDuelTasks>(processes::MultipleDuelParts{
+        *actions_, main, app.form("TFmCupDrop"), app.timer("TmCokluDuelloBaslat"), *duel_});
+    app.setProcess(StartButton::MultipleDuel, [this] { multipleDuel_->cxButton10Click(); });
+    multipleDuelSettings_ =
+        std::make_unique<settings::MultipleDuelSettings>(settings::MultipleDuelSettingsParts{
+            main, multipleDuel_->grid(), [this] { multipleDuel_->cxButton23Click(); },
+            app.dialogs(), p_.dataFolder});
+    settings::connectMultipleDuelSettingsMenu(app.form("TDmKontrol"), *multipleDuelSettings_);
+
+    auto hooks = p_.cupDropHooks;
+    if (!hooks.resetToReady) hooks.resetToReady = [&app] { app.ResetToReady(); };
+    if (!hooks.handBackToDuel)
+        hooks.handBackToDuel = [this, &app] {
+            handedOver.emit({"cup_drop", "duel", trophyCount(false)});
+            cupDropHandsBackToDuel_ = true;
+            app.timer("TmKapismaDuelBaslat").start();
+        };
+    if (!hooks.handBackToMultipleDuel)
+        hooks.handBackToMultipleDuel = [this, &app] {
+            handedOver.emit({"cup_drop", "multiple_duel", trophyCount(true)});
+            app.timer("TmCokluDuelloBaslat").start();
+        };
+    cupDrop_ = std::make_unique<processes::CupDropProcess>(processes::CupDropParts{
+        *actions_, *watchdog_, main, app.form("TFmCupDrop"), *p_.platform.system, app.dialogs(),
+        [&app](forms::Button& b) { app.armSpamGuard(b); },
+        [this] { return readers_->KupaDegeriYeni(); }, adapters_->emulator, adapters_->service,
+        cast_->rewards(), *duel_, std::move(hooks)});
+    app.setProcess(StartButton::CupDrop, [this] { cupDrop_->cxButton6000Click(); });
+
+    // The hand-over timers start the next process once the one that armed them has unwound.
+    app.timer("TmKapismaKupaDusurmeBaslat").setHandler([this, &app] {
+        app.timer("TmKapismaKupaDusurmeBaslat").stop();
+        try {
+            cupDrop_->run();
+        } catch (const runtime::SilentAbort&) {
+            // A stop: Cup Drop has unwound.
+        }
+    });
+    // `TmKapismaDuelBaslat` (Duel again after Cup Drop or after a challenge's casts) has one
+    // handler for both hand-backs, in engine_challenge.cpp.
+}
+
 void Engine::fillCastHooks() {
     auto& hooks = p_.castHooks;
     Application& app = p_.app;
@@ -483,6 +545,9 @@ void Engine::wireRestart() {
     recovery_->setResume("grand_tournament", [this] { grandTournament_->run(); });
     recovery_->setResume("lucky_lures", [this] { luckyLures_->run(); });
     recovery_->setResume("fishing_battle", [this] { battle_->run(); });
+    recovery_->setResume("cup_drop", [this] { cupDrop_->run(); });
+    recovery_->setResume("coklu_duello",
+                         [&app] { app.startButton(StartButton::MultipleDuel).click(); });
     recovery_->recoveryStarted.connect([log, &main] {
         main.get<forms::StatusBar>(mc::StatusLine)
             .set(0, "Restarting the game", forms::colours::Navy);
@@ -577,9 +642,13 @@ Engine::~Engine() {
     p_.app.setProcess(StartButton::GrandTournament, {});
     p_.app.setProcess(StartButton::LuckyLures, {});
     p_.app.setProcess(StartButton::FishingBattle, {});
+    p_.app.setProcess(StartButton::MultipleDuel, {});
+    p_.app.setProcess(StartButton::CupDrop, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
-    for (const char* t : {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay"}) {
+    for (const char* t :
+         {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay", "TmKapismaKupaDusurmeBaslat",
+          "TmKapismaDuelBaslat", "TmCokluDuelloBaslat"}) {
         p_.app.timer(t).stop();
         p_.app.timer(t).setHandler({});
     }

@@ -20,8 +20,10 @@
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
 #include "processes/challenge/challenge_scheduler.h"
+#include "processes/duel/cup_drop.h"
 #include "processes/duel/duel_process.h"
 #include "processes/duel/fish_selection.h"
+#include "processes/duel/multiple_duel.h"
 #include "processes/events/grand_tournament_process.h"
 #include "processes/events/lucky_lures_process.h"
 #include "processes/fishing_battle/fishing_battle_process.h"
@@ -31,6 +33,7 @@
 #include "settings/duel_settings.h"
 #include "settings/fishing_battle_settings.h"
 #include "settings/grand_tour_settings.h"
+#include "settings/multiple_duel_settings.h"
 #include "supervision/diagnostic_images.h"
 #include "supervision/game_actions.h"
 #include "supervision/restart_page.h"
@@ -90,6 +93,9 @@ struct EngineParts {
     processes::EventHooks eventHooks = {};
     // Steps of other families that the battle calls, and its observers.
     processes::BattleHooks battleHooks = {};
+    // Steps of other families that Cup Drop calls, and its observer; those left empty that the
+    // engine has (the reset, the hand-backs) are the engine's.
+    processes::CupDropHooks cupDropHooks = {};
 };
 
 // The program's automation graph, built once and owned here: the template library, the capture
@@ -126,6 +132,11 @@ public:
     [[nodiscard]] processes::FishingBattleProcess& fishingBattle() { return *battle_; }
     [[nodiscard]] processes::RoundPowers& roundPowers() { return *roundPowers_; }
     [[nodiscard]] settings::DuelSettings& duelSettings() { return *duelSettings_; }
+    [[nodiscard]] processes::MultipleDuelTasks& multipleDuel() { return *multipleDuel_; }
+    [[nodiscard]] settings::MultipleDuelSettings& multipleDuelSettings() {
+        return *multipleDuelSettings_;
+    }
+    [[nodiscard]] processes::CupDropProcess& cupDrop() { return *cupDrop_; }
     [[nodiscard]] settings::CastSettings& castSettings() { return *castSettings_; }
     [[nodiscard]] processes::GrandTournamentProcess& grandTournament() { return *grandTournament_; }
     [[nodiscard]] processes::LuckyLuresProcess& luckyLures() { return *luckyLures_; }
@@ -138,6 +149,9 @@ public:
     [[nodiscard]] supervision::RunLog& runLog() { return *runLog_; }
     // The catch list of the Fish Records window.
     [[nodiscard]] const forms::Table& fishRecords() const;
+
+    // Each automatic hand-over between the duelling processes and Cup Drop, as it is armed.
+    forms::Signal<const processes::Handover&> handedOver;
 
     // The full picture of the emulator window, for screenshots and uploads (a fresh capture).
     [[nodiscard]] vision::Image captureEmulator();
@@ -192,6 +206,12 @@ private:
     std::unique_ptr<settings::FisBatSettings> fisBatSettings_;
     std::unique_ptr<processes::ChallengeScheduler> challenge_;
     std::vector<processes::ChallengePlace> places_;  // dxMemKapisma: lives for the run
+    // Who armed `TmKapismaDuelBaslat`: Cup Drop (which announces its own hand-back) or the
+    // challenge's casts.
+    bool cupDropHandsBackToDuel_ = false;
+    std::unique_ptr<processes::MultipleDuelTasks> multipleDuel_;
+    std::unique_ptr<settings::MultipleDuelSettings> multipleDuelSettings_;
+    std::unique_ptr<processes::CupDropProcess> cupDrop_;
     std::unique_ptr<supervision::RunLog> runLog_;
     std::unique_ptr<supervision::DiagnosticImages> diagnostics_;
     std::unique_ptr<supervision::RestartRecovery> recovery_;
@@ -200,6 +220,10 @@ private:
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
+    // The Multiple Duelling Task and Cup Drop beside the duel loop, and their hand-overs.
+    void wireDuelFamily();
+    // The hidden trophy count the Duel process (or the Multiple Duelling Task) keeps.
+    [[nodiscard]] std::optional<long long> trophyCount(bool multipleDuel) const;
     void wireRestart();
     void wireFishingBattle();
     void onStopFor(const std::string& reason, bool fault);

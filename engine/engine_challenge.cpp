@@ -1,6 +1,8 @@
 // The challenge scheduler's place in the program: its game steps, the hand-over timers between a
 // process and Cast, the re-selection timer, and the steps Cast and Duel call at their check points.
 
+#include <utility>
+
 #include "app/windows.h"
 #include "engine/engine.h"
 #include "forms/controls.h"
@@ -68,7 +70,9 @@ void Engine::wireChallenge() {
     backToDuel.setHandler([this, &backToDuel, &state] {
         backToDuel.stop();
         state.KullanicininSonBaslattigiIslem = "duel";
-        if (onHandOver) onHandOver("cast", "duel");
+        // Cup Drop announces its own hand-back; the challenge's casts are announced here.
+        if (!std::exchange(cupDropHandsBackToDuel_, false) && onHandOver)
+            onHandOver("cast", "duel");
         runStopped([this] { duel_->run(); });
     });
 }

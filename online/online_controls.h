@@ -9,6 +9,7 @@
 
 #include "forms/controls.h"
 #include "forms/table.h"
+#include "forms/table_grid.h"
 #include "vision/image.h"
 
 namespace brenvale::features {
@@ -93,40 +94,8 @@ private:
     std::int64_t maximum_ = 0;
 };
 
-// A grid over an in-memory table it owns. `columns` pairs a field with its column caption.
-class TableGrid : public forms::Control {
-public:
-    struct Column {
-        std::string field;
-        std::string caption;
-    };
-    TableGrid(std::string name, forms::Table table, std::vector<Column> columns)
-        : Control(std::move(name)), table_(std::move(table)), columns_(std::move(columns)) {}
-
-    [[nodiscard]] const forms::Table& table() const { return table_; }
-    [[nodiscard]] const std::vector<Column>& columns() const { return columns_; }
-    // Changes the table, then redraws once (the grid's updates are suspended meanwhile).
-    template <typename F>
-    void edit(F&& change) {
-        change(table_);
-        if (focusedRow_ >= static_cast<int>(table_.recordCount())) focusedRow_ = -1;
-        changed.emit();
-    }
-    [[nodiscard]] int focusedRow() const { return focusedRow_; }
-    // Focusing a row (the user, or a move to the last row) tells `rowFocused`.
-    void focusRow(int row) {
-        if (row < -1 || row >= static_cast<int>(table_.recordCount())) row = -1;
-        focusedRow_ = row;
-        changed.emit();
-        rowFocused.emit(row);
-    }
-    forms::Signal<int> rowFocused;
-
-private:
-    forms::Table table_;
-    std::vector<Column> columns_;
-    int focusedRow_ = -1;
-};
+// A grid over an in-memory table it owns (the program's one grid control).
+using TableGrid = forms::TableGrid;
 
 // A picture shown as it is.
 class PictureView : public forms::Control {

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "forms/atomic_file.h"
-#include "forms/table_file.h"
+#include "settings/table_pair.h"
 
 namespace brenvale::settings {
 
@@ -29,54 +28,24 @@ forms::Form& DuelSettings::formOf(DuelWindow w) const {
     return p_.mainForm;
 }
 
-void DuelSettings::fail(const std::string& message) const {
-    p_.dialogs.message(message, "Brenvale", forms::MessageIcon::Error);
-}
-
 bool DuelSettings::DuelSettingsSave() {
     table_.clear();
     const auto r = table_.append();
     for (const auto& c : kDuelColumns)
         table_.set(r, c.column.field, cellFromControl(formOf(c.window), c.column));
-    const auto settingsBytes = forms::formatTableFile(table_);
-    const auto orderBytes = forms::formatTableFile(p_.order());
-    for (const auto* f : {&settingsBytes, &orderBytes})
-        if (f->error) {
-            fail(f->error->message);
-            return false;
-        }
-    const auto written =
-        forms::writeFilePairAtomically(file(), settingsBytes.bytes, orderFile(), orderBytes.bytes);
-    if (!written) {
-        fail(written.error->message);
-        return false;
-    }
-    return true;
+    return saveTablePair(table_, file(), p_.order(), orderFile(), p_.dialogs);
 }
 
 bool DuelSettings::DuelSettingsLoad() {
-    auto settings = makeDuelSettingsTable();
-    auto result = forms::loadTableFile(settings, file());
-    if (result.fileMissing()) return false;
-    if (!result.ok()) {
-        fail(result.message());
-        return false;
-    }
-    std::optional<forms::Table> order;
-    if (std::filesystem::exists(orderFile())) {
-        order.emplace(p_.order().name(), p_.order().fields());
-        const auto orderResult = forms::loadTableFile(*order, orderFile());
-        if (!orderResult.ok()) {
-            fail(orderResult.message());
-            return false;
-        }
-    }
+    auto loaded =
+        loadTablePair(table_, file(), p_.order(), orderFile(), Companion::Optional, p_.dialogs);
+    if (!loaded) return false;
     // Both files read cleanly: only now does anything change.
-    table_ = std::move(settings);
+    table_ = std::move(loaded->settings);
     if (!table_.empty())
         for (const auto& c : kDuelColumns)
             applyToControl(formOf(c.window), c.column, table_.integer(0, c.column.field));
-    if (order) p_.setOrder(*order);
+    if (loaded->companion) p_.setOrder(*loaded->companion);
     return true;
 }
 

@@ -107,7 +107,6 @@ public:
 
 private:
     [[nodiscard]] forms::Form& formOf(DuelWindow w) const;
-    void fail(const std::string& message) const;
 
     DuelSettingsParts p_;
     forms::Table table_;

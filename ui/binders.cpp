@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -112,7 +114,75 @@ QWidget* captioned(const std::string& caption, QWidget* field, QWidget* parent) 
     return row;
 }
 
+// Refills the grid's view from its table: captions, cells (a Boolean as a check mark), the rows'
+// text colour, editable cells where the column takes the user's values.
+void fillTable(QTableWidget& w, const forms::TableGrid& grid) {
+    const QSignalBlocker block(&w);
+    const auto& t = grid.table();
+    const auto& columns = grid.columns();
+    w.setColumnCount(static_cast<int>(columns.size()));
+    QStringList headers;
+    for (const auto& c : columns) headers << qs(c.caption);
+    w.setHorizontalHeaderLabels(headers);
+    w.setRowCount(static_cast<int>(t.recordCount()));
+    for (std::size_t r = 0; r < t.recordCount(); ++r) {
+        const auto colour = grid.rowColour(r);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const auto& field = columns[c].field;
+            const bool boolean = t.fields()[t.indexOf(field)].type == forms::FieldType::Boolean;
+            // Table items are plain text; nothing in a cell is read as markup.
+            auto* item = new QTableWidgetItem(boolean ? QString() : qs(t.displayText(r, field)));
+            Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+            if (boolean) {
+                item->setCheckState(t.boolean(r, field).value_or(false) ? Qt::Checked
+                                                                        : Qt::Unchecked);
+                if (columns[c].editable) flags |= Qt::ItemIsUserCheckable;
+            } else if (columns[c].editable) {
+                flags |= Qt::ItemIsEditable;
+            }
+            item->setFlags(flags);
+            if (colour) item->setForeground(QColor(colour->r, colour->g, colour->b));
+            w.setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    if (grid.focusedRow() >= 0 && w.currentRow() != grid.focusedRow())
+        w.selectRow(grid.focusedRow());
+}
+
 }  // namespace
+
+QTableWidget* makeTableView(forms::TableGrid& grid, const Dispatch& dispatch, QWidget* parent) {
+    auto* w = new QTableWidget(parent);
+    w->setObjectName(qs(grid.name()));
+    w->setSelectionBehavior(QAbstractItemView::SelectRows);
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    w->verticalHeader()->setVisible(false);
+    w->horizontalHeader()->setStretchLastSection(true);
+    w->horizontalHeader()->setSectionsMovable(false);
+    w->setSortingEnabled(false);
+    QObject::connect(w, &QTableWidget::currentCellChanged, [&grid, dispatch](int row) {
+        if (row >= 0) dispatch([&grid, row] { grid.focusRow(row); });
+    });
+    QObject::connect(w, &QTableWidget::itemChanged, [&grid, dispatch](QTableWidgetItem* item) {
+        const auto column = static_cast<std::size_t>(item->column());
+        if (item->row() < 0 || column >= grid.columns().size()) return;
+        const auto row = static_cast<std::size_t>(item->row());
+        const std::string field = grid.columns()[column].field;
+        const auto& t = grid.table();
+        const auto& f = t.fields()[t.indexOf(field)];
+        forms::ParsedValue typed;
+        if (f.type == forms::FieldType::Boolean)
+            typed.cell = forms::Value{item->checkState() == Qt::Checked};
+        else
+            typed = forms::parseValue(f, item->text().toStdString());
+        // A value the field does not take is refused; the refill shows the old one again.
+        dispatch([&grid, row, field, typed] {
+            if (typed.error || !grid.setCell(row, field, typed.cell)) grid.changed.emit();
+        });
+    });
+    follow(grid, w, [&grid](QTableWidget& v) { fillTable(v, grid); });
+    return w;
+}
 
 QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -248,6 +318,8 @@ QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWid
         });
         return w;
     }
+    if (auto* g = dynamic_cast<forms::TableGrid*>(&control))
+        return makeTableView(*g, dispatch, parent);
     if (auto* l = dynamic_cast<forms::Label*>(&control)) {
         auto* w = new QLabel(qs(l->caption()), parent);
         w->setObjectName(name);

@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "forms/controls.h"
+#include "forms/table_grid.h"
+
+class QTableWidget;
 
 namespace brenvale::ui {
 
@@ -17,6 +20,10 @@ using Dispatch = std::function<void(std::function<void()>)>;
 // Captioned edits and lists get their caption as a label above them. Controls with no look of
 // their own (placeholders, page controls) give nullptr. The object name is the control's name.
 QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWidget* parent);
+
+// A grid's view: rows selectable one at a time, the focused row followed both ways, editable
+// columns typed into (a Boolean column as a check box), each row in its colour.
+QTableWidget* makeTableView(forms::TableGrid& grid, const Dispatch& dispatch, QWidget* parent);
 
 // Converts the program's texts (UTF-8) for Qt.
 QString qs(const std::string& s);

@@ -115,10 +115,16 @@ void FormWindows::closeAll() {
     windows_.clear();
 }
 
+void FormWindows::placeBeside(forms::Form& form, QWidget* anchor, QPoint offset) {
+    places_[&form] = {anchor, offset};
+}
+
 void FormWindows::watch(forms::Form& form) {
     form.shown.connect([this, &form] {
         if (modal_.count(&form) != 0) return;  // runModal shows it itself
         auto* w = windowOf(form);
+        if (const auto at = places_.find(&form); at != places_.end() && at->second.first)
+            w->move(at->second.first->pos() + at->second.second);
         w->show();
         w->raise();
     });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QPointer>
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "forms/form.h"
 #include "ui/binders.h"
@@ -31,6 +33,8 @@ public:
     // Makes `dialog` the form's window instead of the generic one (windows with views of their
     // own, such as the online windows). Call before the form first shows.
     void adopt(forms::Form& form, QDialog* dialog);
+    // The form's window opens at `offset` from `anchor`'s top-left corner (the main window).
+    void placeBeside(forms::Form& form, QWidget* anchor, QPoint offset);
     // Shows the form modally and returns how it was closed.
     forms::ModalResult runModal(forms::Form& form);
     // The dialog of a form, made now if needed.
@@ -39,6 +43,7 @@ public:
 private:
     std::map<const forms::Form*, QPointer<QDialog>> windows_;
     std::set<const forms::Form*> modal_;
+    std::map<const forms::Form*, std::pair<QPointer<QWidget>, QPoint>> places_;
     QtRuntime& runtime_;
     Dispatch dispatch_;
     QPointer<QWidget> owner_;

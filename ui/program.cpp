@@ -140,6 +140,8 @@ bool Program::start() {
         windows_.adopt(
             order, new FishOrderDialog(order, engine_->fishOrder(), dispatch_, mainWindow_.get()));
     }
+    // The Cup Drop settings open beside the main window, from the Duel page's "Settings".
+    windows_.placeBeside(app_->form("TFmCupDrop"), mainWindow_.get(), QPoint(210, 10));
 
     app_->FormCreate();
     mainWindow_->show();

@@ -138,6 +138,30 @@ void addDuelKeys(ScenarioKeys& keys) {
                        &DuelScenario::trophies, 0, 99999));
     keys.add(duelSwitch("duel_trophies_readable", "the trophy count shows digits a reader can read",
                         &DuelScenario::trophiesReadable));
+    keys.add(duelKey<std::deque<bool>>(
+        "duel_trophies_readable_by_duel",
+        "the first duels' trophy counts before the chance below: on (readable) or off, separated "
+        "by commas (e.g. on,off,on), or none",
+        &DuelScenario::trophiesReadableByDuel,
+        [](const std::deque<bool>& r) {
+            std::string out;
+            for (const bool on : r) out += (out.empty() ? "" : ",") + std::string(on ? "on" : "off");
+            return out.empty() ? std::string("none") : out;
+        },
+        [](std::deque<bool>& d, std::string_view v) -> Error {
+            std::deque<bool> r;
+            if (v != "none")
+                for (const auto part : parts(v, ',')) {
+                    const auto on = readSwitch(part);
+                    if (!on) return "on and off separated by commas, or none, are needed";
+                    r.push_back(*on);
+                }
+            d = std::move(r);
+            return std::nullopt;
+        }));
+    keys.add(duelChance("duel_trophies_unreadable_chance",
+                        "chance that a duel's trophy count shows no digits a reader can read",
+                        &DuelScenario::trophiesUnreadableChance));
     keys.add(duelSwitch("duel_hook_in_end_phase", "the hook indicator shows in the end phase",
                         &DuelScenario::hookInEndPhase));
     keys.add(duelSwitch("duel_start_on_event_page", "the game starts on the event page",

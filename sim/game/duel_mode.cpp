@@ -1,5 +1,6 @@
 #include "sim/game/duel_mode.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/sim/game_surface.h"
@@ -245,6 +246,13 @@ void DuelMode::startMatch() {
     } else {
         playerWins_ = dice_.chance(scenario_.winChance);
     }
+    trophiesReadable_ = scenario_.trophiesReadable;
+    if (!scenario_.trophiesReadableByDuel.empty()) {
+        trophiesReadable_ = scenario_.trophiesReadableByDuel.front();
+        scenario_.trophiesReadableByDuel.pop_front();
+    } else if (scenario_.trophiesUnreadableChance > 0 && trophiesReadable_) {
+        trophiesReadable_ = !dice_.chance(scenario_.trophiesUnreadableChance);
+    }
     note(DuelEventKind::MatchStarted, task_);
     host_.resetFishing();
     // The opponent's marks and the end phase change the picture by themselves.
@@ -259,7 +267,7 @@ void DuelMode::startMatch() {
 void DuelMode::endMatch(bool forfeit) {
     ++generation_;  // the match's own timers end here
     won_ = !forfeit && playerWins_ && catches_ > 0;
-    trophies_ += won_ ? 30 : -30;
+    trophies_ = std::max(0, trophies_ + (won_ ? 30 : -30));
     giveUp_ = false;
     state_ = State::Result;
     resultShown_ = runtime_.now();
@@ -323,7 +331,7 @@ void DuelMode::paintScreen(const DuelCanvas& c) const {
 
 void DuelMode::paintMatch(const DuelCanvas& c, bool ready) const {
     if (ready && !giveUp_) c.blit(pic("cxImage_CastDuelloYeni"), 1073, 698);
-    if (scenario_.trophiesReadable) c.number({1063, 75, 1120, 94}, trophies_);
+    if (trophiesReadable_) c.number({1063, 75, 1120, 94}, trophies_);
     if (losing()) c.blit(pic("cxImageC_DuelloYeniliyor"), 1026, 92);
     if (endPhase()) {
         c.fill({630, 60, 650, 70}, colourIn(duel_boxes::kTopRed));

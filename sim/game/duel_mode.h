@@ -59,6 +59,7 @@ public:
     // A duel is being played on the ordinary fishing screens.
     [[nodiscard]] bool inMatch() const { return state_ == State::Match; }
     [[nodiscard]] bool giveUpShown() const { return giveUp_; }
+    // The player's trophy count; it moves by 30 with each duel's end and never goes below 0.
     [[nodiscard]] int trophies() const { return trophies_; }
     [[nodiscard]] const std::vector<DuelEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
@@ -112,6 +113,7 @@ private:
     bool giveUp_ = false;
     int catches_ = 0;
     int trophies_ = 0;
+    bool trophiesReadable_ = true;  // in the duel being played
 };
 
 // The pictures of the duel that the game's service delivers (`cxImage_Duello`,

@@ -25,6 +25,10 @@ struct DuelScenario {
     std::chrono::milliseconds endPhase{30000};
     int trophies = 1500;
     bool trophiesReadable = true;
+    // Duel by duel, whether the count shows digits a reader can read, before `trophiesReadable`
+    // and the chance of a duel whose count cannot be read.
+    std::deque<bool> trophiesReadableByDuel;
+    double trophiesUnreadableChance = 0.0;
     // The hook indicator shows in the end phase.
     bool hookInEndPhase = false;
 

@@ -57,38 +57,8 @@ QPixmap pixmapOf(const vision::Image& img) {
     return QPixmap::fromImage(view.copy());
 }
 
-void fillTable(QTableWidget& w, const TableGrid& grid) {
-    const auto& t = grid.table();
-    w.setColumnCount(static_cast<int>(grid.columns().size()));
-    QStringList headers;
-    for (const auto& c : grid.columns()) headers << qs(c.caption);
-    w.setHorizontalHeaderLabels(headers);
-    w.setRowCount(static_cast<int>(t.recordCount()));
-    for (std::size_t r = 0; r < t.recordCount(); ++r)
-        for (std::size_t c = 0; c < grid.columns().size(); ++c) {
-            // Table items are plain text; nothing in a cell is read as markup.
-            auto* item = new QTableWidgetItem(qs(t.displayText(r, grid.columns()[c].field)));
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            w.setItem(static_cast<int>(r), static_cast<int>(c), item);
-        }
-    if (grid.focusedRow() >= 0 && w.currentRow() != grid.focusedRow()) {
-        const QSignalBlocker block(&w);
-        w.selectRow(grid.focusedRow());
-    }
-}
-
 QTableWidget* tableView(TableGrid& grid, const Dispatch& dispatch, QWidget* parent) {
-    auto* w = new QTableWidget(parent);
-    w->setObjectName(qs(grid.name()));
-    w->setSelectionBehavior(QAbstractItemView::SelectRows);
-    w->setSelectionMode(QAbstractItemView::SingleSelection);
-    w->verticalHeader()->setVisible(false);
-    w->horizontalHeader()->setStretchLastSection(true);
-    QObject::connect(w, &QTableWidget::currentCellChanged, [&grid, dispatch](int row) {
-        if (row >= 0) dispatch([&grid, row] { grid.focusRow(row); });
-    });
-    follow(grid, w, [&grid](QTableWidget& v) { fillTable(v, grid); });
-    return w;
+    return makeTableView(grid, dispatch, parent);
 }
 
 void addBound(QLayout* layout, forms::Control& c, const Dispatch& d, QWidget* parent) {

@@ -267,5 +267,70 @@ TEST_F(DuelGui, DuelStartAndF8PlayDuelsInVirtualTimeUntilF9) {
               "Won duel : " + std::to_string(duelsWon()));
 }
 
+// ---- the Multiple Dueling Task page and the Cup Drop window ---------------------------------
+
+TEST_F(DuelGui, AddTaskFillsTheGridWhoseFinishedRowsShowGreenAndTheMenuIsTheTasksOwn) {
+    make(QtRuntime::Clock::Real);
+    showDuelPage();
+    find<QTabWidget>(mc::DuelPages)->setCurrentIndex(1);
+    settle();
+    auto* add = find<QPushButton>("cxButton22");
+    auto* grid = find<QTableWidget>(mc::MultipleDuelGrid);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(grid, nullptr);
+    add->click();
+    settle();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Duel Win");
+    EXPECT_EQ(grid->item(0, 0)->text(), "Task -1-");
+    EXPECT_EQ(grid->item(0, 1)->text(), "1");
+    EXPECT_EQ(grid->item(0, 2)->text(), "0");
+    EXPECT_EQ(grid->item(0, 3)->checkState(), Qt::Checked);
+    EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
+    const QColor ordinary = grid->item(0, 0)->foreground().color();
+
+    // "Duel Win" typed down to the count: the row is finished and drawn green.
+    grid->item(0, 1)->setText(QStringLiteral("0"));
+    settle();
+    const auto& tasks = app().mainForm().get<forms::TableGrid>(mc::MultipleDuelGrid).table();
+    EXPECT_EQ(tasks.integer(0, "WonDuel"), 0);
+    EXPECT_EQ(grid->item(0, 0)->foreground().color(), QColor(0, 128, 0));
+    EXPECT_NE(ordinary, QColor(0, 128, 0));
+    // A value the field does not take is refused and shown back as it was.
+    grid->item(0, 1)->setText(QStringLiteral("lots"));
+    settle();
+    EXPECT_EQ(grid->item(0, 1)->text(), "0");
+
+    QWidget* onThePage = find<QWidget>("cxCheckBox35");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                 onThePage->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(onThePage, &rightClick);
+    settle();
+    auto* menu = window().findChild<QMenu*>(QStringLiteral("settingsMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (auto* a : menu->actions()) entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(entries, (QStringList{"Multiple Duel settings save", "Load Multiple Duel settgins",
+                                    "-", "Reset settings"}));
+    menu->actions().front()->trigger();
+    settle();
+    EXPECT_EQ(fileText("MultipleDuelData.txt"),
+              "EventTask\tWonDuel\tWin\tSil\tFirstFish\r\nTask -1-\t0\t0\t\tTrue\r\n");
+}
+
+TEST_F(DuelGui, TheCupDropSettingsOpenBesideTheMainWindow) {
+    make(QtRuntime::Clock::Real);
+    showDuelPage();
+    find<QPushButton>("cxButton6")->click();
+    settle();
+    QWidget* shown = nullptr;
+    for (auto* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "TFmCupDrop" && w->isVisible()) shown = w;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "Cup Drop Settins");
+    EXPECT_EQ(shown->pos(), window().pos() + QPoint(210, 10));
+}
+
 }  // namespace
 }  // namespace brenvale::ui

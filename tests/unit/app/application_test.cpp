@@ -380,11 +380,6 @@ TEST_F(AppFixture, StartingAProcessThisVersionHasNotSaysSoOnEveryPath) {
     };
     bare.startButton(StartButton::ChallengeRadar).click();
     EXPECT_EQ(status(), notHere("Challenge with Radar"));
-    keys.press(vk::F6);
-    runTo(100);
-    EXPECT_EQ(status(), notHere("Cup Drop"));
-    bare.trayEntryClicked(2);  // "Multiple Duellng Task Start (F4)"
-    EXPECT_EQ(status(), notHere("Multiple Duelling Task"));
     bare.FormDestroy();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -91,6 +92,11 @@ TEST_F(CliTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
         {"probe", "--image"},
         {"run", "cast", "--game", "bite_delay_ms=soon"},
         {"run", "cast", "--game", "no_such_key=1"},
+        {"run", "multi-duel"},
+        {"run", "multi-duel", "--task", "Task -8-:3"},
+        {"run", "multi-duel", "--task", "Task -2-:16"},
+        {"run", "multi-duel", "--task", "Task -2-"},
+        {"run", "duel", "--task", "Task -2-:3"},
     };
     for (const auto& args : cases) {
         const CliRun r = run(args);
@@ -100,6 +106,20 @@ TEST_F(CliTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         }
     }
+}
+
+TEST_F(CliTest, RunMultiDuelTakesItsTasksFromTheDataFolderWhenNoneAreGiven) {
+    {
+        std::ofstream file(dir_ / "MultipleDuelData.txt", std::ios::binary);
+        file << "EventTask\tWonDuel\tWin\tSil\tFirstFish\r\nTask -3-\t2\t1\t\tTrue\r\n";
+    }
+    const CliRun r =
+        run({"run", "multi-duel", "--data-dir", dir_.string(), "--for", "20s", "--seed", "2"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"event\":\"task_advance\",\"task\":\"Task -3-\",\"wins\":1,\"wanted\":2"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("    Task -3-  wins 1, wanted 2\n"), std::string::npos) << r.out;
 }
 
 TEST_F(CliTest, RunHelpListsEveryScenarioKey) {
