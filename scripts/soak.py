@@ -9,7 +9,8 @@ failed, or broke the catch rule.
 
 The catch rule: Cast records a catch when it reads the catch card, the game keeps the fish when
 the card is closed. A card the app loses before it is closed (a crash, or the restart closing a
-frozen game) may be recorded and never kept. So kept <= recorded <= kept + cards lost.
+frozen game) may be recorded and never kept; and the run's tidy-up at its end closes a card Cast
+may not have read yet. So kept - 1 <= recorded <= kept + cards lost.
 Processes other than Cast do not record catches (their recorded count is 0).
 
 With --window-faults each run instead meets one fault of the emulator's window (closed,
@@ -114,7 +115,7 @@ def play(cli, process, seed, hours, limit, faults=False):
 def breaks_catch_rule(r):
     if r["catch"] == 0:
         return False  # a process that records no catches
-    return not r["kept"] <= r["catch"] <= r["kept"] + r["card_lost"]
+    return not r["kept"] - 1 <= r["catch"] <= r["kept"] + r["card_lost"]
 
 
 def report(runs, hours):
