@@ -41,6 +41,12 @@ def processes(cli):
     return m.group(1).split()
 
 
+# What a process needs on its command line besides the soak's own options.
+EXTRA_ARGS = {
+    "multi-duel": ["--task", "Task -1-:40", "--task", "Task -2-:40", "--task", "Task -3-:40"],
+}
+
+
 def peak_rss_kb(pid):
     try:
         with open(f"/proc/{pid}/status") as f:
@@ -83,7 +89,7 @@ def play(cli, process, seed, hours, limit, faults=False):
            "rss_h1": None, "rss_end": None, "wall": 0.0}
     with tempfile.TemporaryDirectory(prefix="soak-") as data:
         cmd = [cli, "run", process, "--seed", str(seed), "--for", f"{round(hours * 60)}m", "--events", "jsonl",
-               "--data-dir", data] + game_options(seed, hours, faults, process)
+               "--data-dir", data] + EXTRA_ARGS.get(process, []) + game_options(seed, hours, faults, process)
         start = time.monotonic()
         child = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         timer = threading.Timer(limit, lambda: (run.__setitem__("hang", True), child.kill()))
