@@ -43,7 +43,7 @@ def processes(cli):
 
 # What a process needs on its command line besides the soak's own options.
 EXTRA_ARGS = {
-    "multi-duel": ["--task", "Task -1-:40", "--task", "Task -2-:40", "--task", "Task -3-:40"],
+    "multi-duel": ["--task", "Task -1-:99", "--task", "Task -2-:15", "--task", "Task -3-:15"],
 }
 
 
