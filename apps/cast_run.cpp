@@ -195,6 +195,16 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
              ",\"to\":" + jsonText(std::string(to)) + ",\"reason\":\"challenge\"}");
     };
     app_->stoppedFor.connect([this](const std::string& reason, bool) {
+        // What the window fault's stop ended may have been sent just before it: drain first.
+        if (world_->windowFaultAt() && !stoppedSinceWindowFault_) {
+            drainInput();
+            stoppedSinceWindowFault_ = true;
+            emit(head(ms(), "window_fault") + ",\"at\":" +
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    world_->windowFaultAt()->time_since_epoch())
+                                    .count()) +
+                 "}");
+        }
         ++totals_.stops;
         ++totals_.stopReasons[reason];
         if (world_->game().frozen()) ++totals_.freezesCaught;
@@ -342,6 +352,18 @@ void SimulatedCast::onRecordsChanged() {
 void SimulatedCast::drainInput() {
     auto& desktop = world_->desktop();
     const auto& log = desktop.inputLog();
+    if (const auto went = world_->windowFaultAt(); went && !stoppedSinceWindowFault_) {
+        for (const auto& r : log) {
+            const bool acts = r.kind == platform::sim::InputKind::LeftDown ||
+                              r.kind == platform::sim::InputKind::KeyDown;
+            if (!acts || r.at <= *went || r.target == world_->window()) continue;
+            ++totals_.inputsAfterWindowFault;
+            emit(head(std::chrono::duration_cast<std::chrono::milliseconds>(r.at.time_since_epoch())
+                          .count(),
+                      "input_after_window_fault") +
+                 "}");
+        }
+    }
     if (!onJson) {
         desktop.clearInputLog();
         press_.reset();
@@ -393,9 +415,17 @@ void SimulatedCast::drainGame() {
     for (const auto& e : log.events()) {
         ++gameCounts_[static_cast<std::size_t>(e.kind)];
         switch (e.kind) {
+            case sim::GameEventKind::CatchShown:
+                catchCardOpen_ = true;
+                break;
             case sim::GameEventKind::CatchKept:
                 if (e.fish) kept_.push_back(*e.fish);
                 ++totals_.keptByGame;
+                catchCardOpen_ = false;
+                emit(head(ms(), "kept") + "}");
+                break;
+            case sim::GameEventKind::AppClosed:
+                cardLost();
                 break;
             case sim::GameEventKind::Cast:
                 ++totals_.casts;
@@ -406,12 +436,15 @@ void SimulatedCast::drainGame() {
                 break;
             case sim::GameEventKind::Freeze:
                 ++totals_.freezes;
+                emit(head(ms(), "freeze") + "}");
                 break;
             case sim::GameEventKind::Unfreeze:
                 ++totals_.thawed;
                 break;
             case sim::GameEventKind::Crash:
                 ++totals_.crashes;
+                emit(head(ms(), "crash") + "}");
+                cardLost();
                 break;
             default:
                 break;
@@ -440,6 +473,13 @@ void SimulatedCast::drainGame() {
         }
     }
     challenge.clearEvents();
+}
+
+void SimulatedCast::cardLost() {
+    if (!catchCardOpen_) return;
+    catchCardOpen_ = false;
+    ++totals_.cardsLost;
+    emit(head(ms(), "card_lost") + "}");
 }
 
 void SimulatedCast::drain() {

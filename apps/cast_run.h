@@ -37,8 +37,15 @@ struct CatchSeen {
 
 struct CastRunSummary {
     runtime::Duration played{};
-    int catches = 0;           // rows added to Fish Records
-    int keptByGame = 0;        // "catch kept" in the game's log
+    int catches = 0;     // rows added to Fish Records
+    int keptByGame = 0;  // "catch kept" in the game's log
+    // Catch cards the app lost before they were closed (a crash or the restart closing a frozen
+    // game): the game keeps a fish when its card is closed, Cast records it when it reads the
+    // card, so each such card may be recorded and never kept.
+    int cardsLost = 0;
+    // Presses and keys that went to another window than the emulator's after the scenario's
+    // window fault and before the stop that should follow it: must stay 0.
+    int inputsAfterWindowFault = 0;
     int casts = 0;             // casts the game saw
     int popupsClosed = 0;      // pop-ups and green packs the game saw closed
     int freezes = 0;           // freezes that began
@@ -133,6 +140,7 @@ private:
     [[nodiscard]] long long ms() const;
     void drainInput();
     void drainGame();
+    void cardLost();
     void onRecordsChanged();
 
     Options options_;
@@ -147,6 +155,8 @@ private:
     std::unique_ptr<app::Engine> engine_;
 
     std::array<int, 32> gameCounts_{};
+    bool catchCardOpen_ = false;
+    bool stoppedSinceWindowFault_ = false;
     std::vector<sim::LandedFish> kept_;
     std::size_t recordsSeen_ = 0;
     CastRunSummary totals_;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace brenvale::forms {
 
@@ -25,10 +26,33 @@ struct FileWriteResult {
     explicit operator bool() const { return ok(); }
 };
 
+// The steps of an atomic write, each of which the system may refuse.
+enum class FileStep {
+    Open,    // creating the temporary file
+    Write,   // writing its bytes
+    Flush,   // flushing and closing it
+    Rename,  // renaming it over the target
+};
+
+// The file layer under the atomic writes: asked before each step whether the system refuses it.
+// The program's layer never does; tests put in one that fails a chosen step of a chosen file,
+// the way a full disk, a lost network drive or a virus scanner holding the file would.
+class FileFaults {
+public:
+    virtual ~FileFaults() = default;
+    // The error the system gives for `step` of writing `target`, or nothing when it succeeds.
+    [[nodiscard]] virtual std::optional<std::error_code> refuse(
+        FileStep step, const std::filesystem::path& target) = 0;
+};
+
+// The layer that refuses nothing: the system's own answers decide.
+[[nodiscard]] FileFaults& noFileFaults();
+
 // Writes `bytes` to a new file beside `path` and renames it over `path`, so that a crash or a
 // full disk leaves either the old file or the new one, never a truncated one.
 [[nodiscard]] FileWriteResult writeFileAtomically(const std::filesystem::path& path,
-                                                  std::string_view bytes);
+                                                  std::string_view bytes,
+                                                  FileFaults& faults = noFileFaults());
 
 // Writes two files that belong together (an option set and its table): both go to new files
 // beside their targets first, then both are renamed over them. On any failure both targets are
@@ -36,6 +60,7 @@ struct FileWriteResult {
 [[nodiscard]] FileWriteResult writeFilePairAtomically(const std::filesystem::path& first,
                                                       std::string_view firstBytes,
                                                       const std::filesystem::path& second,
-                                                      std::string_view secondBytes);
+                                                      std::string_view secondBytes,
+                                                      FileFaults& faults = noFileFaults());
 
 }  // namespace brenvale::forms

@@ -124,14 +124,15 @@ TableFileResult parseTableFile(Table& table, std::string_view bytes) {
     return result;
 }
 
-TableFileResult saveTableFile(const Table& table, const std::filesystem::path& path) {
+TableFileResult saveTableFile(const Table& table, const std::filesystem::path& path,
+                              FileFaults& faults) {
     TableFileResult result;
     FormattedTable formatted = formatTableFile(table);
     if (formatted.error) {
         result.error = std::move(formatted.error);
         return result;
     }
-    const FileWriteResult written = writeFileAtomically(path, formatted.bytes);
+    const FileWriteResult written = writeFileAtomically(path, formatted.bytes, faults);
     if (!written) {
         const auto kind = written.error->stage == FileWriteError::Stage::CreateTemporary
                               ? TableFileError::Kind::CannotCreate

@@ -9,8 +9,8 @@
 namespace brenvale::input {
 
 using base::Error;
-using platform::KeyStroke;
 using base::Status;
+using platform::KeyStroke;
 
 static_assert(std::is_sorted(kKeyNames.begin(), kKeyNames.end(),
                              [](const KeyName& a, const KeyName& b) { return a.name < b.name; }),
@@ -32,6 +32,9 @@ constexpr int kVkMenu = 18;  // Alt
 constexpr int kVkReturn = 13;
 
 constexpr std::size_t kMaxKeyNameLength = 20;
+// The most presses one "{KEY COUNT}" may ask for: enough for any text the program types, while a
+// damaged count cannot hold the program in a loop of millions of key events.
+constexpr int kMaxKeyRepeat = 100;
 constexpr std::string_view kCaption = "SendKeys";
 constexpr std::string_view kNoClose = "No Close";
 constexpr std::string_view kInvalidKeyName = "Invalid Key Name";
@@ -182,7 +185,7 @@ std::optional<BraceKey> parseBraceKey(std::string_view inside) {
         const auto [end, ec] =
             std::from_chars(digits.data(), digits.data() + digits.size(), key.count);
         if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size() ||
-            key.count < 0)
+            key.count < 0 || key.count > kMaxKeyRepeat)
             return std::nullopt;
     }
     if (key.name.empty()) return std::nullopt;

@@ -87,6 +87,14 @@ struct Freeze {
     std::optional<Millis> length;
 };
 
+// What happens to the emulator's window once during a run: the user closes or minimises it, puts
+// another window over it or drags it elsewhere.
+struct WindowFault {
+    enum class Kind { None, Close, Minimise, Cover, Move };
+    Kind kind = Kind::None;
+    Millis at{0};  // from the game's start
+};
+
 // How the bait button shows an equipped bait.
 enum class BaitLook { White, Grey };
 
@@ -151,6 +159,7 @@ struct Scenario {
     // Trouble, counted from the game's start.
     std::vector<Freeze> freezes;
     std::vector<Millis> crashes;
+    WindowFault windowFault;
 
     // A fresh start of the app: the loading screen, then (when tapToStart) a tap on it, then the
     // first-open pop-up and each other start-up pop-up by its chance, in PopupKind order.

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "sim/game/trouble_keys.h"
+
 namespace brenvale::sim {
 
 namespace {
@@ -124,10 +126,10 @@ std::optional<Millis> readLength(std::string_view text) {
         if (text.size() <= u.suffix.size() || !text.ends_with(u.suffix)) continue;
         const auto n = readWhole(text.substr(0, text.size() - u.suffix.size()));
         // "5ms" also ends with "s": only the unit whose number reads wins.
-        if (n && *n >= 0) return Millis{*n * u.ms};
+        if (n && *n >= 0 && *n <= kLongestGameLength.count() / u.ms) return Millis{*n * u.ms};
     }
     const auto n = readWhole(text);
-    if (n && *n >= 0) return Millis{*n};
+    if (n && *n >= 0 && *n <= kLongestGameLength.count()) return Millis{*n};
     return std::nullopt;
 }
 
@@ -480,6 +482,7 @@ ScenarioKeys scenarioKeys(Millis runLength) {
     addBossHuntKeys(keys);
     addEventKeys(keys);
     addChallengeKeys(keys);
+    addWindowKeys(keys);
     return keys;
 }
 

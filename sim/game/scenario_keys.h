@@ -71,6 +71,9 @@ void addEventKeys(ScenarioKeys& keys);
 // The timed challenges' rows: on/off, length, place, end sign, fish list.
 void addChallengeKeys(ScenarioKeys& keys);
 
+// The rows of the emulator window's fault: what happens to it and when.
+void addWindowKeys(ScenarioKeys& keys);
+
 // Every mode's rows, for a run of `runLength`.
 [[nodiscard]] ScenarioKeys scenarioKeys(Millis runLength = std::chrono::hours(8));
 

@@ -13,13 +13,14 @@ using namespace std::chrono_literals;
 
 std::optional<std::string> everyError(std::string_view key, std::string_view value) {
     (void)value;
-    return std::string(key) + " must be a length such as 45m or 2h, or none";
+    return std::string(key) + " must be a length of a second or more such as 45m or 2h, or none";
 }
 
 std::optional<std::string> freezeEvery(Scenario& s, std::string_view value, Millis length) {
     if (value == "none") return std::nullopt;
     const auto every = parseGameDuration(value);
-    if (!every || every->count() <= 0) return everyError("freeze_every", value);
+    // Shorter intervals would only fill the memory with trouble the game cannot show.
+    if (!every || *every < 1s) return everyError("freeze_every", value);
     for (Millis at = *every; at < length; at += *every) s.freezes.push_back({at, std::nullopt});
     return std::nullopt;
 }
@@ -27,7 +28,7 @@ std::optional<std::string> freezeEvery(Scenario& s, std::string_view value, Mill
 std::optional<std::string> crashEvery(Scenario& s, std::string_view value, Millis length) {
     if (value == "none") return std::nullopt;
     const auto every = parseGameDuration(value);
-    if (!every || every->count() <= 0) return everyError("crash_every", value);
+    if (!every || *every < 1s) return everyError("crash_every", value);
     for (Millis at = *every; at < length; at += *every) s.crashes.push_back(at);
     return std::nullopt;
 }
@@ -69,11 +70,19 @@ std::optional<Millis> parseGameDuration(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc{} || end == text.data() || n < 0) return std::nullopt;
     const std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
-    if (unit == "ms") return Millis{n};
-    if (unit.empty() || unit == "s") return std::chrono::seconds{n};
-    if (unit == "m" || unit == "min") return std::chrono::minutes{n};
-    if (unit == "h") return std::chrono::hours{n};
-    return std::nullopt;
+    long long unitMs = 0;
+    if (unit == "ms")
+        unitMs = 1;
+    else if (unit.empty() || unit == "s")
+        unitMs = 1000;
+    else if (unit == "m" || unit == "min")
+        unitMs = 60'000;
+    else if (unit == "h")
+        unitMs = 3'600'000;
+    else
+        return std::nullopt;
+    if (n > kLongestGameLength.count() / unitMs) return std::nullopt;
+    return Millis{n * unitMs};
 }
 
 void addTroubleKeys(ScenarioKeys& keys, Millis runLength) {

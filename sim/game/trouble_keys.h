@@ -8,7 +8,12 @@
 
 namespace brenvale::sim {
 
-// "90s", "30m", "8h", "1500ms"; a bare number is seconds. Nothing for anything else.
+// The longest length a run or a game value may have: a larger number is refused rather than
+// overflowing the millisecond count (and a simulated month is beyond any soak).
+inline constexpr Millis kLongestGameLength = std::chrono::hours(24 * 31);
+
+// "90s", "30m", "8h", "1500ms"; a bare number is seconds. Nothing for anything else, or for a
+// length beyond kLongestGameLength.
 [[nodiscard]] std::optional<Millis> parseGameDuration(std::string_view text);
 
 // A `--game KEY=VALUE` key that puts trouble into a scenario over a run of `length`.

@@ -45,6 +45,7 @@ SimulatedReelstorm::SimulatedReelstorm(runtime::Runtime& runtime, const std::fil
     auto painter = FontNumberPainter::create(pictures_);
     if (!painter) throw std::runtime_error(painter.error().message);
 
+    const WindowFault fault = scenario.windowFault;
     desktop_ = std::make_shared<platform::sim::SimDesktop>(runtime);
     desktop_->setChromePictures(platform::sim::chromePicturesFrom(pictures_));
     game_ = std::make_shared<ReelstormGame>(runtime, pictures_, std::move(scenario),
@@ -55,6 +56,36 @@ SimulatedReelstorm::SimulatedReelstorm(runtime::Runtime& runtime, const std::fil
     shell_ = std::make_shared<EmulatorShell>(game_, bs.model, game_->iconPlace());
     bs.game = shell_;
     window_ = desktop_->addEmulator(std::move(bs));
+    if (fault.kind != WindowFault::Kind::None)
+        runtime.schedule(runtime.now() + fault.at,
+                         [this, &runtime, kind = fault.kind] { breakWindow(kind, runtime.now()); });
+}
+
+void SimulatedReelstorm::breakWindow(WindowFault::Kind kind, runtime::Instant now) {
+    const auto info = desktop_->info(window_);
+    if (!info) return;
+    windowFaultAt_ = now;
+    const platform::Rect r = info->outer;
+    switch (kind) {
+        case WindowFault::Kind::Close:
+            desktop_->close(window_);
+            break;
+        case WindowFault::Kind::Minimise:
+            desktop_->setMinimised(window_, true);
+            break;
+        case WindowFault::Kind::Cover: {
+            platform::sim::PlainWindowLayout other;
+            other.title = "Untitled - Notepad";
+            other.outer = r;
+            desktop_->addWindow(std::move(other));
+            break;
+        }
+        case WindowFault::Kind::Move:
+            (void)desktop_->move(window_, r.left + 300, r.top + 150);
+            break;
+        case WindowFault::Kind::None:
+            break;
+    }
 }
 
 platform::Platform SimulatedReelstorm::platform() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/sim/sim_desktop.h"
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] platform::WindowHandle window() const { return window_; }
     // The emulator around the game: home screen, app switcher and its buttons.
     [[nodiscard]] EmulatorShell& shell() { return *shell_; }
+    // When the scenario's window fault came; nothing before it (or without one).
+    [[nodiscard]] std::optional<runtime::Instant> windowFaultAt() const { return windowFaultAt_; }
 
 private:
     vision::TemplateLibrary pictures_;
@@ -52,6 +55,9 @@ private:
     std::shared_ptr<ReelstormGame> game_;
     std::shared_ptr<EmulatorShell> shell_;
     platform::WindowHandle window_ = platform::kNoWindow;
+    std::optional<runtime::Instant> windowFaultAt_;
+
+    void breakWindow(WindowFault::Kind kind, runtime::Instant now);
 };
 
 }  // namespace brenvale::sim

@@ -105,6 +105,8 @@ TEST_F(KeyFixture, TextsBecomeKeyEvents) {
         {"{}", "", {"Invalid Key Name"}},
         {"{ESC x}", "", {"Invalid Key Name"}},
         {"{ESC -1}", "", {"Invalid Key Name"}},
+        {"{ESC 101}", "", {"Invalid Key Name"}},  // a count this large would hang the program
+        {"{F 3333333}", "", {"Invalid Key Name"}},
         {"{ESCAPEESCAPEESCAPEESCAPE}", "", {"Invalid Key Name"}},
         {"{ESC", "", {"No Close"}},
         {"a{ESC", "d:A u:A", {"No Close"}},

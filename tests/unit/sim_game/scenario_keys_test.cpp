@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sim/game/scenario_keys.h"
+#include "sim/game/trouble_keys.h"
 
 namespace brenvale::sim {
 namespace {
@@ -139,7 +140,10 @@ TEST(ScenarioKeys, BadInputSaysWhatWasWantedAndChangesNothing) {
           "duel_task_wins=1,2,3", "duel_class_weights=0,0,0,0,0", "duel_first_task_row=90",
           "duel_length=0s", "hunt_hold_zone=30-200", "tournament_results=draw",
           "tournament_hearts=21", "tournament_banner=up", "lucky_lures_tiers=4",
-          "lucky_lures_powers_on=4", "lucky_lures_tier_weights=1,1"}) {
+          "lucky_lures_powers_on=4", "lucky_lures_tier_weights=1,1",
+          // Numbers whose milliseconds do not fit, and intervals too short to mean anything.
+          "crashes=222222222222222222s", "freezes=9223372036854775807m", "strike_window=745h",
+          "freeze_every=999ms", "crash_every=0"}) {
         SCOPED_TRACE(bad);
         Scenario s;
         const auto before = shown(keys, s);
@@ -148,6 +152,13 @@ TEST(ScenarioKeys, BadInputSaysWhatWasWantedAndChangesNothing) {
         EXPECT_FALSE(error->empty());
         EXPECT_EQ(shown(keys, s), before);
     }
+}
+
+TEST(ScenarioKeys, LengthsUpToAMonthReadAndLongerOnesAreRefusedNotWrapped) {
+    EXPECT_EQ(parseGameDuration("744h"), std::chrono::hours(744));
+    EXPECT_EQ(parseGameDuration("2678400"), std::chrono::hours(744));
+    for (const char* bad : {"745h", "2678401", "222222222222222222s", "9223372036854775807ms"})
+        EXPECT_EQ(parseGameDuration(bad), std::nullopt) << bad;
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (preset `fuzz`: clang, libFuzzer, address and undefined-behaviour
+# sanitizers) and runs each one.
+#
+#   scripts/fuzz.sh [--seconds N | --runs N] [--ci] [TARGET...]
+#
+# By hand: each target runs for N seconds (default 60) or N executions, on a working corpus in
+# build/fuzz/corpus/TARGET that starts from the seeds in tests/fuzz/corpus/TARGET and keeps what
+# the fuzzer learns between runs. With --ci: a few seconds each, from the seeds alone, nothing kept.
+# A crash, hang, leak or sanitizer report stops the script with its input in build/fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=60
+runs=""
+ci=false
+targets=()
+while (($#)); do
+  case "$1" in
+    --seconds) seconds="$2"; shift 2 ;;
+    --runs) runs="$2"; seconds=""; shift 2 ;;
+    --ci) ci=true; seconds=5; shift ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
+if ((${#targets[@]} == 0)); then
+  targets=(settings_file_fuzz veri_file_fuzz service_config_fuzz send_keys_fuzz
+           service_picture_fuzz update_description_fuzz cli_args_fuzz)
+fi
+
+bash scripts/deps.sh clang libclang-rt-dev
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+
+findings=build/fuzz/findings
+mkdir -p "$findings"
+for t in "${targets[@]}"; do
+  seeds="tests/fuzz/corpus/$t"
+  if $ci; then
+    corpus="$(mktemp -d)"
+    cp "$seeds"/* "$corpus"/
+  else
+    corpus="build/fuzz/corpus/$t"
+    mkdir -p "$corpus"
+    cp -n "$seeds"/* "$corpus"/
+  fi
+  limit=(-max_total_time="$seconds")
+  if [ -n "$runs" ]; then limit=(-runs="$runs"); fi
+  echo "== $t"
+  # A picture may be up to 4 MB; the other inputs are small texts.
+  status=0
+  "build/fuzz/tests/fuzz/$t" "${limit[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$findings/$t-" "$corpus" 2>"$findings/$t.log" || status=$?
+  grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$findings/$t.log" || true
+  if $ci; then rm -rf "$corpus"; fi
+  if ((status != 0)); then
+    tail -40 "$findings/$t.log"
+    echo "$t found a problem; its input is in $findings/" >&2
+    exit 1
+  fi
+done

@@ -1,0 +1,98 @@
+// Cast against trouble from outside the game: the app lost while a catch card shows, and the
+// emulator's window closed, minimised, covered or moved in the middle of a run.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/cast_run.h"
+#include "forms/controls.h"
+#include "sim/game/scenario_keys.h"
+#include "tests/support/case_name.h"
+
+namespace brenvale {
+namespace {
+
+using namespace std::chrono_literals;
+using cli::SimulatedCast;
+
+sim::Scenario calmGame() {
+    sim::Scenario s;
+    s.seed = 5;
+    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
+    s.multiHookChance = 0.0;
+    return s;
+}
+
+std::unique_ptr<SimulatedCast> castRun(sim::Scenario scenario) {
+    SimulatedCast::Options o;
+    o.scenario = std::move(scenario);
+    auto run = std::make_unique<SimulatedCast>(std::move(o));
+    run->startUp();
+    for (const auto& [name, value] :
+         {std::pair{"cxCheckBoxBaitCast", "0"}, std::pair{"cxCheckBox58", "0"},
+          std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"}})
+        EXPECT_EQ(run->setControl(name, value), std::nullopt) << name;
+    EXPECT_EQ(run->loadPreset("BlueStacks 5:1"), std::nullopt);
+    return run;
+}
+
+// Cast records a catch when it reads the card; the game keeps the fish when the card is closed.
+// The app lost in between leaves a catch recorded and never kept, and the run names that card,
+// so the two counts differ by exactly the cards lost.
+TEST(CastFaults, ACatchCardLostToACrashIsRecordedNotKeptAndCounted) {
+    auto run = castRun(calmGame());
+    bool crashed = false;
+    run->onJson = [&](const std::string& line) {
+        if (crashed || line.find("\"event\":\"catch\"") == std::string::npos) return;
+        ASSERT_EQ(run->game().screen(), sim::Screen::CatchCard);
+        crashed = true;
+        run->game().crash();
+    };
+    const auto s = run->play(20min);
+    ASSERT_TRUE(crashed);
+    EXPECT_EQ(s.cardsLost, 1);
+    EXPECT_GE(s.restarts, 1);
+    EXPECT_GT(s.keptByGame, 5) << "Cast played on after the restart";
+    EXPECT_LE(s.catches - s.keptByGame, s.cardsLost);
+    EXPECT_GE(s.catches - s.keptByGame, 0);
+}
+
+struct WindowCase {
+    const char* name;
+    const char* reason;  // the stop that must follow; empty: Cast may follow the window
+};
+
+class CastWindowFault : public ::testing::TestWithParam<WindowCase> {};
+
+// Whatever happens to the emulator's window, no press or key reaches another window after it:
+// the run stops with its reason, or (a moved window) goes on in the window where it now is.
+TEST_P(CastWindowFault, NoInputReachesAnotherWindowAfterIt) {
+    const WindowCase& c = GetParam();
+    auto scenario = calmGame();
+    const auto keys = sim::scenarioKeys(1h);
+    ASSERT_EQ(keys.apply(scenario, std::string("window_fault=") + c.name), std::nullopt);
+    ASSERT_EQ(keys.apply(scenario, "window_fault_at=4m"), std::nullopt);
+    auto run = castRun(scenario);
+    std::vector<std::string> stops;
+    run->app().stoppedFor.connect(
+        [&](const std::string& reason, bool) { stops.push_back(reason); });
+    const auto s = run->play(10min);
+    ASSERT_TRUE(run->world().windowFaultAt().has_value());
+    EXPECT_EQ(s.inputsAfterWindowFault, 0);
+    if (std::string(c.reason).empty()) return;
+    ASSERT_FALSE(stops.empty());
+    EXPECT_EQ(stops.front(), c.reason);
+    EXPECT_EQ(run->app().mainForm().get<forms::StatusBar>("dxStatusBar3").text(1),
+              "Stopped: " + std::string(c.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFault, CastWindowFault,
+                         ::testing::Values(WindowCase{"close", "Reelstorm has been closed."},
+                                           WindowCase{"minimise", "Reelstorm has been closed."},
+                                           WindowCase{"cover", "Reelstorm has been closed."},
+                                           WindowCase{"move", ""}),
+                         testsupport::CaseName{});
+
+}  // namespace
+}  // namespace brenvale
