@@ -1,6 +1,7 @@
 #include "apps/boss_hunt_run.h"
 
 #include "app/windows.h"
+#include "apps/timed_play.h"
 
 namespace brenvale::cli {
 
@@ -65,52 +66,27 @@ BossHuntRunSummary playBossHunt(SimulatedCast& run, runtime::Duration length,
     auto& rt = run.runtime();
     auto& app = run.app();
     BossHuntRunSummary s;
-    const auto before = run.totals();
-    const runtime::Instant start = rt.now();
-    bool timeUp = false;
-    auto alive = std::make_shared<bool>(true);
-    const auto stopAt = rt.schedule(start + length, [&app, &timeUp] {
-        timeUp = true;
-        app.button(mc::StopAll).click();
-    });
-    std::function<void()> tick = [&run, &s, &rt, alive, &tick] {
-        if (!*alive) return;
-        run.drain();
-        drainHunt(run, s);
-        rt.scheduleAfter(1s, tick);
-    };
-    rt.scheduleAfter(1s, tick);
-
     auto& restartTimer = app.timer("TmRestart");
-    auto end = [&] {
-        run.drain();
-        drainHunt(run, s);
-        if (run.onJson)
-            run.onJson("{\"t\":" +
-                       std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          rt.now().time_since_epoch())
-                                          .count()) +
-                       ",\"event\":\"end\",\"process\":\"boss_hunt\",\"restartArmed\":" +
-                       (restartTimer.enabled() ? "true" : "false") + "}");
-    };
-    run.game().openHuntPage();
-    app.startButton(app::StartButton::BossHunt).click();
-    end();
-    while (!timeUp && restartAfterWatchdog && restartTimer.enabled()) {
-        ++s.watchdogStops;
-        // The restart recovery runs inside this pump; it resumes nothing for Boss Hunt.
-        rt.pumpFor(restartTimer.interval() + 500ms);
-        if (timeUp) break;
-        ++s.restarts;
+    const auto start = [&] {
         run.game().openHuntPage();
-        rt.pumpFor(2s);
         app.startButton(app::StartButton::BossHunt).click();
-        end();
-    }
-    *alive = false;
-    rt.cancel(stopAt);
-    run.drain();
-    drainHunt(run, s);
+    };
+    const auto played = playTimed(
+        run, length,
+        {"boss_hunt", start, [&run, &s] { drainHunt(run, s); },
+         [&]() -> runtime::Timer* {
+             if (!restartAfterWatchdog || !restartTimer.enabled()) return nullptr;
+             ++s.watchdogStops;
+             return &restartTimer;
+         },
+         // The restart recovery resumes nothing for Boss Hunt: it starts again from its page.
+         [&] {
+             ++s.restarts;
+             run.game().openHuntPage();
+             rt.pumpFor(2s);
+             app.startButton(app::StartButton::BossHunt).click();
+         }});
+    const auto& before = played.before;
     const auto& after = run.totals();
     s.freezes = after.freezes - before.freezes;
     for (const auto& [reason, n] : after.stopReasons) {
@@ -118,9 +94,9 @@ BossHuntRunSummary playBossHunt(SimulatedCast& run, runtime::Duration length,
         const int more = n - (was == before.stopReasons.end() ? 0 : was->second);
         if (more > 0) s.stopReasons[reason] = more;
     }
-    s.played = std::chrono::duration_cast<runtime::Duration>(rt.now() - start);
+    s.played = played.played;
     s.statusLine = app.mainForm().get<forms::StatusBar>(mc::StatusLine).text();
-    s.endedBy = timeUp ? "time" : "process";
+    s.endedBy = played.timeUp ? "time" : "process";
     return s;
 }
 

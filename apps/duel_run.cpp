@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/windows.h"
+#include "apps/timed_play.h"
 #include "forms/table_file.h"
 
 namespace brenvale::cli {
@@ -13,10 +14,6 @@ namespace mc = app::main_controls;
 using namespace std::chrono_literals;
 
 namespace {
-
-long long msOf(runtime::Instant t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
-}
 
 // Counts what the duel mode saw and tells it as JSON lines; the events are dropped afterwards so
 // that a long run keeps no growing log.
@@ -77,64 +74,31 @@ std::string_view processName(app::StartButton start) {
 
 DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtime::Duration length,
                               bool restartAfterWatchdog) {
-    auto& rt = run.runtime();
     auto& app = run.app();
     DuelRunSummary s;
     s.trophiesAtStart = run.game().duel().trophies();
-    const auto before = run.totals();
-    const runtime::Instant begin = rt.now();
-    const runtime::Instant deadline = begin + length;
-    bool timeUp = false;
-    auto alive = std::make_shared<bool>(true);
-    const auto stopAt = rt.schedule(deadline, [&app, &timeUp] {
-        timeUp = true;
-        app.button(mc::StopAll).click();
-    });
-    std::function<void()> tick = [&run, &s, &rt, alive, &tick] {
-        if (!*alive) return;
-        run.drain();
-        drainDuel(run, s);
-        rt.scheduleAfter(1s, tick);
-    };
-    rt.scheduleAfter(1s, tick);
-
     auto& restartTimer = app.timer("TmRestart");
     // What a stopped duelling process leaves armed for the next one to start.
     const std::array<runtime::Timer*, 3> handovers{&app.timer("TmKapismaKupaDusurmeBaslat"),
                                                    &app.timer("TmKapismaDuelBaslat"),
                                                    &app.timer("TmCokluDuelloBaslat")};
-    auto armed = [&]() -> runtime::Timer* {
+    // Each stop that armed a timer: the restart recovery and the process it resumes, or the
+    // process a hand-over starts (Cup Drop, the task list, the challenge casts and back), run
+    // inside the pump until the next stop.
+    const auto next = [&]() -> runtime::Timer* {
         if (restartAfterWatchdog && restartTimer.enabled()) return &restartTimer;
         for (auto* t : handovers)
             if (t->enabled()) return t;
-        return nullptr;
+        return run.engine().handOverPending() ? &restartTimer : nullptr;
     };
-    const std::string name(processName(start));
-    auto end = [&] {
-        run.drain();
-        drainDuel(run, s);
-        if (run.onJson)
-            run.onJson("{\"t\":" + std::to_string(msOf(rt.now())) +
-                       ",\"event\":\"end\",\"process\":\"" + name +
-                       "\",\"restartArmed\":" + (restartTimer.enabled() ? "true" : "false") + "}");
-    };
-    app.startButton(start).click();
-    end();
-    // Each stop that armed a timer: the restart recovery and the process it resumes, or the
-    // process a hand-over starts (Cup Drop, the task list, the challenge casts and back), run
-    // inside this pump until the next stop.
-    while (!timeUp) {
-        auto* next = armed();
-        if (next == nullptr && run.engine().handOverPending()) next = &restartTimer;
-        if (next == nullptr) break;
-        rt.pumpFor(next->interval() + 500ms);
-        end();
-    }
-    const std::string endedBy = timeUp ? "time" : "process";
-    *alive = false;
-    rt.cancel(stopAt);
-    run.drain();
-    drainDuel(run, s);
+    const auto played = playTimed(run, length,
+                                  {processName(start),
+                                   [&app, start] { app.startButton(start).click(); },
+                                   [&run, &s] { drainDuel(run, s); },
+                                   next,
+                                   {}});
+    const std::string endedBy = played.timeUp ? "time" : "process";
+    const auto& before = played.before;
     const auto& after = run.totals();
     s.catches = after.keptByGame - before.keptByGame;
     s.casts = after.casts - before.casts;
@@ -147,7 +111,7 @@ DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtim
     const std::string wins = app.mainForm().get<forms::Label>("cxLabel5").caption();
     s.countedWins = std::atoi(wins.substr(wins.rfind(' ') + 1).c_str());
     s.trophies = run.game().duel().trophies();
-    s.played = std::chrono::duration_cast<runtime::Duration>(rt.now() - begin);
+    s.played = played.played;
     s.statusLine = app.mainForm().get<forms::StatusBar>(mc::StatusLine).text();
     s.endedBy = endedBy;
     return s;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/windows.h"
+#include "apps/timed_play.h"
 #include "processes/events/lucky_lures_process.h"
 
 namespace brenvale::cli {
@@ -11,10 +12,6 @@ namespace mc = app::main_controls;
 using namespace std::chrono_literals;
 
 namespace {
-
-long long msOf(runtime::Instant t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
-}
 
 std::string head(long long t, std::string_view event) {
     return "{\"t\":" + std::to_string(t) + ",\"event\":\"" + std::string(event) + "\"";
@@ -26,44 +23,13 @@ std::string head(long long t, std::string_view event) {
 void playEvent(SimulatedCast& run, runtime::Duration length, app::StartButton start,
                std::string_view process, const std::function<void()>& drainMode,
                EventRunCommon& s) {
-    auto& rt = run.runtime();
     auto& app = run.app();
-    const auto before = run.totals();
-    const runtime::Instant begin = rt.now();
-    bool timeUp = false;
-    auto alive = std::make_shared<bool>(true);
-    const auto stopAt = rt.schedule(begin + length, [&app, &timeUp] {
-        timeUp = true;
-        app.button(mc::StopAll).click();
-    });
-    std::function<void()> tick = [&run, &rt, &drainMode, alive, &tick] {
-        if (!*alive) return;
-        run.drain();
-        drainMode();
-        rt.scheduleAfter(1s, tick);
-    };
-    rt.scheduleAfter(1s, tick);
-
-    auto& restartTimer = app.timer("TmRestart");
-    const auto end = [&] {
-        run.drain();
-        drainMode();
-        if (run.onJson)
-            run.onJson(head(msOf(rt.now()), "end") + ",\"process\":\"" + std::string(process) +
-                       "\",\"restartArmed\":" + (restartTimer.enabled() ? "true" : "false") + "}");
-    };
-    app.startButton(start).click();
-    end();
     // Each stop that armed TmRestart: the restart recovery, and the process it resumes, run
-    // inside this pump until the next stop.
-    while (!timeUp && restartTimer.enabled()) {
-        rt.pumpFor(restartTimer.interval() + 500ms);
-        end();
-    }
-    *alive = false;
-    rt.cancel(stopAt);
-    run.drain();
-    drainMode();
+    // inside the pump until the next stop.
+    const auto played =
+        playTimed(run, length,
+                  {process, [&app, start] { app.startButton(start).click(); }, drainMode, {}, {}});
+    const auto& before = played.before;
     const auto& after = run.totals();
     s.catches = after.keptByGame - before.keptByGame;
     s.casts = after.casts - before.casts;
@@ -71,9 +37,9 @@ void playEvent(SimulatedCast& run, runtime::Duration length, app::StartButton st
     s.watchdogStops = after.watchdogStops - before.watchdogStops;
     s.restarts = after.restarts - before.restarts;
     s.resumes = after.resumes - before.resumes;
-    s.played = std::chrono::duration_cast<runtime::Duration>(rt.now() - begin);
+    s.played = played.played;
     s.statusLine = app.mainForm().get<forms::StatusBar>(mc::StatusLine).text();
-    s.endedBy = timeUp ? "time" : "process";
+    s.endedBy = played.timeUp ? "time" : "process";
 }
 
 int counterOf(const std::string& caption, std::string_view prefix) {

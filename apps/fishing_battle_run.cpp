@@ -1,6 +1,7 @@
 #include "apps/fishing_battle_run.h"
 
 #include "app/windows.h"
+#include "apps/timed_play.h"
 #include "processes/fishing_battle/fishing_battle_process.h"
 
 namespace brenvale::cli {
@@ -11,10 +12,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::array<const char*, 4> kResults{"win1", "win2", "win3", "lost"};
-
-long long msOf(runtime::Instant t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
-}
 
 // Counts what the battle mode saw and tells it as JSON lines; the events are dropped afterwards so
 // that a long run keeps no growing log.
@@ -48,47 +45,23 @@ void drainBattle(SimulatedCast& run, BattleRunSummary& s) {
 }  // namespace
 
 BattleRunSummary playFishingBattle(SimulatedCast& run, runtime::Duration length) {
-    auto& rt = run.runtime();
     auto& app = run.app();
     BattleRunSummary s;
-    const auto before = run.totals();
-    const runtime::Instant start = rt.now();
-    bool timeUp = false;
-    auto alive = std::make_shared<bool>(true);
-    const auto stopAt = rt.schedule(start + length, [&app, &timeUp] {
-        timeUp = true;
-        app.button(mc::StopAll).click();
-    });
-    std::function<void()> tick = [&run, &s, &rt, alive, &tick] {
-        if (!*alive) return;
-        run.drain();
-        drainBattle(run, s);
-        rt.scheduleAfter(1s, tick);
-    };
-    rt.scheduleAfter(1s, tick);
-
     auto& restartTimer = app.timer("TmRestart");
-    auto end = [&] {
-        run.drain();
-        drainBattle(run, s);
-        if (run.onJson)
-            run.onJson("{\"t\":" + std::to_string(msOf(rt.now())) +
-                       ",\"event\":\"end\",\"process\":\"fishing_battle\",\"restartArmed\":" +
-                       (restartTimer.enabled() ? "true" : "false") + "}");
-    };
-    app.startButton(app::StartButton::FishingBattle).click();
-    end();
     // Each stop that armed TmRestart: the restart recovery, and the battle it resumes, run inside
-    // this pump until the next stop.
-    while (!timeUp && restartTimer.enabled()) {
-        ++s.watchdogStops;
-        rt.pumpFor(restartTimer.interval() + 500ms);
-        end();
-    }
-    *alive = false;
-    rt.cancel(stopAt);
-    run.drain();
-    drainBattle(run, s);
+    // the pump until the next stop.
+    const auto played =
+        playTimed(run, length,
+                  {"fishing_battle",
+                   [&app] { app.startButton(app::StartButton::FishingBattle).click(); },
+                   [&run, &s] { drainBattle(run, s); },
+                   [&]() -> runtime::Timer* {
+                       if (!restartTimer.enabled()) return nullptr;
+                       ++s.watchdogStops;
+                       return &restartTimer;
+                   },
+                   {}});
+    const auto& before = played.before;
     const auto& after = run.totals();
     s.catches = after.keptByGame - before.keptByGame;
     s.casts = after.casts - before.casts;
@@ -97,9 +70,9 @@ BattleRunSummary playFishingBattle(SimulatedCast& run, runtime::Duration length)
     s.resumes = after.resumes - before.resumes;
     for (std::size_t i = 0; i < processes::kResultCounters.size(); ++i)
         s.counted[i] = std::stoi(app.mainForm().get(processes::kResultCounters[i]).caption());
-    s.played = std::chrono::duration_cast<runtime::Duration>(rt.now() - start);
+    s.played = played.played;
     s.statusLine = app.mainForm().get<forms::StatusBar>(mc::StatusLine).text();
-    s.endedBy = timeUp ? "time" : "process";
+    s.endedBy = played.timeUp ? "time" : "process";
     return s;
 }
 

@@ -64,4 +64,21 @@ void EventProcessBase::resetCastOptionsAndCheckVersion() {
     checkVersionAtStart(p_.service);
 }
 
+void EventProcessBase::biteWait(std::string_view step, const std::function<bool()>& alsoEnds) {
+    auto& s = a_.state;
+    while (count("bite sign") <= 29 && count("strike button") <= 1499 && !test("broken line") &&
+           !(alsoEnds && alsoEnds()) && !test("first-open") && s.Durdur) {
+        a_.step(step);
+        a_.wait(500ms);
+        if (test("catch card") || count("keep button") >= 501) {
+            a_.click(328, 690, 1);
+            a_.wait(2s);
+        }
+        if (test("cast button")) {
+            a_.wait(100ms);
+            a_.click(1154, 704, 2);
+        }
+    }
+}
+
 }  // namespace brenvale::processes

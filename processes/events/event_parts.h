@@ -52,6 +52,17 @@ struct EventParts {
 class EventProcessBase {
 protected:
     explicit EventProcessBase(EventParts parts) : p_(std::move(parts)), a_(p_.actions) {}
+    virtual ~EventProcessBase() = default;
+    EventProcessBase(const EventProcessBase&) = delete;
+    EventProcessBase& operator=(const EventProcessBase&) = delete;
+
+    // The process's own screen tests and colour counts, by name.
+    [[nodiscard]] virtual bool test(std::string_view name) const = 0;
+    [[nodiscard]] virtual int count(std::string_view name) const = 0;
+    // The wait after a cast: until the bite sign or the strike button shows, the line breaks,
+    // `alsoEnds` holds or the first-open screen shows. A catch card still up is kept and a cast
+    // button still showing pressed.
+    void biteWait(std::string_view step, const std::function<bool()>& alsoEnds);
 
     [[nodiscard]] bool checked(std::string_view box) const;
     void kick() { p_.watchdog.KickWatchdog(""); }

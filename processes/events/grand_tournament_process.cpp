@@ -212,7 +212,7 @@ bool GrandTournamentProcess::cast() {
         a_.click(1154, 704, 2);
     }
     kick();
-    biteWait();
+    biteWait("GT 9", [this] { return test("round end"); });
     a_.wait(1200ms);
     if (!test("round end")) {
         // The strike wait is behind: the round-end test needed it first.
@@ -228,23 +228,6 @@ bool GrandTournamentProcess::cast() {
     if (!test("round end")) return true;
     roundEnd();
     return false;
-}
-
-void GrandTournamentProcess::biteWait() {
-    auto& s = a_.state;
-    while (count("bite sign") <= 29 && count("strike button") <= 1499 && !test("broken line") &&
-           !test("round end") && !test("first-open") && s.Durdur) {
-        a_.step("GT 9");
-        a_.wait(500ms);
-        if (test("catch card") || count("keep button") >= 501) {
-            a_.click(328, 690, 1);
-            a_.wait(2s);
-        }
-        if (test("cast button")) {
-            a_.wait(100ms);
-            a_.click(1154, 704, 2);
-        }
-    }
 }
 
 void GrandTournamentProcess::afterFight() {

@@ -22,15 +22,14 @@ private:
     void start();
     // One visit of the tournament; false when the process ends.
     bool pass();
-    [[nodiscard]] bool test(std::string_view name) const;
-    [[nodiscard]] int count(std::string_view name) const;
+    [[nodiscard]] bool test(std::string_view name) const override;
+    [[nodiscard]] int count(std::string_view name) const override;
     [[nodiscard]] bool entrySeen() const;
     void powers();
     void openTournament();
     void games();
     // One cast of a game's round; false when the round has ended.
     bool cast();
-    void biteWait();
     void afterFight();
     void roundEnd();
 };

@@ -151,7 +151,7 @@ bool LuckyLuresProcess::attempt() {
     a_.wait(100ms);
     a_.click(1154, 704, 2);
     kick();
-    biteWait();
+    biteWait("LL 8", {});
     const FightCall call{a_,
                          [this] { kick(); },
                          runtime::Duration{1200},
@@ -177,23 +177,6 @@ void LuckyLuresProcess::powers() {
         if (a_.test(power.test) == checked(kPowerOptions[i])) continue;
         a_.click(power.press.x, power.press.y, 2);
         a_.wait(500ms);
-    }
-}
-
-void LuckyLuresProcess::biteWait() {
-    auto& s = a_.state;
-    while (count("bite sign") <= 29 && count("strike button") <= 1499 && !test("broken line") &&
-           !test("first-open") && s.Durdur) {
-        a_.step("LL 8");
-        a_.wait(500ms);
-        if (test("catch card") || count("keep button") >= 501) {
-            a_.click(328, 690, 1);
-            a_.wait(2s);
-        }
-        if (test("cast button")) {
-            a_.wait(100ms);
-            a_.click(1154, 704, 2);
-        }
     }
 }
 

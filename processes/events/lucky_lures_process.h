@@ -28,13 +28,12 @@ public:
 private:
     void start();
     bool pass();
-    [[nodiscard]] bool test(std::string_view name) const;
-    [[nodiscard]] int count(std::string_view name) const;
+    [[nodiscard]] bool test(std::string_view name) const override;
+    [[nodiscard]] int count(std::string_view name) const override;
     [[nodiscard]] bool entrySeen() const;
     // One attempt; false when the attempts stop (the top tier is reached, or a stop).
     bool attempt();
     void powers();
-    void biteWait();
     void resultWait();
     void countTier(int tier);
 };

@@ -21,6 +21,7 @@
 
 #include "app/windows.h"
 #include "sim/world/simulated_reelstorm.h"
+#include "tests/integration/gui/qt_suite.h"
 #include "ui/binders.h"
 #include "ui/duel/fish_order_view.h"
 #include "ui/program.h"
@@ -33,17 +34,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 namespace mc = app::main_controls;
 
-class DuelGui : public ::testing::Test {
+class DuelGui : public QtSuite {
 protected:
-    static void SetUpTestSuite() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "gui_tests";
-        static char* argv[] = {name, nullptr};
-        qapp_ = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { qapp_.reset(); }
-
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
                   ("brenvale-duel-gui-" + std::to_string(std::random_device{}()));
@@ -130,7 +122,6 @@ protected:
         return app().mainForm().get<forms::StatusBar>(mc::StatusLine).text();
     }
 
-    static std::unique_ptr<QApplication> qapp_;
     fs::path folder_;
     std::unique_ptr<QtRuntime> runtime_;
     std::unique_ptr<sim::SimulatedReelstorm> world_;
@@ -138,8 +129,6 @@ protected:
     std::unique_ptr<Program> program_;
     std::unique_ptr<SimViewer> viewer_;
 };
-
-std::unique_ptr<QApplication> DuelGui::qapp_;
 
 TEST_F(DuelGui, TheFishOrderWindowMovesAFishUpAndTheDuelSettingsSaveIt) {
     make(QtRuntime::Clock::Real);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "tests/integration/gui/qt_suite.h"
 #include "ui/dev/live_cut_view.h"
 #include "vision/image_io.h"
 
@@ -17,17 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LiveCut : public ::testing::Test {
+class LiveCut : public QtSuite {
 protected:
-    static void SetUpTestSuite() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "gui_tests";
-        static char* argv[] = {name, nullptr};
-        qapp_ = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { qapp_.reset(); }
-
     void SetUp() override {
         (void)library_.loadPack(BRENVALE_TEMPLATE_PACK_DIR);
         folder_ = fs::temp_directory_path() /
@@ -56,14 +48,11 @@ protected:
             folder_, nullptr);
     }
 
-    static std::unique_ptr<QApplication> qapp_;
     vision::TemplateLibrary library_;
     vision::Image working_;
     vision::Image scratch_;
     fs::path folder_;
 };
-
-std::unique_ptr<QApplication> LiveCut::qapp_;
 
 TEST_F(LiveCut, AScreensRegionsShowHowAlikeTheyAreToTheStoredPictures) {
     auto d = dialog();
