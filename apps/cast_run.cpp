@@ -440,6 +440,7 @@ void SimulatedCast::drainGame() {
                 break;
             case sim::GameEventKind::Unfreeze:
                 ++totals_.thawed;
+                cardLost();  // a thawed game comes back on its fishing screen
                 break;
             case sim::GameEventKind::Crash:
                 ++totals_.crashes;

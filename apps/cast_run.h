@@ -39,9 +39,10 @@ struct CastRunSummary {
     runtime::Duration played{};
     int catches = 0;     // rows added to Fish Records
     int keptByGame = 0;  // "catch kept" in the game's log
-    // Catch cards the app lost before they were closed (a crash or the restart closing a frozen
-    // game): the game keeps a fish when its card is closed, Cast records it when it reads the
-    // card, so each such card may be recorded and never kept.
+    // Catch cards the game dropped before they were closed (a crash, the restart closing a
+    // frozen game, or a freeze that thawed, which brings the fishing screen back): the game keeps
+    // a fish when its card is closed, Cast records it when it reads the card, so each such card
+    // may be recorded and never kept.
     int cardsLost = 0;
     // Presses and keys that went to another window than the emulator's after the scenario's
     // window fault and before the stop that should follow it: must stay 0.

@@ -8,8 +8,8 @@ memory and its growth from the end of hour 1 to the end of the run. Exits 1 when
 failed, or broke the catch rule.
 
 The catch rule: Cast records a catch when it reads the catch card, the game keeps the fish when
-the card is closed. A card the app loses before it is closed (a crash, or the restart closing a
-frozen game) may be recorded and never kept; and the run's tidy-up at its end closes a card Cast
+the card is closed. A card the game drops before it is closed (a crash, the restart closing a
+frozen game, or a freeze that thaws back to the fishing screen) may be recorded and never kept; and the run's tidy-up at its end closes a card Cast
 may not have read yet. So kept - 1 <= recorded <= kept + cards lost.
 Processes other than Cast do not record catches (their recorded count is 0).
 

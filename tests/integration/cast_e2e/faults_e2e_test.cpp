@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "apps/cast_run.h"
@@ -37,26 +38,44 @@ std::unique_ptr<SimulatedCast> castRun(sim::Scenario scenario) {
     return run;
 }
 
+struct CardCase {
+    const char* name;
+    std::function<void(sim::ReelstormGame&)> trouble;
+    bool restarts;
+};
+
+class CastCardLost : public ::testing::TestWithParam<CardCase> {};
+
 // Cast records a catch when it reads the card; the game keeps the fish when the card is closed.
-// The app lost in between leaves a catch recorded and never kept, and the run names that card,
-// so the two counts differ by exactly the cards lost.
-TEST(CastFaults, ACatchCardLostToACrashIsRecordedNotKeptAndCounted) {
+// A card the game drops in between is recorded and never kept, and the run counts it, so the two
+// counts differ by at most the cards lost.
+TEST_P(CastCardLost, ACatchCardTheGameDropsIsRecordedNotKeptAndCounted) {
+    const CardCase& c = GetParam();
     auto run = castRun(calmGame());
-    bool crashed = false;
+    bool struck = false;
     run->onJson = [&](const std::string& line) {
-        if (crashed || line.find("\"event\":\"catch\"") == std::string::npos) return;
+        if (struck || line.find("\"event\":\"catch\"") == std::string::npos) return;
         ASSERT_EQ(run->game().screen(), sim::Screen::CatchCard);
-        crashed = true;
-        run->game().crash();
+        struck = true;
+        c.trouble(run->game());
     };
     const auto s = run->play(20min);
-    ASSERT_TRUE(crashed);
+    ASSERT_TRUE(struck);
     EXPECT_EQ(s.cardsLost, 1);
-    EXPECT_GE(s.restarts, 1);
-    EXPECT_GT(s.keptByGame, 5) << "Cast played on after the restart";
+    EXPECT_EQ(s.restarts >= 1, c.restarts);
+    EXPECT_GT(s.keptByGame, 5) << "Cast played on";
     EXPECT_LE(s.catches - s.keptByGame, s.cardsLost);
     EXPECT_GE(s.catches - s.keptByGame, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, CastCardLost,
+    ::testing::Values(CardCase{"crash", [](sim::ReelstormGame& g) { g.crash(); }, true},
+                      CardCase{"freeze until the restart",
+                               [](sim::ReelstormGame& g) { g.freeze(std::nullopt); }, true},
+                      CardCase{"freeze that thaws", [](sim::ReelstormGame& g) { g.freeze(20s); },
+                               false}),
+    testsupport::CaseName{});
 
 struct WindowCase {
     const char* name;
