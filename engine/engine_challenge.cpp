@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/windows.h"
+#include "emulator/window_search.h"
 #include "engine/engine.h"
 #include "forms/controls.h"
 #include "forms/table_grid.h"
@@ -69,6 +70,23 @@ void Engine::wireChallenge() {
         }});
 
     processes::connectChallengeWindowHandlers(window);
+    // "TEST": one fish choice and entry, as a run makes it; pressed again while it runs, it stops.
+    auto& testButton = window.get<forms::Button>("cxButton2");
+    testButton.clicked.connect([this, &app, &state, &testButton] {
+        if (testButton.caption() != "TEST") {
+            testButton.setCaption("TEST");
+            app.mainForm().get<forms::Button>(mc::StopAll).click();
+            return;
+        }
+        testButton.setCaption("STOP");
+        state.Durdur = true;
+        runStopped([this, &state] {
+            discovery_->PencereKontrolu(true);
+            emulator::ChromeKonumYakala(*p_.platform.windows, state);
+            challenge_->KapismaBalikSec();
+        });
+        testButton.setCaption("TEST");
+    });
     window.get<forms::Button>("cxButton13").clicked.connect([this, &window, &app] {
         processes::ChallengeWindowReset(
             window, [&app] { app.timer("TmTekrarBalikSec", kChallengeWindow).stop(); });

@@ -221,5 +221,22 @@ TEST_F(ChallengeE2e, TheMysteryFishIsSkippedAndAWrongChoiceStops) {
     }
 }
 
+// The Challenge Settings window's "TEST" button makes one fish choice and entry on the game as
+// it stands, showing "STOP" while it runs.
+TEST_F(ChallengeE2e, TheTestButtonChoosesTheFishAndEntersOnce) {
+    auto g = challengeGame();
+    g.challenge.length = 2h;
+    make(g);
+    auto& test = run->app().form("TFmKapisma").get<forms::Button>("cxButton2");
+    std::vector<std::string> captions;
+    test.changed.connect([&] { captions.push_back(test.caption()); });
+    ASSERT_FALSE(run->game().challenge().entered());
+    test.click();
+    EXPECT_TRUE(run->game().challenge().entered());
+    EXPECT_GE(run->game().challenge().enteredFish(), 0);
+    EXPECT_EQ(captions, (std::vector<std::string>{"STOP", "TEST"}));
+    EXPECT_EQ(test.caption(), "TEST");
+}
+
 }  // namespace
 }  // namespace brenvale
