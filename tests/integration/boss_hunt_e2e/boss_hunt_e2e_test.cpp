@@ -53,12 +53,17 @@ struct BossHuntE2e : ::testing::Test {
         }));
     }
     // Calls `check` every 5 ms of virtual time until it says it is done.
+    // A copyable step that schedules a copy of itself: no shared pointer to itself, so nothing is
+    // left behind when the runtime drops it.
+    struct Every5ms {
+        SimulatedCast* run;
+        std::function<bool()> check;
+        void operator()() const {
+            if (!check()) run->runtime().scheduleAfter(5ms, *this);
+        }
+    };
     void every5ms(std::function<bool()> check) {
-        auto loop = std::make_shared<std::function<void()>>();
-        *loop = [this, check, loop] {
-            if (!check()) run->runtime().scheduleAfter(5ms, *loop);
-        };
-        run->runtime().scheduleAfter(5ms, *loop);
+        run->runtime().scheduleAfter(5ms, Every5ms{run.get(), std::move(check)});
     }
     [[nodiscard]] bool buttonDown() const {
         return run->world().platform().input->leftButtonPressed().valueOr(true);
