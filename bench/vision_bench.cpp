@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "vision/bar_probe.h"
+#include "vision/hsv.h"
 #include "vision/image.h"
 #include "vision/pixel_count.h"
 #include "vision/similarity.h"
@@ -144,6 +146,27 @@ void BM_Count_OpenCV_Noise(benchmark::State& s) {
     countOpenCV(s, inputs().noise);
 }
 
+// The Boss Hunt fight probes the bar row every few milliseconds of its fight: the probe as
+// written, and the same scan converting every pixel fully, as it did before.
+void BM_BarProbe(benchmark::State& state) {
+    const Image& screen = inputs().screen;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            brenvale::vision::probeBar(screen, brenvale::vision::kBossHuntBar));
+}
+void BM_BarProbe_FullConversion(benchmark::State& state) {
+    using namespace brenvale::vision;
+    const Image& screen = inputs().screen;
+    for (auto _ : state) {
+        int count = 0;
+        for (int x = kBossHuntBar.firstColumn; x <= kBossHuntBar.lastColumn; ++x)
+            count += kBarPixel.contains(lookupHsv(screen.pixel(x, kBossHuntBar.scanRow))) ? 1 : 0;
+        benchmark::DoNotOptimize(count);
+    }
+}
+
+BENCHMARK(BM_BarProbe);
+BENCHMARK(BM_BarProbe_FullConversion);
 BENCHMARK(BM_Similarity_Ours);
 BENCHMARK(BM_Similarity_OpenCV);
 BENCHMARK(BM_Similarity_OpenCVGrayReady);

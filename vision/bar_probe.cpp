@@ -1,15 +1,21 @@
 #include "vision/bar_probe.h"
 
+#include <algorithm>
+
 namespace brenvale::vision {
 
 int barTestColumn(const Image& image, BarProbe probe) {
     int count = 0;
     int first = 0;
-    for (int x = probe.firstColumn; x <= probe.lastColumn; ++x) {
-        if (!image.contains(x, probe.scanRow)) continue;
-        if (!kBarPixel.contains(lookupHsv(image.pixel(x, probe.scanRow)))) continue;
-        if (count == 0) first = x;
-        ++count;
+    if (probe.scanRow >= 0 && probe.scanRow < image.height()) {
+        // The fight polls this every few milliseconds: walk the row itself.
+        const Rgb* row = image.row(probe.scanRow);
+        const int last = std::min(probe.lastColumn, image.width() - 1);
+        for (int x = std::max(probe.firstColumn, 0); x <= last; ++x) {
+            if (!lookupHsvIn(row[x], kBarPixel)) continue;
+            if (count == 0) first = x;
+            ++count;
+        }
     }
     return first + halfRoundedToEven(count);
 }

@@ -35,11 +35,6 @@ Hsv hsvOfScaled(int r, int g, int b) {
     return out;
 }
 
-// round(c * 99 / 255) in integers: the product is never a half, so adding 127 rounds it.
-constexpr int scaledExact(int c) {
-    return (c * 99 + 127) / 255;
-}
-
 }  // namespace
 
 int scaledChannel(std::uint8_t c) {
@@ -51,7 +46,7 @@ Hsv toHsv(Rgb c) {
 }
 
 Hsv lookupHsv(Rgb c) {
-    return hsvOfScaled(scaledExact(c.r), scaledExact(c.g), scaledExact(c.b));
+    return hsvOfScaled(lookupScaled(c.r), lookupScaled(c.g), lookupScaled(c.b));
 }
 
 namespace detail {
@@ -90,9 +85,9 @@ ScaledChannels scaledChannels(const Rgb* px, int n) {
     }
     ScaledChannels out;
     for (std::size_t i = 0; i < kHsvBlock; ++i) {
-        out.r[i] = static_cast<I16>(scaledExact(r[i]));
-        out.g[i] = static_cast<I16>(scaledExact(g[i]));
-        out.b[i] = static_cast<I16>(scaledExact(b[i]));
+        out.r[i] = static_cast<I16>(lookupScaled(r[i]));
+        out.g[i] = static_cast<I16>(lookupScaled(g[i]));
+        out.b[i] = static_cast<I16>(lookupScaled(b[i]));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "vision/image.h"
@@ -39,5 +40,24 @@ struct HsvBox {
     }
     friend bool operator==(const HsvBox&, const HsvBox&) = default;
 };
+
+// A channel byte on the 0..99 scale as lookupHsv scales it: round(c * 99 / 255) in integers (the
+// product is never a half, so adding 127 rounds it).
+[[nodiscard]] constexpr int lookupScaled(int c) {
+    return (c * 99 + 127) / 255;
+}
+
+// box.contains(lookupHsv(c)), with value and saturation tested first and without dividing: loops
+// that test pixel after pixel against a box (the Boss Hunt bar probe) skip the hue for most.
+[[nodiscard]] inline bool lookupHsvIn(Rgb c, const HsvBox& box) {
+    // Scaling keeps the order of the channels, so V and S come from the raw largest and smallest.
+    const int mx = lookupScaled(std::max({c.r, c.g, c.b}));
+    if (mx < box.v1 || mx > box.v2) return false;
+    // S = spread / mx rounded down, so s1 <= S <= s2 is s1 * mx <= spread < (s2 + 1) * mx.
+    const int spread = (mx - lookupScaled(std::min({c.r, c.g, c.b}))) * 99;
+    const bool sInBox =
+        mx == 0 ? box.s1 <= 0 && 0 <= box.s2 : box.s1 * mx <= spread && spread < (box.s2 + 1) * mx;
+    return sInBox && box.contains(lookupHsv(c));
+}
 
 }  // namespace brenvale::vision

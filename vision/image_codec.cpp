@@ -120,9 +120,10 @@ void pngWriteToMemory(png_structp png, png_bytep data, png_size_t count) {
 
 void pngFlush(png_structp) {}
 
-bool writePngImage(PngWriter& w, const Image& image) {
+bool writePngImage(PngWriter& w, const Image& image, PngEffort effort) {
     if (setjmp(png_jmpbuf(w.png))) return false;
     png_set_write_fn(w.png, &w, pngWriteToMemory, pngFlush);
+    if (effort == PngEffort::Fast) png_set_compression_level(w.png, 1);
     png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(image.width()),
                  static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -253,7 +254,7 @@ ImageFileResult<Image> decodePng(std::span<const std::uint8_t> data) {
     return std::move(r.image);
 }
 
-ImageFileResult<Bytes> encodePng(const Image& image) {
+ImageFileResult<Bytes> encodePng(const Image& image, PngEffort effort) {
     if (image.empty()) return ImageFileError{"cannot write an empty image as PNG"};
     PngWriter w;
     w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, w.message, pngError, pngWarning);
@@ -266,7 +267,7 @@ ImageFileResult<Bytes> encodePng(const Image& image) {
         w.rows[static_cast<std::size_t>(y)] =
             reinterpret_cast<png_bytep>(const_cast<Rgb*>(image.row(y)));
     }
-    if (!writePngImage(w, image)) {
+    if (!writePngImage(w, image, effort)) {
         return ImageFileError{std::string("cannot encode PNG (") + w.message + ")"};
     }
     return std::move(w.out);

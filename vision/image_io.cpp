@@ -26,8 +26,9 @@ ImageFileResult<Image> readPng(const std::filesystem::path& file) {
     return image;
 }
 
-std::optional<ImageFileError> writePng(const std::filesystem::path& file, const Image& image) {
-    auto bytes = encodePng(image);
+std::optional<ImageFileError> writePng(const std::filesystem::path& file, const Image& image,
+                                       PngEffort effort) {
+    auto bytes = encodePng(image, effort);
     if (!bytes) return withPath(file, bytes.error());
     return writeFileBytes(file, bytes.value());
 }

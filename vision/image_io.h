@@ -45,12 +45,17 @@ using Bytes = std::vector<std::uint8_t>;
 // (templates are cut from opaque screens; a transparent pixel would have no meaning in a gray
 // comparison). Written PNGs are 8-bit RGB without alpha.
 [[nodiscard]] ImageFileResult<Image> decodePng(std::span<const std::uint8_t> data);
-[[nodiscard]] ImageFileResult<Bytes> encodePng(const Image& image);
+// How hard the compressor works: `Small` for pictures that are kept or sent, `Fast` for the
+// diagnostic images a stop writes in bulk (several times quicker, somewhat larger files).
+enum class PngEffort { Small, Fast };
+[[nodiscard]] ImageFileResult<Bytes> encodePng(const Image& image,
+                                               PngEffort effort = PngEffort::Small);
 [[nodiscard]] ImageFileResult<Image> readPng(const std::filesystem::path& file);
 // Writes to a temporary file beside the target and renames it over, so a failed write never
 // leaves a truncated picture. Returns the error, or nothing when the file is written.
 [[nodiscard]] std::optional<ImageFileError> writePng(const std::filesystem::path& file,
-                                                     const Image& image);
+                                                     const Image& image,
+                                                     PngEffort effort = PngEffort::Small);
 
 // JPEG for screenshots. quality is 1 … 100 (clamped). Gray JPEGs decode to RGB.
 [[nodiscard]] ImageFileResult<Bytes> encodeJpeg(const Image& image, int quality);

@@ -54,11 +54,13 @@ TEST(Png, RoundTripThroughAFile) {
 
 TEST(Png, RoundTripInMemoryIncludingOnePixel) {
     for (const Image& original : {pattern(1, 1), pattern(1, 15), pattern(20, 1), pattern(64, 40)}) {
-        auto bytes = encodePng(original);
-        ASSERT_TRUE(bytes) << bytes.error();
-        auto decoded = decodePng(bytes.value());
-        ASSERT_TRUE(decoded) << decoded.error();
-        EXPECT_EQ(decoded.value(), original);
+        for (const PngEffort effort : {PngEffort::Small, PngEffort::Fast}) {
+            auto bytes = encodePng(original, effort);
+            ASSERT_TRUE(bytes) << bytes.error();
+            auto decoded = decodePng(bytes.value());
+            ASSERT_TRUE(decoded) << decoded.error();
+            EXPECT_EQ(decoded.value(), original);
+        }
     }
 }
 

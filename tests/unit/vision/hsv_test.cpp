@@ -51,6 +51,9 @@ TEST(ScaledChannel, RoundsToNearest) {
 // The counts convert pixels a block at a time and single-pixel code uses lookupHsv; this is what
 // guarantees that neither changed a result.
 TEST(HsvConversion, BlocksAndLookupEqualTheFormulaForEveryColour) {
+    // Boxes with every bound in play, the hue's wrap and the unlimited upper bounds.
+    const std::array boxes{HsvBox{0, 3, 0, 3, 60, 97}, HsvBox{0, 12, 0, 25, 6, 45},
+                           HsvBox{0, 3, 15, 97, 25, 86}, HsvBox{200, 359, 40, 100, 0, 100}};
     std::vector<Rgb> row(256);
     detail::HsvBlock block;
     int mismatches = 0;
@@ -72,6 +75,8 @@ TEST(HsvConversion, BlocksAndLookupEqualTheFormulaForEveryColour) {
                     const Hsv want = toHsv(c);
                     if (Hsv{block.h[i], block.s[i], block.v[i]} != want) report("block", c);
                     if (lookupHsv(c) != want) report("lookup", c);
+                    for (const HsvBox& box : boxes)
+                        if (lookupHsvIn(c, box) != box.contains(want)) report("box test", c);
                 }
             }
         }
