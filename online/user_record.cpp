@@ -54,7 +54,10 @@ UserRecordFeature::UserRecordFeature(app::Application& app, service::ServiceClie
       system_(system),
       userStore_(userStore),
       restoring_(restoring),
-      newGuid_(std::move(newGuid)) {}
+      newGuid_(std::move(newGuid)),
+      retryTimer_(app_.addTimer("TFmMain", "TmUserSettingsRetry", kSettingsRetryPause)) {
+    retryTimer_.setHandler([this] { retryUnsavedSettings(); });
+}
 
 void UserRecordFeature::UserRecordLoad() {
     const auto ids = currentMachineIds(system_);
@@ -65,7 +68,16 @@ void UserRecordFeature::UserRecordLoad() {
     const auto& mail = app_.mainForm().get<MaskEdit>("cxMaskEdit1").text();
     // One the service cannot keep whole is not sent; the stored address stays.
     if (!mail.empty() && mailFits(mail)) p.d_e_mail = mail;
-    applyOptions(client_.kullanici_olustur_yeni_12(p));
+    auto stored = client_.kullanici_olustur_yeni_12(p);
+    if (unsavedSettings_) {
+        // The user's last save has not reached the service yet: their values stay in the
+        // controls, and go to the service now.
+        stored.o_yesil_paket_ac = unsavedSettings_->d_yesil_paket_ac;
+        stored.o_strike_bekleme_suresi = unsavedSettings_->d_strike_bekleme_suresi;
+        stored.o_blue560 = unsavedSettings_->d_blue560;
+    }
+    applyOptions(stored);
+    if (unsavedSettings_) retryUnsavedSettings();
 
     client_.kullanici_takip_ekle({ids.d_makine_kodu, installationId()});
 }
@@ -132,7 +144,29 @@ void UserRecordFeature::UserSettingsSave() {
     p.d_yesil_paket_ac = main.get<CheckBox>("cxCheckBox39").checked() ? 1 : 0;
     p.d_strike_bekleme_suresi = main.get<ComboBox>("cxComboBox11").itemIndex();
     p.d_blue560 = main.get<CheckBox>("cxCheckBox19").checked() ? 1 : 0;
-    client_.kullanici_ayar_kaydet_1(p);
+    unsavedSettings_ = p;
+    try {
+        client_.kullanici_ayar_kaydet_1(p);
+    } catch (const service::ServiceError& e) {
+        retryTimer_.start();
+        throw service::ServiceError(std::string(kSettingsNotSaved) + " (" + e.what() + ")",
+                                    e.code(), e.reason());
+    }
+    unsavedSettings_.reset();
+    retryTimer_.stop();
+}
+
+void UserRecordFeature::retryUnsavedSettings() {
+    if (unsavedSettings_) {
+        try {
+            client_.kullanici_ayar_kaydet_1(*unsavedSettings_);
+        } catch (const std::exception&) {
+            retryTimer_.start();
+            return;
+        }
+        unsavedSettings_.reset();
+    }
+    retryTimer_.stop();
 }
 
 }  // namespace brenvale::features

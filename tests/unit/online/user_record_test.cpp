@@ -1,5 +1,7 @@
 #include "tests/unit/online/online_fixture.h"
 
+#include "service/service_error.h"
+
 namespace brenvale::features::testing {
 namespace {
 
@@ -110,6 +112,38 @@ TEST_F(UserRecordTest, SettingsSaveSendsTheThreeOptionsAndGreysTheButton) {
     calls = client.callsOf<service::KullaniciAyarKaydet1Params>();
     ASSERT_EQ(calls.size(), 2U);
     EXPECT_EQ(calls[1].d_blue560, 1);
+}
+
+// A save the service did not take: said once, kept in the controls, and sent later either by
+// the retry pause or by the next load, whose stored values must not overwrite the user's.
+TEST_F(UserRecordTest, ASaveTheServiceMissedIsSaidOnceKeptAndSentLater) {
+    for (const bool byLoad : {false, true}) {
+        SCOPED_TRACE(byLoad ? "by the next load" : "by the retry pause");
+        build();
+        client.answers.kullanici_olustur_yeni_12.o_strike_bekleme_suresi = 0;
+        client.failOn("kullanici_ayar_kaydet_1", "Lost connection to server");
+        const auto before = client.callsOf<service::KullaniciAyarKaydet1Params>().size();
+        main().get<ComboBox>("cxComboBox11").setItemIndex(3);
+        try {
+            main().get<forms::Button>("cxButton19").click();
+            ADD_FAILURE() << "the failed save was not reported";
+        } catch (const service::ServiceError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(kSettingsNotSaved, 0), 0U) << e.what();
+        }
+        EXPECT_NO_THROW(rt.advance(kSettingsRetryPause * 3));  // quiet tries while it is down
+        EXPECT_EQ(client.callsOf<service::KullaniciAyarKaydet1Params>().size(), before + 4);
+        client.clearFailures();
+        if (byLoad)
+            online->userRecord().UserRecordLoad();
+        else
+            rt.advance(kSettingsRetryPause);
+        EXPECT_EQ(main().get<ComboBox>("cxComboBox11").itemIndex(), 3);
+        const auto calls = client.callsOf<service::KullaniciAyarKaydet1Params>();
+        ASSERT_EQ(calls.size(), before + 5);
+        EXPECT_EQ(calls.back().d_strike_bekleme_suresi, 3);
+        rt.advance(kSettingsRetryPause * 2);  // sent: no more tries
+        EXPECT_EQ(client.callsOf<service::KullaniciAyarKaydet1Params>().size(), before + 5);
+    }
 }
 
 TEST_F(UserRecordTest, RestartSavesSendThePageAsItIs) {
