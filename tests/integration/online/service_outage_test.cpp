@@ -16,6 +16,9 @@
 #include "forms/controls.h"
 #include "online/online_controls.h"
 #include "online/online_windows.h"
+#include "runtime/off_thread.h"
+#include "runtime/real_time_runtime.h"
+#include "service/service_error.h"
 #include "tests/integration/online/online_program.h"
 #include "vision/templates/catalogue.h"
 
@@ -72,12 +75,14 @@ public:
 
     // Holds `table` locked from the administrator's session, so the program's next call that
     // touches it waits inside the server; a watcher stops the server as soon as it sees that
-    // call waiting. Returns once the call has come back and the server is down.
-    void stopInsideCall(const std::string& table, const std::function<void()>& call) {
+    // call waiting (and `readyToStop`, when given, says so). Returns once the call has come back
+    // and the server is down.
+    void stopInsideCall(const std::string& table, const std::function<void()>& call,
+                        const std::function<bool()>& readyToStop = {}) {
         service::testing::AdminSql holder(*server);
         holder.query("LOCK TABLES " + table + " WRITE");
         std::atomic<bool> seen{false};
-        std::thread watcher([this, &seen] {
+        std::thread watcher([this, &seen, &readyToStop] {
             service::testing::AdminSql look(*server);
             // Bounded: a call that never arrives fails the row rather than hanging it.
             for (int i = 0; i < 500 && !seen; ++i) {
@@ -87,6 +92,8 @@ public:
                 else
                     std::this_thread::sleep_for(20ms);
             }
+            for (int i = 0; i < 500 && readyToStop && !readyToStop(); ++i)
+                std::this_thread::sleep_for(20ms);
             const std::string command = env("BRENVALE_TEST_DB_CONTROL") + " stop";
             stopExit_ = std::system(command.c_str());
         });
@@ -320,6 +327,41 @@ bool templateDownloadAtAProcessStartWhileDown(ServiceOutage& f) {
     return f.online->serviceStepAtProcessStart();
 }
 
+// The program runs each call on a worker while its window pumps its events: a call the server
+// holds and then drops never freezes the window.
+bool catchCountOnAWorkerWhileTheWindowPumps(ServiceOutage& f) {
+    f.startAndSettle();
+    runtime::RealTimeRuntime window;
+    service::ClientOptions o;
+    o.installation = f.ids();
+    o.secrets = &f.secrets;
+    o.runBlocking = [&window](const std::function<void()>& job) {
+        runtime::runOffThread(window, job);
+    };
+    service::MariaDbServiceClient worker(f.server->config(), f.server->password, o);
+    worker.connect();
+    std::atomic<int> beats{0};
+    std::atomic<int> beatsWhenCalled{0};
+    std::function<void()> beat = [&] {
+        ++beats;
+        window.scheduleAfter(10ms, beat);
+    };
+    window.scheduleAfter(10ms, beat);
+    const service::BalikSayisiArttirParams count{f.ids().d_makine_kodu_yeni, "duzenle", 1};
+    f.stopInsideCall(
+        "balik_sayisi",
+        [&] {
+            beatsWhenCalled = beats.load();
+            EXPECT_THROW((void)worker.balik_sayisi_arttir(count), service::ServiceError);
+        },
+        // The server is stopped only once the window has gone on beating during the call.
+        [&] { return beats >= beatsWhenCalled + 5; });
+    EXPECT_GE(beats - beatsWhenCalled, 5);
+    f.startServer();
+    (void)worker.balik_sayisi_arttir(count);
+    return f.catchCount() == "1";
+}
+
 const OutageRow kRows[] = {
     {"SettingsSaveWhileDown", settingsSaveWhileDown, true},
     {"RecordLoadInsideTheStartUpStep", recordLoadInsideTheStartUpStep, false},
@@ -328,6 +370,7 @@ const OutageRow kRows[] = {
     {"ChatSendInsideTheCall", chatSendInsideTheCall, true},
     {"CatchCountsWhileDown", catchCountsWhileDown, false},
     {"CatchCountInsideTheCall", catchCountInsideTheCall, false},
+    {"CatchCountOnAWorkerWhileTheWindowPumps", catchCountOnAWorkerWhileTheWindowPumps, false},
     {"TemplateDownloadInsideTheStartUpStep", templateDownloadInsideTheStartUpStep, false},
     {"TemplateDownloadAtAProcessStartWhileDown", templateDownloadAtAProcessStartWhileDown, false},
 };
