@@ -57,6 +57,32 @@ UserRecordFeature::UserRecordFeature(app::Application& app, service::ServiceClie
       newGuid_(std::move(newGuid)),
       retryTimer_(app_.addTimer("TFmMain", "TmUserSettingsRetry", kSettingsRetryPause)) {
     retryTimer_.setHandler([this] { retryUnsavedSettings(); });
+    // Values a previous run could not save: sent by the first load, or by the retry.
+    const auto kept = userStore_.read(std::string(kUnsavedSettingsKey));
+    if (!kept || !kept->has_value() || kept->value().empty()) return;
+    service::KullaniciAyarKaydet1Params p;
+    int used = 0;
+    if (std::sscanf(kept->value().c_str(), "%d,%d,%d%n", &p.d_yesil_paket_ac,
+                    &p.d_strike_bekleme_suresi, &p.d_blue560, &used) == 3 &&
+        static_cast<std::size_t>(used) == kept->value().size() &&
+        (p.d_yesil_paket_ac == 0 || p.d_yesil_paket_ac == 1) && p.d_strike_bekleme_suresi >= 0 &&
+        p.d_strike_bekleme_suresi < 100 && (p.d_blue560 == 0 || p.d_blue560 == 1)) {
+        unsavedSettings_ = p;
+        retryTimer_.start();
+    } else {
+        keepUnsaved(std::nullopt);  // damaged: nothing to send
+    }
+}
+
+void UserRecordFeature::keepUnsaved(std::optional<service::KullaniciAyarKaydet1Params> p) {
+    unsavedSettings_ = std::move(p);
+    const std::string text = unsavedSettings_
+                                 ? std::to_string(unsavedSettings_->d_yesil_paket_ac) + "," +
+                                       std::to_string(unsavedSettings_->d_strike_bekleme_suresi) +
+                                       "," + std::to_string(unsavedSettings_->d_blue560)
+                                 : std::string();
+    // Best effort: this run keeps them in memory anyway.
+    (void)userStore_.write(std::string(kUnsavedSettingsKey), text);
 }
 
 void UserRecordFeature::UserRecordLoad() {
@@ -144,27 +170,28 @@ void UserRecordFeature::UserSettingsSave() {
     p.d_yesil_paket_ac = main.get<CheckBox>("cxCheckBox39").checked() ? 1 : 0;
     p.d_strike_bekleme_suresi = main.get<ComboBox>("cxComboBox11").itemIndex();
     p.d_blue560 = main.get<CheckBox>("cxCheckBox19").checked() ? 1 : 0;
-    unsavedSettings_ = p;
     try {
         client_.kullanici_ayar_kaydet_1(p);
     } catch (const service::ServiceError& e) {
+        keepUnsaved(p);
         retryTimer_.start();
         throw service::ServiceError(std::string(kSettingsNotSaved) + " (" + e.what() + ")",
                                     e.code(), e.reason());
     }
-    unsavedSettings_.reset();
+    if (unsavedSettings_) keepUnsaved(std::nullopt);  // this save supersedes them
     retryTimer_.stop();
 }
 
 void UserRecordFeature::retryUnsavedSettings() {
     if (unsavedSettings_) {
         try {
+            unsavedSettings_->d_makine_kodu_yeni = currentMachineIds(system_).d_makine_kodu_yeni;
             client_.kullanici_ayar_kaydet_1(*unsavedSettings_);
         } catch (const std::exception&) {
             retryTimer_.start();
             return;
         }
-        unsavedSettings_.reset();
+        keepUnsaved(std::nullopt);
     }
     retryTimer_.stop();
 }

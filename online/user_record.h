@@ -28,6 +28,9 @@ inline constexpr std::string_view kSettingsNotSaved =
     "Your settings could not be saved on the service. They are kept and will be saved when the "
     "service is back";
 inline constexpr std::chrono::seconds kSettingsRetryPause{30};
+// Where those values wait in the user store ("green packs,strike wait,BlueStacks fix"), so that
+// a program closed during the outage still sends them at its next run.
+inline constexpr std::string_view kUnsavedSettingsKey = "unsavedUserSettings";
 
 // A new GUID in its registry text form: "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 [[nodiscard]] std::string newGuidText();
@@ -52,6 +55,9 @@ private:
     void applyOptions(const service::KullaniciOlusturYeni12Result& r);
     // Sends the kept values once more; quiet, the user was told at the save.
     void retryUnsavedSettings();
+    // Keeps (or, with nullopt, forgets) the values the service has not taken, here and in the
+    // user store.
+    void keepUnsaved(std::optional<service::KullaniciAyarKaydet1Params> p);
     [[nodiscard]] std::string installationId();
 
     app::Application& app_;

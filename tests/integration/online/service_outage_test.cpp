@@ -201,22 +201,37 @@ Tally ServiceOutage::tally;
 
 // ---------------------------------------------------------------- the rows
 
-bool settingsSaveWhileDown(ServiceOutage& f) {
+// The user changes two settings and saves while the service is down; they reach the service by
+// the retry pause, or by the next run's start-up when the program was closed meanwhile.
+bool settingsSaved(ServiceOutage& f, bool newRun) {
     f.startAndSettle();
-    auto& main = f.app->mainForm();
-    main.get<forms::ComboBox>("cxComboBox11").setItemIndex(3);
-    main.get<forms::CheckBox>("cxCheckBox39").setChecked(true);
+    auto* main = &f.app->mainForm();
+    main->get<forms::ComboBox>("cxComboBox11").setItemIndex(3);
+    main->get<forms::CheckBox>("cxCheckBox39").setChecked(true);
     f.stopServer();
-    f.act([&] { main.get<forms::Button>("cxButton19").click(); });
+    f.act([&] { main->get<forms::Button>("cxButton19").click(); });
     f.advance(kSettingsRetryPause * 2);  // quiet tries while it is down
     f.startServer();
-    f.advance(kSettingsRetryPause);
-    f.inputKept = main.get<forms::ComboBox>("cxComboBox11").itemIndex() == 3 &&
-                  main.get<forms::CheckBox>("cxCheckBox39").checked();
+    if (newRun) {
+        f.startAndSettle();
+        main = &f.app->mainForm();
+    } else {
+        f.advance(kSettingsRetryPause);
+    }
+    f.inputKept = main->get<forms::ComboBox>("cxComboBox11").itemIndex() == 3 &&
+                  main->get<forms::CheckBox>("cxCheckBox39").checked();
     return f.stored(
                "SELECT CONCAT(strike_bekleme_suresi, ',', yesil_paket_ac) FROM kullanici "
                "WHERE " +
                f.mine("_yeni")) == "3,1";
+}
+
+bool settingsSaveWhileDown(ServiceOutage& f) {
+    return settingsSaved(f, false);
+}
+
+bool settingsSaveWhileDownThenANewRun(ServiceOutage& f) {
+    return settingsSaved(f, true);
 }
 
 bool recordLoadInsideTheStartUpStep(ServiceOutage& f) {
@@ -364,6 +379,7 @@ bool catchCountOnAWorkerWhileTheWindowPumps(ServiceOutage& f) {
 
 const OutageRow kRows[] = {
     {"SettingsSaveWhileDown", settingsSaveWhileDown, true},
+    {"SettingsSaveWhileDownThenANewRun", settingsSaveWhileDownThenANewRun, true},
     {"RecordLoadInsideTheStartUpStep", recordLoadInsideTheStartUpStep, false},
     {"ChatPollWhileArmed", chatPollWhileArmed, true},
     {"ChatPollInsideTheCall", chatPollInsideTheCall, false},
