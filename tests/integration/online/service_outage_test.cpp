@@ -20,7 +20,6 @@
 #include "runtime/real_time_runtime.h"
 #include "service/service_error.h"
 #include "tests/integration/online/online_program.h"
-#include "vision/templates/catalogue.h"
 
 namespace brenvale::features::testing {
 namespace {
@@ -160,21 +159,28 @@ public:
         act([this] { app->button("liveChatButton").click(); });
     }
 
+    // An operator answers; the next poll must bring it.
+    bool nextPollFetchesAnAnswer() {
+        stored("INSERT INTO chat_mesaj (makine_kodu, kullanici_admin, mesaj, getirildi) VALUES ('" +
+               ids().d_makine_kodu + "', 0, 'answered meanwhile', 0)");
+        advance(10s);
+        const auto& lines = chat().get<MessageView>(cc::View).lines();
+        return !lines.empty() && lines.back().text == "\tanswered meanwhile";
+    }
+
     // What the service holds for this installation.
     std::string stored(const std::string& sql) {
         return service::testing::AdminSql(*server).scalar(sql);
     }
-    std::string mine(const std::string& column) {
-        return "makine_kodu" + column + " = '" +
-               (column.empty() ? ids().d_makine_kodu : ids().d_makine_kodu_yeni) + "'";
-    }
     service::MachineIds ids() { return currentMachineIds(system); }
+    std::string byCode() { return "makine_kodu = '" + ids().d_makine_kodu + "'"; }
+    std::string byNewCode() { return "makine_kodu_yeni = '" + ids().d_makine_kodu_yeni + "'"; }
     std::string messagesLike(const std::string& text) {
-        return stored("SELECT COUNT(*) FROM chat_mesaj WHERE " + mine("") + " AND mesaj = '" +
+        return stored("SELECT COUNT(*) FROM chat_mesaj WHERE " + byCode() + " AND mesaj = '" +
                       text + "'");
     }
     std::string catchCount() {
-        return stored("SELECT COALESCE(SUM(sayi), 0) FROM balik_sayisi WHERE " + mine("_yeni"));
+        return stored("SELECT COALESCE(SUM(sayi), 0) FROM balik_sayisi WHERE " + byNewCode());
     }
 
     [[nodiscard]] int reports() const {
@@ -223,7 +229,7 @@ bool settingsSaved(ServiceOutage& f, bool newRun) {
     return f.stored(
                "SELECT CONCAT(strike_bekleme_suresi, ',', yesil_paket_ac) FROM kullanici "
                "WHERE " +
-               f.mine("_yeni")) == "3,1";
+               f.byNewCode()) == "3,1";
 }
 
 bool settingsSaveWhileDown(ServiceOutage& f) {
@@ -242,7 +248,7 @@ bool recordLoadInsideTheStartUpStep(ServiceOutage& f) {
     f.startServer();
     // The next process start loads what the start-up missed.
     return f.online->serviceStepAtProcessStart() &&
-           f.stored("SELECT COUNT(*) FROM kullanici_takip WHERE " + f.mine("")) == "1";
+           f.stored("SELECT COUNT(*) FROM kullanici_takip WHERE " + f.byCode()) == "1";
 }
 
 bool chatPollWhileArmed(ServiceOutage& f) {
@@ -253,12 +259,7 @@ bool chatPollWhileArmed(ServiceOutage& f) {
         f.advance(30s);  // three polls
         EXPECT_EQ(f.chatStatus().text(), kChatUnreachable);
         f.startServer();
-        f.stored(
-            "INSERT INTO chat_mesaj (makine_kodu, kullanici_admin, mesaj, getirildi) VALUES ('" +
-            f.ids().d_makine_kodu + "', 0, 'answered meanwhile', 0)");
-        f.advance(10s);
-        const auto& lines = f.chat().get<MessageView>(cc::View).lines();
-        fetched = !lines.empty() && lines.back().text == "\tanswered meanwhile";
+        fetched = f.nextPollFetchesAnAnswer();
         EXPECT_EQ(f.chatStatus().text(), kChatOnline);
         f.inputKept = f.chatInput().text() == "typed while the service is down";
         f.clickSend();
@@ -272,12 +273,7 @@ bool chatPollInsideTheCall(ServiceOutage& f) {
         f.stopInsideCall("chat_mesaj", [&] { f.advance(10s); });
         EXPECT_EQ(f.chatStatus().text(), kChatUnreachable);
         f.startServer();
-        f.stored(
-            "INSERT INTO chat_mesaj (makine_kodu, kullanici_admin, mesaj, getirildi) VALUES ('" +
-            f.ids().d_makine_kodu + "', 0, 'answered meanwhile', 0)");
-        f.advance(10s);
-        const auto& lines = f.chat().get<MessageView>(cc::View).lines();
-        fetched = !lines.empty() && lines.back().text == "\tanswered meanwhile";
+        fetched = f.nextPollFetchesAnAnswer();
     });
     return fetched;
 }
