@@ -181,16 +181,33 @@ void CatchRecords::screenshotOptionsChanged() {
 }
 
 void CatchRecords::CatchCountIncrease(CatchProcess code) {
+    ++unsentCounts_.at(static_cast<std::size_t>(code) - 1);
+    const auto now = app_.runtime().now();
+    if (countsPausedUntil_ && now < *countsPausedUntil_) return;
+    countsPausedUntil_.reset();
     try {
         const auto ids = currentMachineIds(system_);
         service::BalikSayisiArttirParams p;
         p.d_makine_kodu_yeni = ids.d_makine_kodu_yeni;
         p.d_emilator = "duzenle";
-        p.arttirilacak_islem = static_cast<int>(code);
-        app_.state().ChatSayisi = client_.balik_sayisi_arttir(p).o_chat_varmi;
+        int sent = 0;
+        for (std::size_t i = 0; i < unsentCounts_.size(); ++i) {
+            p.arttirilacak_islem = static_cast<int>(i) + 1;
+            for (; unsentCounts_[i] > 0 && sent < kCountsPerCatch; ++sent) {
+                app_.state().ChatSayisi = client_.balik_sayisi_arttir(p).o_chat_varmi;
+                --unsentCounts_[i];
+            }
+        }
     } catch (const std::exception&) {
         // A usage count is not worth disturbing a process for.
+        countsPausedUntil_ = now + kCountRetryPause;
     }
+}
+
+int CatchRecords::unsentCatchCounts() const {
+    int n = 0;
+    for (int c : unsentCounts_) n += c;
+    return n;
 }
 
 void CatchRecords::KullaniciResimGonder(std::string_view GondermeTuru) {

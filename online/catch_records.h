@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -40,6 +42,11 @@ struct FishRecord {
     std::string BalikSinifi;
 };
 
+// After a usage count fails, the next try waits this long; at most this many kept counts go with
+// one catch, so a long outage never holds a process up for long when the service is back.
+inline constexpr std::chrono::seconds kCountRetryPause{60};
+inline constexpr int kCountsPerCatch = 5;
+
 // The usage counter's process codes.
 enum class CatchProcess : int { Cast = 1, Duel = 2, CupDrop = 3, Other = 4 };
 
@@ -66,8 +73,12 @@ public:
     // Captures the emulator, keeps the picture as JPEG with a row of the screenshots list.
     void BalikYildizResimKaydet(const std::string& HangiIslem, const std::string& BalikTuru,
                                 int BalikYildiz);
-    // The usage counter; every error is ignored, as the processes want.
+    // The usage counter; every error is ignored, as the processes want. A count the service did
+    // not take is kept and sent with a later catch, after a pause in which the service is left
+    // alone (each try on an unreachable service costs the process seconds).
     void CatchCountIncrease(CatchProcess code);
+    // Counts kept for the service, all processes together.
+    [[nodiscard]] int unsentCatchCounts() const;
     // Uploads a crop of the game screen: GondermeTuru "cast", "duel" or "battle". Only when the
     // user opted in, and only what the emulator window's own surface shows. Every error is
     // ignored: an upload never disturbs a process.
@@ -97,6 +108,8 @@ private:
     std::vector<std::vector<std::uint8_t>> pictures_;
     std::vector<std::uint8_t> upload_;
     std::vector<std::uint8_t> previewJpeg_;  // the preview's picture as kept
+    std::array<int, 4> unsentCounts_{};      // by process code 1 … 4
+    std::optional<runtime::Instant> countsPausedUntil_;
 };
 
 }  // namespace brenvale::features

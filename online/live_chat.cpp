@@ -67,6 +67,7 @@ void LiveChat::liveChatClick() {
     auto& w = window();
     loadMessages(w.get<MessageView>(cc::View).lines().empty() ? 1 : 2);
     auto& bar = w.get<forms::StatusBar>(cc::Status);
+    statusBeforePollFailure_.reset();
     if (status.o_chat_durum == 2)
         bar.set(0, std::string(kChatOffline), forms::colours::Red);
     else
@@ -88,7 +89,22 @@ void LiveChat::loadMessages(int mode) {
 void LiveChat::TmChatSuzTimer() {
     auto& w = window();
     if (!w.visible() || w.get<MessageView>(cc::View).lines().empty()) return;
-    loadMessages(2);
+    auto& bar = w.get<forms::StatusBar>(cc::Status);
+    try {
+        loadMessages(2);
+    } catch (const std::exception&) {
+        // The poll comes every ten seconds: the window says so once instead of an error box per
+        // poll, and the next polls fetch what was missed (only unfetched messages are asked for).
+        if (!statusBeforePollFailure_) {
+            statusBeforePollFailure_ = bar.panel(0);
+            bar.set(0, std::string(kChatUnreachable), forms::colours::Red);
+        }
+        return;
+    }
+    if (statusBeforePollFailure_) {
+        bar.set(0, statusBeforePollFailure_->text, statusBeforePollFailure_->colour);
+        statusBeforePollFailure_.reset();
+    }
 }
 
 void LiveChat::send() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ inline constexpr std::string_view kChatNotActive =
 inline constexpr std::string_view kChatOffline =
     "Chat : Offline -The message can be sent. It will be answered later.";
 inline constexpr std::string_view kChatOnline = "Chat : Online";
+inline constexpr std::string_view kChatUnreachable =
+    "Chat : The service cannot be reached. New messages will be fetched when it is back.";
 inline constexpr std::string_view kSkinPlain = "DevExpressStyle";
 inline constexpr std::string_view kSkinDark = "VisualStudio2013Dark";
 inline constexpr forms::Colour kOperatorColour{204, 66, 0};
@@ -48,6 +51,8 @@ public:
 private:
     void setSkin(std::string_view skin);
     [[nodiscard]] forms::Form& window() const;
+    // The status line as it was before the polls began to fail: shown again when one succeeds.
+    std::optional<forms::StatusPanel> statusBeforePollFailure_;
 
     app::Application& app_;
     service::ServiceClient& client_;

@@ -54,7 +54,36 @@ UserRecordFeature::UserRecordFeature(app::Application& app, service::ServiceClie
       system_(system),
       userStore_(userStore),
       restoring_(restoring),
-      newGuid_(std::move(newGuid)) {}
+      newGuid_(std::move(newGuid)),
+      retryTimer_(app_.addTimer("TFmMain", "TmUserSettingsRetry", kSettingsRetryPause)) {
+    retryTimer_.setHandler([this] { retryUnsavedSettings(); });
+    // Values a previous run could not save: sent by the first load, or by the retry.
+    const auto kept = userStore_.read(std::string(kUnsavedSettingsKey));
+    if (!kept || !kept->has_value() || kept->value().empty()) return;
+    service::KullaniciAyarKaydet1Params p;
+    int used = 0;
+    if (std::sscanf(kept->value().c_str(), "%d,%d,%d%n", &p.d_yesil_paket_ac,
+                    &p.d_strike_bekleme_suresi, &p.d_blue560, &used) == 3 &&
+        static_cast<std::size_t>(used) == kept->value().size() &&
+        (p.d_yesil_paket_ac == 0 || p.d_yesil_paket_ac == 1) && p.d_strike_bekleme_suresi >= 0 &&
+        p.d_strike_bekleme_suresi < 100 && (p.d_blue560 == 0 || p.d_blue560 == 1)) {
+        unsavedSettings_ = p;
+        retryTimer_.start();
+    } else {
+        keepUnsaved(std::nullopt);  // damaged: nothing to send
+    }
+}
+
+void UserRecordFeature::keepUnsaved(std::optional<service::KullaniciAyarKaydet1Params> p) {
+    unsavedSettings_ = std::move(p);
+    const std::string text = unsavedSettings_
+                                 ? std::to_string(unsavedSettings_->d_yesil_paket_ac) + "," +
+                                       std::to_string(unsavedSettings_->d_strike_bekleme_suresi) +
+                                       "," + std::to_string(unsavedSettings_->d_blue560)
+                                 : std::string();
+    // Best effort: this run keeps them in memory anyway.
+    (void)userStore_.write(std::string(kUnsavedSettingsKey), text);
+}
 
 void UserRecordFeature::UserRecordLoad() {
     const auto ids = currentMachineIds(system_);
@@ -65,7 +94,16 @@ void UserRecordFeature::UserRecordLoad() {
     const auto& mail = app_.mainForm().get<MaskEdit>("cxMaskEdit1").text();
     // One the service cannot keep whole is not sent; the stored address stays.
     if (!mail.empty() && mailFits(mail)) p.d_e_mail = mail;
-    applyOptions(client_.kullanici_olustur_yeni_12(p));
+    auto stored = client_.kullanici_olustur_yeni_12(p);
+    if (unsavedSettings_) {
+        // The user's last save has not reached the service yet: their values stay in the
+        // controls, and go to the service now.
+        stored.o_yesil_paket_ac = unsavedSettings_->d_yesil_paket_ac;
+        stored.o_strike_bekleme_suresi = unsavedSettings_->d_strike_bekleme_suresi;
+        stored.o_blue560 = unsavedSettings_->d_blue560;
+    }
+    applyOptions(stored);
+    if (unsavedSettings_) retryUnsavedSettings();
 
     client_.kullanici_takip_ekle({ids.d_makine_kodu, installationId()});
 }
@@ -132,7 +170,30 @@ void UserRecordFeature::UserSettingsSave() {
     p.d_yesil_paket_ac = main.get<CheckBox>("cxCheckBox39").checked() ? 1 : 0;
     p.d_strike_bekleme_suresi = main.get<ComboBox>("cxComboBox11").itemIndex();
     p.d_blue560 = main.get<CheckBox>("cxCheckBox19").checked() ? 1 : 0;
-    client_.kullanici_ayar_kaydet_1(p);
+    try {
+        client_.kullanici_ayar_kaydet_1(p);
+    } catch (const service::ServiceError& e) {
+        keepUnsaved(p);
+        retryTimer_.start();
+        throw service::ServiceError(std::string(kSettingsNotSaved) + " (" + e.what() + ")",
+                                    e.code(), e.reason());
+    }
+    if (unsavedSettings_) keepUnsaved(std::nullopt);  // this save supersedes them
+    retryTimer_.stop();
+}
+
+void UserRecordFeature::retryUnsavedSettings() {
+    if (unsavedSettings_) {
+        try {
+            unsavedSettings_->d_makine_kodu_yeni = currentMachineIds(system_).d_makine_kodu_yeni;
+            client_.kullanici_ayar_kaydet_1(*unsavedSettings_);
+        } catch (const std::exception&) {
+            retryTimer_.start();
+            return;
+        }
+        keepUnsaved(std::nullopt);
+    }
+    retryTimer_.stop();
 }
 
 }  // namespace brenvale::features

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/application.h"
@@ -20,6 +22,16 @@ struct RestoreFlag {
 // `id`, value `veri` in the registry).
 inline constexpr std::string_view kInstallationIdKey = "id/veri";
 
+// Said once when the settings page's save does not reach the service; the values are kept and
+// sent again after each pause until the service has them.
+inline constexpr std::string_view kSettingsNotSaved =
+    "Your settings could not be saved on the service. They are kept and will be saved when the "
+    "service is back";
+inline constexpr std::chrono::seconds kSettingsRetryPause{30};
+// Where those values wait in the user store ("green packs,strike wait,BlueStacks fix"), so that
+// a program closed during the outage still sends them at its next run.
+inline constexpr std::string_view kUnsavedSettingsKey = "unsavedUserSettings";
+
 // A new GUID in its registry text form: "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 [[nodiscard]] std::string newGuidText();
 
@@ -34,11 +46,18 @@ public:
     // Registers with the record, mirrors its options into the controls, makes sure the
     // installation identifier exists and reports it. Service errors propagate.
     void UserRecordLoad() override;
-    // The settings page's "  Save" and the BlueStacks fix option.
+    // The settings page's "  Save" and the BlueStacks fix option. When the service does not take
+    // them, the error says so once; the values are kept, sent again every half minute until the
+    // service has them, and win over the stored ones at the next load.
     void UserSettingsSave();
 
 private:
     void applyOptions(const service::KullaniciOlusturYeni12Result& r);
+    // Sends the kept values once more; quiet, the user was told at the save.
+    void retryUnsavedSettings();
+    // Keeps (or, with nullopt, forgets) the values the service has not taken, here and in the
+    // user store.
+    void keepUnsaved(std::optional<service::KullaniciAyarKaydet1Params> p);
     [[nodiscard]] std::string installationId();
 
     app::Application& app_;
@@ -47,6 +66,8 @@ private:
     platform::UserStore& userStore_;
     RestoreFlag& restoring_;
     std::function<std::string()> newGuid_;
+    std::optional<service::KullaniciAyarKaydet1Params> unsavedSettings_;
+    runtime::Timer& retryTimer_;
 };
 
 }  // namespace brenvale::features

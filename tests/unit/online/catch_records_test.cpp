@@ -10,6 +10,7 @@ namespace {
 
 namespace rc = records_controls;
 namespace sc = screenshots_controls;
+using namespace std::chrono_literals;
 
 TEST(SaveImageAs, AddsJpgOnlyWhenMissing) {
     const std::pair<const char*, const char*> cases[] = {
@@ -90,6 +91,27 @@ TEST_F(CatchRecordsTest, TheUsageCounterSetsChatSayisiAndIgnoresErrors) {
     EXPECT_EQ(p.arttirilacak_islem, 2);
     client.failOn("balik_sayisi_arttir", "gone");
     EXPECT_NO_THROW(records().CatchCountIncrease(CatchProcess::Cast));
+}
+
+TEST_F(CatchRecordsTest, CountsTheServiceMissedAreKeptAndSentAfterThePause) {
+    client.failOn("balik_sayisi_arttir", "Lost connection to server");
+    records().CatchCountIncrease(CatchProcess::Cast);
+    EXPECT_EQ(client.callsOf<service::BalikSayisiArttirParams>().size(), 1U);
+    for (int i = 0; i < 6; ++i) {
+        rt.advance(5s);
+        records().CatchCountIncrease(CatchProcess::Duel);  // within the pause: not tried
+    }
+    EXPECT_EQ(client.callsOf<service::BalikSayisiArttirParams>().size(), 1U);
+    EXPECT_EQ(records().unsentCatchCounts(), 7);
+    client.clearFailures();
+    rt.advance(kCountRetryPause);
+    records().CatchCountIncrease(CatchProcess::Cast);  // the kept ones go, a few per catch
+    records().CatchCountIncrease(CatchProcess::Cast);
+    std::map<int, int> sent;
+    for (const auto& p : client.callsOf<service::BalikSayisiArttirParams>())
+        ++sent[p.arttirilacak_islem];
+    EXPECT_EQ(sent, (std::map<int, int>{{1, 1 + 3}, {2, 6}}));  // with the first, failed try
+    EXPECT_EQ(records().unsentCatchCounts(), 0);
 }
 
 TEST_F(CatchRecordsTest, UploadsAreOffUntilTheUserOptsInAndKeepTheChoice) {

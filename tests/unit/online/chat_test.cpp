@@ -85,6 +85,26 @@ TEST_F(ChatTest, SendingStoresTheMessageShowsItAndClearsTheInput) {
     EXPECT_TRUE(window().get<forms::Button>(cc::Send).enabled());
 }
 
+TEST_F(ChatTest, FailingPollsAreSaidOnceInTheWindowAndTheNextGoodPollRestoresIt) {
+    client.answers.chat_cagir = {{{0, "first"}}, {{0, "sent while we were away"}}};
+    dialogs.answerModal([this](forms::Form& w) {
+        input().setText("typed during the outage");
+        client.failOn("chat_cagir", "Lost connection to server");
+        EXPECT_NO_THROW(rt.advance(30s));  // three polls, none escapes to the error box
+        EXPECT_EQ(w.get<forms::StatusBar>(cc::Status).text(), kChatUnreachable);
+        client.clearFailures();
+        rt.advance(10s);
+        EXPECT_EQ(w.get<forms::StatusBar>(cc::Status).panel(),
+                  (forms::StatusPanel{std::string(kChatOnline), forms::colours::Green}));
+        return forms::ModalResult::Cancel;
+    });
+    openChat();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(modes(), (std::vector<int>{1, 2, 2, 2, 2}));
+    EXPECT_EQ(view().lines().back().text, "\tsent while we were away");
+    EXPECT_EQ(input().text(), "typed during the outage");
+}
+
 TEST_F(ChatTest, AFailedSendKeepsTheTextAndSaysItWasNotSent) {
     rt.advance(1000ms);
     client.failOn("chat_ekle", "Lost connection to server");

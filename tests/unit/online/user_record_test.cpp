@@ -1,5 +1,7 @@
 #include "tests/unit/online/online_fixture.h"
 
+#include "service/service_error.h"
+
 namespace brenvale::features::testing {
 namespace {
 
@@ -110,6 +112,52 @@ TEST_F(UserRecordTest, SettingsSaveSendsTheThreeOptionsAndGreysTheButton) {
     calls = client.callsOf<service::KullaniciAyarKaydet1Params>();
     ASSERT_EQ(calls.size(), 2U);
     EXPECT_EQ(calls[1].d_blue560, 1);
+}
+
+// A save the service did not take: said once, kept in the controls (and the user store), and
+// sent later by the retry pause, by the next load or by the next run's load; the stored values
+// must not overwrite the user's.
+TEST_F(UserRecordTest, ASaveTheServiceMissedIsSaidOnceKeptAndSentLater) {
+    enum class Via { RetryPause, NextLoad, NextRun };
+    for (const Via via : {Via::RetryPause, Via::NextLoad, Via::NextRun}) {
+        SCOPED_TRACE(static_cast<int>(via));
+        build();
+        client.answers.kullanici_olustur_yeni_12.o_strike_bekleme_suresi = 0;
+        client.failOn("kullanici_ayar_kaydet_1", "Lost connection to server");
+        const auto before = client.callsOf<service::KullaniciAyarKaydet1Params>().size();
+        main().get<ComboBox>("cxComboBox11").setItemIndex(3);
+        try {
+            main().get<forms::Button>("cxButton19").click();
+            ADD_FAILURE() << "the failed save was not reported";
+        } catch (const service::ServiceError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(kSettingsNotSaved, 0), 0U) << e.what();
+        }
+        EXPECT_NO_THROW(rt.advance(kSettingsRetryPause * 3));  // quiet tries while it is down
+        EXPECT_EQ(client.callsOf<service::KullaniciAyarKaydet1Params>().size(), before + 4);
+        client.clearFailures();
+        if (via == Via::RetryPause) rt.advance(kSettingsRetryPause);
+        if (via == Via::NextRun) build();
+        if (via != Via::RetryPause) online->userRecord().UserRecordLoad();
+        EXPECT_EQ(main().get<ComboBox>("cxComboBox11").itemIndex(), 3);
+        const auto calls = client.callsOf<service::KullaniciAyarKaydet1Params>();
+        ASSERT_EQ(calls.size(), before + 5);
+        EXPECT_EQ(calls.back().d_strike_bekleme_suresi, 3);
+        EXPECT_EQ(calls.back().d_makine_kodu_yeni, calls.front().d_makine_kodu_yeni);
+        rt.advance(kSettingsRetryPause * 2);  // sent: no more tries
+        EXPECT_EQ(client.callsOf<service::KullaniciAyarKaydet1Params>().size(), before + 5);
+        EXPECT_EQ(store.values.at(std::string(kUnsavedSettingsKey)), "");
+    }
+}
+
+TEST_F(UserRecordTest, DamagedKeptSettingsAreDroppedNotSent) {
+    for (const char* text : {"1,3", "1,3,0x", "2,3,0", "1,-1,0", "a,b,c"}) {
+        store.values[std::string(kUnsavedSettingsKey)] = text;
+        build();
+        online->userRecord().UserRecordLoad();
+        rt.advance(kSettingsRetryPause);
+        EXPECT_TRUE(client.callsOf<service::KullaniciAyarKaydet1Params>().empty()) << text;
+        EXPECT_EQ(store.values.at(std::string(kUnsavedSettingsKey)), "") << text;
+    }
 }
 
 TEST_F(UserRecordTest, RestartSavesSendThePageAsItIs) {
