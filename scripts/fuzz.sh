@@ -2,23 +2,27 @@
 # Builds the fuzz targets (preset `fuzz`: clang, libFuzzer, address and undefined-behaviour
 # sanitizers) and runs each one.
 #
-#   scripts/fuzz.sh [--seconds N | --runs N] [--ci] [TARGET...]
+#   scripts/fuzz.sh [--seconds N | --runs N] [--timeout S] [--ci] [TARGET...]
 #
 # By hand: each target runs for N seconds (default 60) or N executions, on a working corpus in
 # build/fuzz/corpus/TARGET that starts from the seeds in tests/fuzz/corpus/TARGET and keeps what
 # the fuzzer learns between runs. With --ci: a few seconds each, from the seeds alone, nothing kept.
 # A crash, hang, leak or sanitizer report stops the script with its input in build/fuzz/findings/.
+# An input running longer than S seconds (default 10) counts as a hang: give long runs on a busy
+# machine more, since a large picture decoded under the sanitizers can take seconds there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=60
 runs=""
 ci=false
+timeout=10
 targets=()
 while (($#)); do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --runs) runs="$2"; seconds=""; shift 2 ;;
+    --timeout) timeout="$2"; shift 2 ;;
     --ci) ci=true; seconds=5; shift ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -49,7 +53,7 @@ for t in "${targets[@]}"; do
   echo "== $t"
   # A picture may be up to 4 MB; the other inputs are small texts.
   status=0
-  "build/fuzz/tests/fuzz/$t" "${limit[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  "build/fuzz/tests/fuzz/$t" "${limit[@]}" -max_len=65536 -timeout="$timeout" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/$t-" "$corpus" 2>"$findings/$t.log" || status=$?
   grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$findings/$t.log" || true
   if $ci; then rm -rf "$corpus"; fi
