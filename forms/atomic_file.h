@@ -48,11 +48,31 @@ public:
 // The layer that refuses nothing: the system's own answers decide.
 [[nodiscard]] FileFaults& noFileFaults();
 
+// For a class that saves files: the file layer its saves go through, the system's own unless its
+// owner (a test) hands it another.
+class FileFaultsHook {
+public:
+    void setFileFaults(FileFaults& faults) { faults_ = &faults; }
+
+protected:
+    [[nodiscard]] FileFaults& fileFaults() const { return *faults_; }
+
+private:
+    FileFaults* faults_ = &noFileFaults();
+};
+
+// Who may read a written file.
+enum class FileAccess {
+    Default,    // as the system makes new files
+    OwnerOnly,  // only its owner, from the moment it exists (passwords)
+};
+
 // Writes `bytes` to a new file beside `path` and renames it over `path`, so that a crash or a
 // full disk leaves either the old file or the new one, never a truncated one.
 [[nodiscard]] FileWriteResult writeFileAtomically(const std::filesystem::path& path,
                                                   std::string_view bytes,
-                                                  FileFaults& faults = noFileFaults());
+                                                  FileFaults& faults = noFileFaults(),
+                                                  FileAccess access = FileAccess::Default);
 
 // Writes two files that belong together (an option set and its table): both go to new files
 // beside their targets first, then both are renamed over them. On any failure both targets are
@@ -62,5 +82,12 @@ public:
                                                       const std::filesystem::path& second,
                                                       std::string_view secondBytes,
                                                       FileFaults& faults = noFileFaults());
+
+// Appends `bytes` to `path` (made when missing), asking `faults` before Open, Write and Flush.
+// A failed append cuts the file back to its old length, so the lines before stay whole and the
+// next append does not start in the middle of a torn one.
+[[nodiscard]] FileWriteResult appendToFile(const std::filesystem::path& path,
+                                           std::string_view bytes,
+                                           FileFaults& faults = noFileFaults());
 
 }  // namespace brenvale::forms

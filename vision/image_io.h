@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "forms/atomic_file.h"
 #include "vision/image.h"
 
 namespace brenvale::vision {
@@ -49,8 +50,9 @@ using Bytes = std::vector<std::uint8_t>;
 [[nodiscard]] ImageFileResult<Image> readPng(const std::filesystem::path& file);
 // Writes to a temporary file beside the target and renames it over, so a failed write never
 // leaves a truncated picture. Returns the error, or nothing when the file is written.
-[[nodiscard]] std::optional<ImageFileError> writePng(const std::filesystem::path& file,
-                                                     const Image& image);
+[[nodiscard]] std::optional<ImageFileError> writePng(
+    const std::filesystem::path& file, const Image& image,
+    forms::FileFaults& faults = forms::noFileFaults());
 
 // JPEG for screenshots. quality is 1 … 100 (clamped). Gray JPEGs decode to RGB.
 [[nodiscard]] ImageFileResult<Bytes> encodeJpeg(const Image& image, int quality);
@@ -58,7 +60,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The whole content of a file, or why it cannot be read.
 [[nodiscard]] ImageFileResult<Bytes> readFileBytes(const std::filesystem::path& file);
-[[nodiscard]] std::optional<ImageFileError> writeFileBytes(const std::filesystem::path& file,
-                                                           std::span<const std::uint8_t> data);
+// Written the way writePng writes.
+[[nodiscard]] std::optional<ImageFileError> writeFileBytes(
+    const std::filesystem::path& file, std::span<const std::uint8_t> data,
+    forms::FileFaults& faults = forms::noFileFaults());
 
 }  // namespace brenvale::vision
