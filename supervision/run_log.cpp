@@ -20,10 +20,6 @@ std::string RunLog::lineOf(std::string_view process, std::string_view stepLabel,
 void RunLog::write(std::string_view process, std::string_view stepLabel, std::string_view text) {
     std::string line = lineOf(process, stepLabel, text);
     if (onLine) onLine(line);
-    if (unwritten_.size() == kRunLogBacklog) {
-        unwritten_.erase(unwritten_.begin());
-        ++dropped_;
-    }
     unwritten_.push_back(std::move(line));
 
     std::string bytes;
@@ -41,6 +37,10 @@ void RunLog::write(std::string_view process, std::string_view stepLabel, std::st
         dropped_ = 0;
         failing_ = false;
         return;
+    }
+    if (unwritten_.size() > kRunLogBacklog) {
+        unwritten_.erase(unwritten_.begin());
+        ++dropped_;
     }
     if (failing_) return;
     failing_ = true;
