@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "supervision/run_log.h"
+#include "tests/unit/forms/refuse_step.h"
 #include "tests/unit/forms/temp_folder.h"
 #include "tests/unit/reliability/savers.h"
 
@@ -17,27 +18,10 @@ namespace brenvale::reliability::testing {
 namespace {
 
 using forms::FileStep;
+using forms::testing::RefuseStep;
 
 constexpr std::array kSteps{FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename};
 constexpr const char* kFullDisk = "No space left on device";
-
-// Refuses one step of writing one file, as a full disk would, and counts the refusals.
-class RefuseStep final : public forms::FileFaults {
-public:
-    RefuseStep(FileStep step, std::filesystem::path target)
-        : step_(step), target_(std::move(target)) {}
-    std::optional<std::error_code> refuse(FileStep step,
-                                          const std::filesystem::path& target) override {
-        if (step != step_ || target.filename() != target_.filename()) return std::nullopt;
-        ++refused;
-        return std::make_error_code(std::errc::no_space_on_device);
-    }
-    int refused = 0;
-
-private:
-    FileStep step_;
-    std::filesystem::path target_;
-};
 
 struct Figures {
     int injected = 0;
