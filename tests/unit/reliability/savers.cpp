@@ -211,7 +211,9 @@ SaverKind duelSettings() {
                  auto& form = c.window == settings::DuelWindow::Main ? w.main() : w["TFmCupDrop"];
                  form.get<forms::MaskEdit>(c.column.control).setNumber(v * 10 + i++);
              }
-             // A middle row moved up: the order differs from the version before.
+             // From the first order, a middle row moved up: the order differs from the version
+             // before, and depends on the version alone.
+             o.order.cxButton2Click();
              o.order.focusRow(1 + v % 3);
              o.order.cxButton1Click();
          },
