@@ -177,10 +177,38 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::stri
     return r;
 }
 
+namespace {
+
+// Beside the first file of a pair while its two renames are under way: the two temporaries and
+// their targets, one a line. Written whole (through a temporary of its own) only once both
+// temporaries are complete, so when it is there the pair can always be finished.
+std::filesystem::path pairJournal(const std::filesystem::path& first) {
+    return first.parent_path() / ("." + first.filename().string() + ".pair");
+}
+
+}  // namespace
+
+void finishPairWrite(const std::filesystem::path& first, const std::filesystem::path& second) {
+    const auto journal = pairJournal(first);
+    std::error_code ec;
+    if (!std::filesystem::exists(journal, ec)) return;
+    std::vector<std::filesystem::path> lines;
+    {
+        std::ifstream in(journal, std::ios::binary);
+        for (std::string line; std::getline(in, line);) lines.emplace_back(line);
+    }
+    if (lines.size() == 4 && lines[1] == first && lines[3] == second)
+        for (std::size_t i = 0; i < 4; i += 2)
+            if (std::filesystem::exists(lines[i], ec))
+                std::filesystem::rename(lines[i], lines[i + 1], ec);
+    std::filesystem::remove(journal, ec);
+}
+
 FileWriteResult writeFilePairAtomically(const std::filesystem::path& first,
                                         std::string_view firstBytes,
                                         const std::filesystem::path& second,
                                         std::string_view secondBytes, FileFaults& faults) {
+    finishPairWrite(first, second);
     std::error_code ec;
     std::filesystem::path firstTemp;
     std::filesystem::path secondTemp;
@@ -189,12 +217,21 @@ FileWriteResult writeFilePairAtomically(const std::filesystem::path& first,
         std::filesystem::remove(firstTemp, ec);
         return r;
     }
+    const auto journal = pairJournal(first);
+    const std::string plan = firstTemp.string() + "\n" + first.string() + "\n" +
+                             secondTemp.string() + "\n" + second.string() + "\n";
+    if (auto r = writeFileAtomically(journal, plan, faults); !r) {
+        std::filesystem::remove(firstTemp, ec);
+        std::filesystem::remove(secondTemp, ec);
+        return r;
+    }
     // The first file's old content, to put back should the second rename fail.
     std::optional<std::string> old;
     if (std::ifstream in{first, std::ios::binary}; in)
         old = std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (auto r = replaceWith(firstTemp, first, faults); !r) {
         std::filesystem::remove(secondTemp, ec);
+        std::filesystem::remove(journal, ec);
         return r;
     }
     auto r = replaceWith(secondTemp, second, faults);
@@ -203,8 +240,10 @@ FileWriteResult writeFilePairAtomically(const std::filesystem::path& first,
             (void)writeFileAtomically(first, *old);
         else
             std::filesystem::remove(first, ec);
+        std::filesystem::remove(journal, ec);
         return r;
     }
+    std::filesystem::remove(journal, ec);
     removeLeftTemporaries(first);
     removeLeftTemporaries(second);
     return r;

@@ -76,12 +76,17 @@ enum class FileAccess {
 
 // Writes two files that belong together (an option set and its table): both go to new files
 // beside their targets first, then both are renamed over them. On any failure both targets are
-// as they were: a second rename that fails puts the first file's old content back.
+// as they were: a second rename that fails puts the first file's old content back. A process
+// killed between the two renames leaves a note of them, which finishPairWrite acts on.
 [[nodiscard]] FileWriteResult writeFilePairAtomically(const std::filesystem::path& first,
                                                       std::string_view firstBytes,
                                                       const std::filesystem::path& second,
                                                       std::string_view secondBytes,
                                                       FileFaults& faults = noFileFaults());
+
+// Finishes a pair write that a killed process left between its renames, so that the pair holds
+// the new content of both files; does nothing when none was left. Loaders of a pair call it first.
+void finishPairWrite(const std::filesystem::path& first, const std::filesystem::path& second);
 
 // Appends `bytes` to `path` (made when missing), asking `faults` before Open, Write and Flush.
 // A failed append cuts the file back to its old length, so the lines before stay whole and the

@@ -43,6 +43,7 @@ std::optional<LoadedPair> loadTablePair(const forms::Table& settingsShape,
                                         const forms::Table& companionShape,
                                         const std::filesystem::path& companionFile,
                                         Companion companion, forms::Dialogs& dialogs) {
+    forms::finishPairWrite(settingsFile, companionFile);
     LoadedPair loaded{emptyLike(settingsShape), std::nullopt};
     const auto result = forms::loadTableFile(loaded.settings, settingsFile);
     if (result.fileMissing()) return std::nullopt;

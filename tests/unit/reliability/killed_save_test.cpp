@@ -27,22 +27,6 @@ using forms::FileStep;
 constexpr int kKillsPerSaver = 30;
 constexpr std::uint32_t kSeed = 20261215;
 
-struct Call {
-    FileStep step;
-    std::string file;
-};
-
-// Writes down the steps of a save, in order.
-class RecordSteps final : public forms::FileFaults {
-public:
-    std::optional<std::error_code> refuse(FileStep step,
-                                          const std::filesystem::path& target) override {
-        calls.push_back({step, target.filename().string()});
-        return std::nullopt;
-    }
-    std::vector<Call> calls;
-};
-
 std::set<std::filesystem::path> temporariesOf(const std::filesystem::path& target) {
     std::set<std::filesystem::path> found;
     const std::string prefix = "." + target.filename().string() + ".";
@@ -104,21 +88,22 @@ void killWhileSaving(const SaverKind& kind, std::uint32_t seed, Figures& figures
     };
 
     EXPECT_TRUE(saver->save(1).saved);
-    RecordSteps steps;
-    saver->setFileFaults(steps);
-    EXPECT_TRUE(saver->save(2).saved);
-    saver->setFileFaults(forms::noFileFaults());
+    const auto calls = stepsOfOneSave(*saver, 2);
     const auto files = saver->files();
-    const auto perSave = static_cast<int>(steps.calls.size());
-    EXPECT_EQ(perSave, 4 * static_cast<int>(files.size()));
+    const auto perSave = static_cast<int>(calls.size());
+    EXPECT_EQ(filesWritten(calls).size(), files.size() == 2 ? 3U : 1U);
     if (perSave == 0) return;
-    // Where in a save each file is renamed into place.
-    std::vector<int> renamedAt;
-    for (const auto& f : files)
-        for (int i = 0; i < perSave; ++i)
-            if (steps.calls[i].step == FileStep::Rename &&
-                steps.calls[i].file == f.filename().string())
-                renamedAt.push_back(i);
+    // The step after which each file holds the new version: its own rename, or for a pair the
+    // rename of the note that lets a loader finish the pair.
+    std::vector<int> committedAt(files.size(), -1);
+    for (int i = 0; i < perSave; ++i) {
+        if (calls[i].step != FileStep::Rename) continue;
+        const auto own = std::find(files.begin(), files.end(), calls[i].file);
+        if (own == files.end())
+            std::fill(committedAt.begin(), committedAt.end(), i);
+        else if (committedAt[own - files.begin()] < 0)
+            committedAt[own - files.begin()] = i;
+    }
 
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> pick(1, 2 * perSave);
@@ -142,18 +127,18 @@ void killWhileSaving(const SaverKind& kind, std::uint32_t seed, Figures& figures
         const int savesDone = (killAt - 1) / perSave;  // whole saves before the killed one
         const int step = (killAt - 1) % perSave;       // steps of the killed one done
         const int inProgress = saved + 1 + savesDone;
-        if (steps.calls[step].step == FileStep::Write) ++figures.halfWritten;
+        if (calls[step].step == FileStep::Write) ++figures.halfWritten;
+        const bool loads = saver->loads();  // a pair's loader finishes a pair first
+        EXPECT_TRUE(loads) << "kill at step " << killAt;
+        figures.filesLoaded += loads ? static_cast<int>(files.size()) : 0;
         for (std::size_t i = 0; i < files.size(); ++i) {
-            if (renamedAt[i] < step)
+            if (committedAt[i] < step)
                 held[i] = inProgress;
             else if (savesDone > 0)
                 held[i] = inProgress - 1;
             EXPECT_EQ(fileBytes(files[i]), bytesOf(held[i])[i])
                 << files[i].filename() << " after a kill at step " << killAt;
         }
-        const bool loads = saver->loads();
-        EXPECT_TRUE(loads) << "kill at step " << killAt;
-        figures.filesLoaded += loads ? static_cast<int>(files.size()) : 0;
         figures.pairsSplit += std::set<int>(held.begin(), held.end()).size() > 1 ? 1 : 0;
         saved = *std::max_element(held.begin(), held.end());
     }

@@ -35,7 +35,10 @@ Figures runSaver(const SaverKind& kind) {
     int version = 1;
     const auto first = saver->save(version);
     EXPECT_TRUE(first.saved) << first.told;
-    for (const auto& target : saver->files()) {
+    // Its files and any file the layer writes for it (the note of a pair's renames).
+    const auto targets = filesWritten(stepsOfOneSave(*saver, ++version));
+    EXPECT_GE(targets.size(), saver->files().size());
+    for (const auto& target : targets) {
         for (const FileStep step : kSteps) {
             SCOPED_TRACE(target.filename().string() + ", step " +
                          std::to_string(static_cast<int>(step)));

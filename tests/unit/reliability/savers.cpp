@@ -39,6 +39,29 @@ std::vector<std::string> folderListing(const std::filesystem::path& folder) {
     return names;
 }
 
+std::vector<FileCall> stepsOfOneSave(Saver& saver, int version) {
+    struct Record final : forms::FileFaults {
+        std::optional<std::error_code> refuse(forms::FileStep step,
+                                              const std::filesystem::path& target) override {
+            calls.push_back({step, target});
+            return std::nullopt;
+        }
+        std::vector<FileCall> calls;
+    } record;
+    saver.setFileFaults(record);
+    const bool saved = saver.save(version).saved;
+    saver.setFileFaults(forms::noFileFaults());
+    if (!saved) return {};
+    return record.calls;
+}
+
+std::vector<std::filesystem::path> filesWritten(const std::vector<FileCall>& calls) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& c : calls)
+        if (std::find(files.begin(), files.end(), c.file) == files.end()) files.push_back(c.file);
+    return files;
+}
+
 namespace {
 
 using settings::OptionColumn;

@@ -45,6 +45,15 @@ struct SaverKind {
 // The savers of the platform backend built here (none without one).
 [[nodiscard]] std::vector<SaverKind> platformSavers();
 
+// The steps of the file layer one save of `saver` takes, in order.
+struct FileCall {
+    forms::FileStep step;
+    std::filesystem::path file;
+};
+[[nodiscard]] std::vector<FileCall> stepsOfOneSave(Saver& saver, int version);
+// The files those steps write, each once, in the order first met.
+[[nodiscard]] std::vector<std::filesystem::path> filesWritten(const std::vector<FileCall>& calls);
+
 // The bytes of a file; nothing when it is not there.
 [[nodiscard]] std::optional<std::string> fileBytes(const std::filesystem::path& file);
 // Every entry under `folder`, by name, sorted.
