@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/cast_run.h"
+#include "apps/duel_task.h"
 
 namespace brenvale::cli {
 
@@ -51,19 +52,6 @@ DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtim
 // `playDuelFamily` with "DUEL Start (F8)".
 DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length,
                         bool restartAfterWatchdog = true);
-
-// One task for the task list: the event page's row 1 … 7 and the wins wanted, 1 … 15 or 99 (until
-// the event page shows it completed).
-struct DuelTask {
-    int row = 1;
-    int wins = 1;
-};
-
-// "Task -N-:WINS", or nothing when the text is not one.
-[[nodiscard]] std::optional<DuelTask> parseDuelTask(std::string_view text);
-inline constexpr std::string_view kDuelTaskForm =
-    "a task is \"Task -N-:WINS\" with N 1 … 7 and WINS 1 … 15, or 99 (until the task is "
-    "completed)";
 
 // Puts the task into the task list through the page's "Add Task", as a user would.
 void addDuelTask(SimulatedCast& run, const DuelTask& task);

@@ -530,6 +530,9 @@ void Engine::wireRestart() {
 
     runLog_ = std::make_unique<supervision::RunLog>(
         p_.dataFolder, [this] { return p_.timeOfDayAt(p_.runtime.now()); });
+    runLog_->onProblem = [&main](const std::string& message) {
+        main.get<forms::StatusBar>(mc::StatusLine).set(0, message, forms::colours::Red);
+    };
     diagnostics_ = std::make_unique<supervision::DiagnosticImages>(p_.dataFolder);
     auto log = [this, &state, &stepTrace](const std::string& text) {
         runLog_->write(state.RestartHangiIslem, stepTrace.text(), text);

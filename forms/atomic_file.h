@@ -48,19 +48,51 @@ public:
 // The layer that refuses nothing: the system's own answers decide.
 [[nodiscard]] FileFaults& noFileFaults();
 
+// For a class that saves files: the file layer its saves go through, the system's own unless its
+// owner (a test) hands it another.
+class FileFaultsHook {
+public:
+    void setFileFaults(FileFaults& faults) { faults_ = &faults; }
+
+protected:
+    [[nodiscard]] FileFaults& fileFaults() const { return *faults_; }
+
+private:
+    FileFaults* faults_ = &noFileFaults();
+};
+
+// Who may read a written file.
+enum class FileAccess {
+    Default,    // as the system makes new files
+    OwnerOnly,  // only its owner, from the moment it exists (passwords)
+};
+
 // Writes `bytes` to a new file beside `path` and renames it over `path`, so that a crash or a
 // full disk leaves either the old file or the new one, never a truncated one.
 [[nodiscard]] FileWriteResult writeFileAtomically(const std::filesystem::path& path,
                                                   std::string_view bytes,
-                                                  FileFaults& faults = noFileFaults());
+                                                  FileFaults& faults = noFileFaults(),
+                                                  FileAccess access = FileAccess::Default);
 
 // Writes two files that belong together (an option set and its table): both go to new files
 // beside their targets first, then both are renamed over them. On any failure both targets are
-// as they were: a second rename that fails puts the first file's old content back.
+// as they were: a second rename that fails puts the first file's old content back. A process
+// killed between the two renames leaves a note of them, which finishPairWrite acts on.
 [[nodiscard]] FileWriteResult writeFilePairAtomically(const std::filesystem::path& first,
                                                       std::string_view firstBytes,
                                                       const std::filesystem::path& second,
                                                       std::string_view secondBytes,
                                                       FileFaults& faults = noFileFaults());
+
+// Finishes a pair write that a killed process left between its renames, so that the pair holds
+// the new content of both files; does nothing when none was left. Loaders of a pair call it first.
+void finishPairWrite(const std::filesystem::path& first, const std::filesystem::path& second);
+
+// Appends `bytes` to `path` (made when missing), asking `faults` before Open, Write and Flush.
+// A failed append cuts the file back to its old length, so the lines before stay whole and the
+// next append does not start in the middle of a torn one.
+[[nodiscard]] FileWriteResult appendToFile(const std::filesystem::path& path,
+                                           std::string_view bytes,
+                                           FileFaults& faults = noFileFaults());
 
 }  // namespace brenvale::forms

@@ -164,7 +164,7 @@ void CatchRecords::saveImageAsClick() {
     const auto& bytes = previewJpeg_;
     const auto written = forms::writeFileAtomically(
         withJpgExtension(*chosen),
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), fileFaults());
     if (!written) throw std::runtime_error(written.error->message);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "forms/atomic_file.h"
 #include "online/user_record.h"
 #include "platform/platform.h"
 #include "service/service_client.h"
@@ -55,7 +56,7 @@ enum class CatchProcess : int { Cast = 1, Duel = 2, CupDrop = 3, Other = 4 };
 
 // What the processes use after a catch: the Fish Records list and its star counters, the star
 // screenshots, the usage counter and the picture upload; and the two windows that show them.
-class CatchRecords {
+class CatchRecords : public forms::FileFaultsHook {
 public:
     CatchRecords(app::Application& app, service::ServiceClient& client,
                  platform::SystemInfo& system, RestoreFlag& restoring, CaptureEmulator capture,

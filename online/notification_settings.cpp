@@ -77,7 +77,7 @@ void NotificationSettings::save() {
     table_.set(0, "11yildiz", forms::Value{main.get<forms::CheckBox>(k11).checked()});
     table_.set(0, "12yildiz", forms::Value{main.get<forms::CheckBox>(k12).checked()});
     table_.set(0, "uzunsure", forms::Value{main.get<forms::CheckBox>(kLong).checked()});
-    const auto saved = forms::saveTableFile(table_, file());
+    const auto saved = forms::saveTableFile(table_, file(), fileFaults());
     if (!saved.ok()) throw std::runtime_error(saved.message());
     if (userRecordLoad_) userRecordLoad_();
 }

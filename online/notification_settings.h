@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "forms/atomic_file.h"
 #include "forms/table.h"
 
 namespace brenvale::features {
@@ -25,7 +26,7 @@ inline constexpr std::string_view kMailTooLong =
 
 // The main window's notification settings: the e-mail address and three options, kept in
 // `veri.txt` in the data folder and registered with the service through the user record.
-class NotificationSettings {
+class NotificationSettings : public forms::FileFaultsHook {
 public:
     // `userRecordLoad` runs after every save (it sends the address to the service).
     NotificationSettings(app::Application& app, std::filesystem::path dataFolder,

@@ -29,7 +29,7 @@ while (($#)); do
 done
 if ((${#targets[@]} == 0)); then
   targets=(settings_file_fuzz veri_file_fuzz service_config_fuzz send_keys_fuzz
-           service_picture_fuzz update_description_fuzz cli_args_fuzz)
+           service_picture_fuzz update_description_fuzz cli_args_fuzz duel_task_fuzz)
 fi
 
 bash scripts/deps.sh clang libclang-rt-dev

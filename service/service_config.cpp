@@ -196,29 +196,11 @@ bool EnvironmentSecretStore::keepInstallationPassword(const std::string& account
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(installationFile_.parent_path(), ec);
-    fs::path temporary = installationFile_;
-    temporary += ".new";
-    // Made empty and closed to the others first, then filled: the password is never readable by
-    // anyone else, not even for a moment.
-    { std::ofstream(temporary, std::ios::binary | std::ios::trunc); }
-    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write,
-                    fs::perm_options::replace, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        return false;
-    }
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const auto& [name, value] : secrets) out << name << '=' << value << '\n';
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    fs::rename(temporary, installationFile_, ec);
-    return !ec;
+    std::string text;
+    for (const auto& [name, value] : secrets) text += name + '=' + value + '\n';
+    return forms::writeFileAtomically(installationFile_, text, fileFaults(),
+                                      forms::FileAccess::OwnerOnly)
+        .ok();
 }
 
 }  // namespace brenvale::service

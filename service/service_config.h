@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "forms/atomic_file.h"
+
 namespace brenvale::service {
 
 // How the connection to the service is protected.
@@ -89,7 +91,7 @@ public:
 // installer) inherits it. Installation passwords go to `installationFile`, readable by the user
 // alone; without a file none is kept. The Windows Credential Manager store takes its place on
 // Windows.
-class EnvironmentSecretStore : public SecretStore {
+class EnvironmentSecretStore : public SecretStore, public forms::FileFaultsHook {
 public:
     explicit EnvironmentSecretStore(std::string variable = "BRENVALE_SERVICE_PASSWORD",
                                     std::filesystem::path installationFile = {});

@@ -133,7 +133,7 @@ CastSettings::CastSettings(forms::Form& mainForm, forms::Dialogs& dialogs,
 
 bool CastSettings::CastSettingsSave() {
     fillFromControls(table_, form_, kCastColumns);
-    const auto result = forms::saveTableFile(table_, file());
+    const auto result = forms::saveTableFile(table_, file(), fileFaults());
     if (!result.ok()) {
         dialogs_.message(result.message(), "Brenvale", forms::MessageIcon::Error);
         return false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
@@ -94,7 +95,7 @@ void resetControls(forms::Form& form, std::span<const OptionColumn> columns);
 // The Cast option set of the settings data module `TDmKontrol`: save, load and reset of the Cast
 // page's options as `CastSettings.txt` in the data folder. Problems with the file are shown in a
 // message box and leave the controls as they were.
-class CastSettings {
+class CastSettings : public forms::FileFaultsHook {
 public:
     CastSettings(forms::Form& mainForm, forms::Dialogs& dialogs, std::filesystem::path dataFolder);
 

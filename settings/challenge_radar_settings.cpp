@@ -36,7 +36,7 @@ bool ChallengeRadarSettings::ChallegeRadarSettingsSave() {
         dialogs_.message(e.what(), "Brenvale", forms::MessageIcon::Error);
         return false;
     }
-    const auto result = forms::saveTableFile(filled, file());
+    const auto result = forms::saveTableFile(filled, file(), fileFaults());
     if (!result.ok()) {
         dialogs_.message(result.message(), "Brenvale", forms::MessageIcon::Error);
         return false;

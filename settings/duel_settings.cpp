@@ -33,7 +33,7 @@ bool DuelSettings::DuelSettingsSave() {
     const auto r = table_.append();
     for (const auto& c : kDuelColumns)
         table_.set(r, c.column.field, cellFromControl(formOf(c.window), c.column));
-    return saveTablePair(table_, file(), p_.order(), orderFile(), p_.dialogs);
+    return saveTablePair(table_, file(), p_.order(), orderFile(), p_.dialogs, fileFaults());
 }
 
 bool DuelSettings::DuelSettingsLoad() {

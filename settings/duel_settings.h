@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "forms/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
@@ -90,7 +91,7 @@ struct DuelSettingsParts {
 // `FishOrderData.txt`. The two files are saved as a pair (both or neither), and a load reads both
 // completely before it changes anything: a bad line in either leaves every control and the order
 // as they were, with a message.
-class DuelSettings {
+class DuelSettings : public forms::FileFaultsHook {
 public:
     explicit DuelSettings(DuelSettingsParts parts);
 

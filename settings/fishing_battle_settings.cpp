@@ -164,7 +164,7 @@ bool FisBatSettings::FisBatSettingsSave() {
         return false;
     }
     table_ = std::move(table);
-    const auto result = forms::saveTableFile(table_, file());
+    const auto result = forms::saveTableFile(table_, file(), fileFaults());
     if (!result.ok()) {
         fail(result.message());
         return false;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
@@ -31,7 +32,7 @@ struct FisBatColumn {
 // The Fishing Battle option set of the settings data module `TDmKontrol`. The file is written
 // through a temporary file renamed over the old one, and a load reads the whole file before it
 // changes anything: a bad line leaves every control as it was, with a message.
-class FisBatSettings {
+class FisBatSettings : public forms::FileFaultsHook {
 public:
     FisBatSettings(forms::Form& mainForm, forms::Form& radarWindow, forms::Dialogs& dialogs,
                    std::filesystem::path dataFolder);

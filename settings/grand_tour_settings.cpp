@@ -22,7 +22,7 @@ GrandTourSettings::GrandTourSettings(forms::Form& mainForm, forms::Dialogs& dial
 
 bool GrandTourSettings::GrandTourSettingsSave() {
     fillFromControls(table_, form_, kGrandTourColumns);
-    const auto result = forms::saveTableFile(table_, file());
+    const auto result = forms::saveTableFile(table_, file(), fileFaults());
     if (!result.ok()) {
         dialogs_.message(result.message(), "Brenvale", forms::MessageIcon::Error);
         return false;

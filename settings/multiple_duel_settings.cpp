@@ -18,7 +18,7 @@ MultipleDuelSettings::MultipleDuelSettings(MultipleDuelSettingsParts parts)
 
 bool MultipleDuelSettings::MultipleDuelSettingsSave() {
     fillFromControls(table_, p_.mainForm, kMultipleDuelColumns);
-    return saveTablePair(table_, file(), p_.tasks.table(), taskFile(), p_.dialogs);
+    return saveTablePair(table_, file(), p_.tasks.table(), taskFile(), p_.dialogs, fileFaults());
 }
 
 bool MultipleDuelSettings::MultipleDuelSettingsLoad() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "forms/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
@@ -54,7 +55,7 @@ struct MultipleDuelSettingsParts {
 // The two files are saved as a pair: the task list always, an empty one as its header line, so
 // tasks deleted in this run do not come back at the next load. A load reads both completely
 // before it changes anything; the task file must be there.
-class MultipleDuelSettings {
+class MultipleDuelSettings : public forms::FileFaultsHook {
 public:
     explicit MultipleDuelSettings(MultipleDuelSettingsParts parts);
 

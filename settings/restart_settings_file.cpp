@@ -67,7 +67,7 @@ bool RestartSettingsFile::scheduleSentToService() const {
 }
 
 forms::TableFileResult RestartSettingsFile::write() {
-    return forms::saveTableFile(table_, file());
+    return forms::saveTableFile(table_, file(), fileFaults());
 }
 
 forms::TableFileResult RestartSettingsFile::saveMacro(const forms::Form& mainForm,

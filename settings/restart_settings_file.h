@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/atomic_file.h"
 #include "forms/form.h"
 #include "forms/table.h"
 #include "forms/table_file.h"
@@ -43,7 +44,7 @@ inline constexpr OptionColumn kRestartScheduleColumn{
 // `RestartSettings.txt` in the data folder: the restart page's values as the user last saved them,
 // so that they survive without the service. Written through a temporary file renamed over the old
 // one. A bad file is reported and changes no control.
-class RestartSettingsFile {
+class RestartSettingsFile : public forms::FileFaultsHook {
 public:
     explicit RestartSettingsFile(std::filesystem::path dataFolder);
 

@@ -21,7 +21,7 @@ forms::Table emptyLike(const forms::Table& shape) {
 
 bool saveTablePair(const forms::Table& settings, const std::filesystem::path& settingsFile,
                    const forms::Table& companion, const std::filesystem::path& companionFile,
-                   forms::Dialogs& dialogs) {
+                   forms::Dialogs& dialogs, forms::FileFaults& faults) {
     const auto settingsBytes = forms::formatTableFile(settings);
     const auto companionBytes = forms::formatTableFile(companion);
     for (const auto* f : {&settingsBytes, &companionBytes})
@@ -29,8 +29,8 @@ bool saveTablePair(const forms::Table& settings, const std::filesystem::path& se
             fail(dialogs, f->error->message);
             return false;
         }
-    const auto written = forms::writeFilePairAtomically(settingsFile, settingsBytes.bytes,
-                                                        companionFile, companionBytes.bytes);
+    const auto written = forms::writeFilePairAtomically(
+        settingsFile, settingsBytes.bytes, companionFile, companionBytes.bytes, faults);
     if (!written) {
         fail(dialogs, written.error->message);
         return false;
@@ -43,6 +43,7 @@ std::optional<LoadedPair> loadTablePair(const forms::Table& settingsShape,
                                         const forms::Table& companionShape,
                                         const std::filesystem::path& companionFile,
                                         Companion companion, forms::Dialogs& dialogs) {
+    forms::finishPairWrite(settingsFile, companionFile);
     LoadedPair loaded{emptyLike(settingsShape), std::nullopt};
     const auto result = forms::loadTableFile(loaded.settings, settingsFile);
     if (result.fileMissing()) return std::nullopt;

@@ -60,7 +60,8 @@ std::optional<std::filesystem::path> DiagnosticImages::write(std::string_view na
         std::snprintf(number, sizeof number, "%02d", ++i);
         const auto file = folder / (std::string(number) + "_" + fileSafe(s.time) + "_" +
                                     fileSafe(s.label) + ".png");
-        if (vision::writePng(file, s.image, vision::PngEffort::Fast)) return std::nullopt;
+        if (vision::writePng(file, s.image, fileFaults(), vision::PngEffort::Fast))
+            return std::nullopt;
     }
     prune();
     return folder;

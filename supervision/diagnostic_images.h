@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/atomic_file.h"
 #include "runtime/runtime.h"
 #include "vision/image.h"
 
@@ -17,7 +18,7 @@ inline constexpr std::string_view kDiagnosticsFolder = "Diagnostics";
 // The last working images with their step labels and times, kept in memory and written out as
 // PNGs when a run stops for a reason other than the user's stop, so that the stop can be looked
 // at afterwards. A copy is taken at most every `spacing` so that long runs stay cheap.
-class DiagnosticImages {
+class DiagnosticImages : public forms::FileFaultsHook {
 public:
     DiagnosticImages(std::filesystem::path dataFolder, std::size_t images = 20,
                      std::size_t folders = 10, runtime::Duration spacing = std::chrono::seconds{3});

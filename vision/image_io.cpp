@@ -27,10 +27,10 @@ ImageFileResult<Image> readPng(const std::filesystem::path& file) {
 }
 
 std::optional<ImageFileError> writePng(const std::filesystem::path& file, const Image& image,
-                                       PngEffort effort) {
+                                       forms::FileFaults& faults, PngEffort effort) {
     auto bytes = encodePng(image, effort);
     if (!bytes) return withPath(file, bytes.error());
-    return writeFileBytes(file, bytes.value());
+    return writeFileBytes(file, bytes.value(), faults);
 }
 
 ImageFileResult<Bytes> readFileBytes(const std::filesystem::path& file) {
@@ -43,30 +43,11 @@ ImageFileResult<Bytes> readFileBytes(const std::filesystem::path& file) {
 }
 
 std::optional<ImageFileError> writeFileBytes(const std::filesystem::path& file,
-                                             std::span<const std::uint8_t> data) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        errno = 0;
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return withPath(temporary, "cannot open for writing (" + lastSystemError() + ")");
-        out.write(reinterpret_cast<const char*>(data.data()),
-                  static_cast<std::streamsize>(data.size()));
-        out.close();
-        if (!out) {
-            const std::string reason = lastSystemError();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return withPath(temporary, "cannot write (" + reason + ")");
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return withPath(file, "cannot replace (" + error.message() + ")");
-    }
+                                             std::span<const std::uint8_t> data,
+                                             forms::FileFaults& faults) {
+    const auto written = forms::writeFileAtomically(
+        file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), faults);
+    if (!written) return ImageFileError{written.error->message};
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "forms/atomic_file.h"
 #include "vision/image.h"
 
 namespace brenvale::vision {
@@ -53,9 +54,9 @@ enum class PngEffort { Small, Fast };
 [[nodiscard]] ImageFileResult<Image> readPng(const std::filesystem::path& file);
 // Writes to a temporary file beside the target and renames it over, so a failed write never
 // leaves a truncated picture. Returns the error, or nothing when the file is written.
-[[nodiscard]] std::optional<ImageFileError> writePng(const std::filesystem::path& file,
-                                                     const Image& image,
-                                                     PngEffort effort = PngEffort::Small);
+[[nodiscard]] std::optional<ImageFileError> writePng(
+    const std::filesystem::path& file, const Image& image,
+    forms::FileFaults& faults = forms::noFileFaults(), PngEffort effort = PngEffort::Small);
 
 // JPEG for screenshots. quality is 1 … 100 (clamped). Gray JPEGs decode to RGB.
 [[nodiscard]] ImageFileResult<Bytes> encodeJpeg(const Image& image, int quality);
@@ -63,7 +64,9 @@ enum class PngEffort { Small, Fast };
 
 // The whole content of a file, or why it cannot be read.
 [[nodiscard]] ImageFileResult<Bytes> readFileBytes(const std::filesystem::path& file);
-[[nodiscard]] std::optional<ImageFileError> writeFileBytes(const std::filesystem::path& file,
-                                                           std::span<const std::uint8_t> data);
+// Written the way writePng writes.
+[[nodiscard]] std::optional<ImageFileError> writeFileBytes(
+    const std::filesystem::path& file, std::span<const std::uint8_t> data,
+    forms::FileFaults& faults = forms::noFileFaults());
 
 }  // namespace brenvale::vision

@@ -248,21 +248,10 @@ Status FileUserStore::write(const std::string& key, const std::string& value) {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) return Error{"cannot create " + file_.parent_path().string() + ": " + ec.message()};
-    const auto temp = file_.string() + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const auto& l : *lines) out << l.text << '\n';
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return Error{"cannot write " + temp};
-        }
-    }
-    if (std::rename(temp.c_str(), file_.c_str()) != 0) {
-        const int e = errno;
-        std::filesystem::remove(temp, ec);
-        return Error{"cannot replace " + file_.string() + ": " + errnoText(e)};
-    }
+    std::string text;
+    for (const auto& l : *lines) text += l.text + '\n';
+    const auto written = forms::writeFileAtomically(file_, text, fileFaults());
+    if (!written) return Error{written.error->message};
     return {};
 }
 

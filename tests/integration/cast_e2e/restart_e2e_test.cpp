@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/cast_run.h"
+#include "forms/atomic_file.h"
 #include "forms/controls.h"
 #include "runtime/silent_abort.h"
 #include "sim/game/scenario_keys.h"
@@ -140,6 +141,39 @@ TEST_F(RestartE2e, AFrozenGameIsRestartedByTheMacroAndCastResumes) {
             pictures += f.path().extension() == ".png" ? 1 : 0;
     EXPECT_GT(pictures, 0u);
     EXPECT_LE(pictures, 20u);
+}
+
+TEST_F(RestartE2e, ARunLogThatCannotBeWrittenIsToldOnceAndLosesNoLineWhenTheDiskIsBack) {
+    struct FullDisk final : forms::FileFaults {
+        std::optional<std::error_code> refuse(forms::FileStep step,
+                                              const std::filesystem::path&) override {
+            if (step != forms::FileStep::Open) return std::nullopt;
+            return std::make_error_code(std::errc::no_space_on_device);
+        }
+    } full;
+    auto g = restartGame();
+    g.freezes = {{5min, std::nullopt}};
+    make(g);
+    auto& log = run->engine().runLog();
+    log.setFileFaults(full);
+    auto& status = main().get<forms::StatusBar>("dxStatusBar3");
+    int told = 0;
+    status.changed.connect(
+        [&] { told += status.text().starts_with("The run log cannot") ? 1 : 0; });
+
+    const auto s = run->play(30min);
+    EXPECT_EQ(s.restarts, 1) << "the run went on";
+    EXPECT_EQ(s.resumes, 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(runLog(), "");
+    EXPECT_GE(log.unwrittenLines(), 2U);
+
+    log.setFileFaults(forms::noFileFaults());
+    log.write("cast", "-", "The disk is back.");
+    const auto written = runLog();
+    EXPECT_NE(written.find("Resumed \"cast\" after the restart."), std::string::npos) << written;
+    EXPECT_NE(written.find("The disk is back."), std::string::npos);
+    EXPECT_EQ(log.unwrittenLines(), 0U);
 }
 
 TEST_F(RestartE2e, ACrashedGameComesBackFromTheHomeScreen) {

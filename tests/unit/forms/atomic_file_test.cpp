@@ -50,5 +50,53 @@ TEST(AtomicFile, FailedReplaceKeepsTheOldContentAndCleansUp) {
     EXPECT_EQ(dir.entryCount(), 1U) << "the temporary file was removed";
 }
 
+TEST(AtomicFile, TemporariesOfAKilledWriterGoWithTheNextSaveOfTheirFile) {
+    TempFolder dir;
+    const auto target = dir / "CastSettings.txt";
+    writeBytes(dir / ".CastSettings.txt.123456.tmp", "half");
+    writeBytes(dir / ".CastSettings.txt.notmine.tmp", "kept");
+    writeBytes(dir / ".GrandTourSettings.txt.42.tmp", "another file's");
+    ASSERT_TRUE(writeFileAtomically(target, "new").ok());
+    EXPECT_FALSE(std::filesystem::exists(dir / ".CastSettings.txt.123456.tmp"));
+    EXPECT_EQ(readBytes(dir / ".CastSettings.txt.notmine.tmp"), "kept");
+    EXPECT_EQ(readBytes(dir / ".GrandTourSettings.txt.42.tmp"), "another file's");
+    EXPECT_EQ(readBytes(target), "new");
+}
+
+TEST(AtomicFile, OwnerOnlyFilesAreClosedToOthersAndStaySoWhenReplaced) {
+    TempFolder dir;
+    const auto target = dir / "installation";
+    using std::filesystem::perms;
+    for (const char* text : {"a=1\n", "a=2\n"}) {
+        ASSERT_TRUE(writeFileAtomically(target, text, noFileFaults(), FileAccess::OwnerOnly).ok());
+        EXPECT_EQ(std::filesystem::status(target).permissions() & perms::all,
+                  perms::owner_read | perms::owner_write);
+        EXPECT_EQ(readBytes(target), text);
+    }
+}
+
+TEST(AppendToFile, AFailedAppendLeavesTheLinesBeforeItWhole) {
+    struct RefuseWrite final : FileFaults {
+        std::optional<std::error_code> refuse(FileStep step,
+                                              const std::filesystem::path&) override {
+            if (step != FileStep::Write) return std::nullopt;
+            return std::make_error_code(std::errc::no_space_on_device);
+        }
+    } full;
+    TempFolder dir;
+    const auto log = dir / "RunLog.txt";
+    ASSERT_TRUE(appendToFile(log, "one\r\n").ok());
+    const FileWriteResult r = appendToFile(log, "two is a longer line\r\n", full);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error->message.find("No space left on device"), std::string::npos);
+    EXPECT_EQ(readBytes(log), "one\r\n") << "the half-written line was cut away";
+    ASSERT_TRUE(appendToFile(log, "three\r\n").ok());
+    EXPECT_EQ(readBytes(log), "one\r\nthree\r\n");
+
+    const auto fresh = dir / "Fresh.txt";
+    ASSERT_FALSE(appendToFile(fresh, "x\r\n", full).ok());
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << "a file the failed append made is removed";
+}
+
 }  // namespace
 }  // namespace brenvale::forms

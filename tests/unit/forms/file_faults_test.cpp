@@ -10,6 +10,7 @@
 
 #include "forms/atomic_file.h"
 #include "forms/table_file.h"
+#include "refuse_step.h"
 #include "temp_folder.h"
 #include "tests/support/case_name.h"
 
@@ -17,26 +18,9 @@ namespace brenvale::forms {
 namespace {
 
 using testing::readBytes;
+using testing::RefuseStep;
 using testing::TempFolder;
 using testing::writeBytes;
-
-// Refuses one step of writing one file, as a full disk would.
-class RefuseStep final : public FileFaults {
-public:
-    RefuseStep(FileStep step, std::filesystem::path target)
-        : step_(step), target_(std::move(target)) {}
-    std::optional<std::error_code> refuse(FileStep step,
-                                          const std::filesystem::path& target) override {
-        if (step != step_ || target != target_) return std::nullopt;
-        ++refused;
-        return std::make_error_code(std::errc::no_space_on_device);
-    }
-    int refused = 0;
-
-private:
-    FileStep step_;
-    std::filesystem::path target_;
-};
 
 Table options(int value) {
     Table t("dxMemOptions", {Field::int32("Wait"), Field::text("Name", 20)});

@@ -146,7 +146,7 @@ TEST(Png, BadInputGivesAClearError) {
     EXPECT_FALSE(encodePng(Image()));
     const auto unwritable = writePng(folder.path() / "no-such-folder" / "p.png", pattern(2, 2));
     ASSERT_TRUE(unwritable.has_value());
-    EXPECT_NE(unwritable->message.find("cannot open for writing"), std::string::npos);
+    EXPECT_NE(unwritable->message.find("Cannot create file"), std::string::npos);
 }
 
 TEST(Jpeg, RoundTripIsCloseAndQualityMatters) {
