@@ -59,6 +59,28 @@ void EventProcessBase::usageCount() {
     }
 }
 
+bool EventProcessBase::afterEntry(bool forms::SharedState::*challengeFlag,
+                                  std::string_view startTheChallenge) {
+    usageCount();
+    const bool homeDuel = p_.mainForm.get<forms::ComboBox>("cxComboBox1").itemIndex() <= 0;
+    if (homeDuel && !a_.state.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
+    if (checked(kStopAfterCatch)) {
+        stopAfterCatching();
+        return false;
+    }
+    return !challengeCheck(challengeFlag, startTheChallenge);
+}
+
+void EventProcessBase::runVisits(std::string_view resumeValue, const StartRequest& request) {
+    a_.state.RestartHangiIslem = std::string(resumeValue);
+    beginProcess({a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
+                 request, [this] { stopAll(); });
+    p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
+        .set(0, std::string(request.caption) + " is running", forms::colours::Navy);
+    while (a_.state.Durdur && pass()) {
+    }
+}
+
 void EventProcessBase::resetCastOptionsAndCheckVersion() {
     if (p_.castSettingsReset) p_.castSettingsReset();
     checkVersionAtStart(p_.service);

@@ -9,6 +9,7 @@
 #include "processes/cast/cast_interfaces.h"
 #include "processes/cast/reward_popups.h"
 #include "processes/cast/trap_toggle.h"
+#include "processes/start/process_start.h"
 #include "supervision/game_actions.h"
 #include "supervision/watchdog.h"
 
@@ -75,6 +76,16 @@ protected:
     // when it handed over to the challenge casts (the process has been stopped).
     bool challengeCheck(bool forms::SharedState::*flag, std::string_view startTheChallenge);
     void usageCount();
+    // What follows the event's entry showing, in both events: the usage count, the scheduled
+    // restart check when the home screen's mode is Duel and no challenge runs, "stop after the
+    // catching" and the challenge check. False when the process ends there.
+    bool afterEntry(bool forms::SharedState::*challengeFlag, std::string_view startTheChallenge);
+    // The events' start: the resume value the restart recovery will use, the steps every process
+    // start shares, "<caption> is running" on the status line; then one visit after another while
+    // they go on.
+    void runVisits(std::string_view resumeValue, const StartRequest& request);
+    // One visit of the event; false when the process ends.
+    virtual bool pass() = 0;
     // The start buttons' common steps: Cast options back to their defaults, the version check
     // (its errors ignored).
     void resetCastOptionsAndCheckVersion();

@@ -47,19 +47,8 @@ void GrandTournamentProcess::cxButton21000Click() {
     run();
 }
 
-void GrandTournamentProcess::start() {
-    a_.state.RestartHangiIslem = "grand_tournament";
-    beginProcess({a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-                 {"Grand Tournament", kStartButton, kGrandTournamentBindings},
-                 [this] { stopAll(); });
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
-        .set(0, "Grand Tournament is running", forms::colours::Navy);
-}
-
 void GrandTournamentProcess::run() {
-    start();
-    while (a_.state.Durdur && pass()) {
-    }
+    runVisits("grand_tournament", {"Grand Tournament", kStartButton, kGrandTournamentBindings});
 }
 
 // ---- one visit --------------------------------------------------------------------------------
@@ -77,14 +66,7 @@ bool GrandTournamentProcess::pass() {
         if (checked("cxCheckBox54")) p_.rewards.RewardPopupCollect();
     }
     a_.wait(3s);
-    usageCount();
-    const bool homeDuel = p_.mainForm.get<forms::ComboBox>("cxComboBox1").itemIndex() <= 0;
-    if (homeDuel && !s.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
-    if (checked(kStopAfterCatch)) {
-        stopAfterCatching();
-        return false;
-    }
-    if (challengeCheck(&forms::SharedState::KapismaGrandTournamentBaslatildi, "cxCheckBox8"))
+    if (!afterEntry(&forms::SharedState::KapismaGrandTournamentBaslatildi, "cxCheckBox8"))
         return false;
 
     a_.step("GT 3");

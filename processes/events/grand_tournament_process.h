@@ -19,9 +19,7 @@ public:
     void run();
 
 private:
-    void start();
-    // One visit of the tournament; false when the process ends.
-    bool pass();
+    bool pass() override;
     [[nodiscard]] bool test(std::string_view name) const override;
     [[nodiscard]] int count(std::string_view name) const override;
     [[nodiscard]] bool entrySeen() const;

@@ -11,7 +11,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
 constexpr std::string_view kStartButton = "cxButton20000";
 constexpr std::array<std::string_view, 4> kPowerOptions{"cxCheckBoxLLGuc1", "cxCheckBoxLLGuc2",
                                                         "cxCheckBoxLLGuc3", "cxCheckBoxLLGuc5"};
@@ -42,18 +41,8 @@ void LuckyLuresProcess::cxButton20000Click() {
     run();
 }
 
-void LuckyLuresProcess::start() {
-    a_.state.RestartHangiIslem = "lucky_lures";
-    beginProcess({a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-                 {"Lucky Lures", kStartButton, kLuckyLuresBindings}, [this] { stopAll(); });
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
-        .set(0, "Lucky Lures is running", forms::colours::Navy);
-}
-
 void LuckyLuresProcess::run() {
-    start();
-    while (a_.state.Durdur && pass()) {
-    }
+    runVisits("lucky_lures", {"Lucky Lures", kStartButton, kLuckyLuresBindings});
 }
 
 // ---- one visit --------------------------------------------------------------------------------
@@ -68,15 +57,7 @@ bool LuckyLuresProcess::pass() {
         closeOfferIfShown(event_tests::kOffer);
         if (checked("cxCheckBox49")) p_.rewards.RewardPopupCollect();
     }
-    usageCount();
-    const bool homeDuel = p_.mainForm.get<forms::ComboBox>("cxComboBox1").itemIndex() <= 0;
-    if (homeDuel && !s.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
-    if (checked(kStopAfterCatch)) {
-        stopAfterCatching();
-        return false;
-    }
-    if (challengeCheck(&forms::SharedState::KapismaLuckyLuresBaslatildi, "cxCheckBox45"))
-        return false;
+    if (!afterEntry(&forms::SharedState::KapismaLuckyLuresBaslatildi, "cxCheckBox45")) return false;
 
     if (test("entry")) a_.click(920, 700, 2);
     if (test("entry 2")) a_.click(82, 540, 2);

@@ -26,8 +26,7 @@ public:
     [[nodiscard]] int tierShown();
 
 private:
-    void start();
-    bool pass();
+    bool pass() override;
     [[nodiscard]] bool test(std::string_view name) const override;
     [[nodiscard]] int count(std::string_view name) const override;
     [[nodiscard]] bool entrySeen() const;
