@@ -11,6 +11,7 @@
 #include "forms/controls.h"
 #include "processes/fishing_battle/radar_values.h"
 #include "processes/fishing_battle/round_powers.h"
+#include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
@@ -23,10 +24,7 @@ using sim::GameEventKind;
 
 // Short battles in a calm game: every bite ends with a fish, no pop-ups, no freezes.
 sim::Scenario battleGame(std::deque<int> places = {}) {
-    sim::Scenario s;
-    s.seed = 5;
-    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
-    s.multiHookChance = 0.0;
+    sim::Scenario s = e2e::calmGame(5);
     s.radarLinger = 3s;
     s.battle.lobby = true;
     s.battle.roundLength = 45s;
@@ -39,27 +37,10 @@ sim::Scenario battleGame(std::deque<int> places = {}) {
 // One battle: matchmaking, five rounds and their breaks, the reward screens.
 constexpr auto kOneBattle = 5min;
 
-struct BattleE2e : ::testing::Test {
-    std::unique_ptr<SimulatedCast> run;
-    std::vector<std::string> json;
-
+struct BattleE2e : e2e::SimulatedRunTest {
     void make(sim::Scenario scenario) {
-        SimulatedCast::Options o;
-        o.scenario = std::move(scenario);
-        run = std::make_unique<SimulatedCast>(std::move(o));
-        run->onJson = [this](const std::string& line) { json.push_back(line); };
-        run->startUp();
-        set("cxCheckBoxBaitFB", "0");
-        set("cxCheckBox65", "0");
-    }
-    void set(std::string_view name, std::string_view value) {
-        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
-    }
-    [[nodiscard]] std::string value(std::string_view name) const {
-        return run->controlValue(name).value_or("?");
-    }
-    [[nodiscard]] std::string caption(std::string_view name) const {
-        return run->app().mainForm().get(name).caption();
+        SimulatedRunTest::make(std::move(scenario),
+                               {{"cxCheckBoxBaitFB", "0"}, {"cxCheckBox65", "0"}});
     }
     forms::Form& radarWindow() { return run->app().form(processes::kRadarValuesWindow); }
     [[nodiscard]] std::vector<std::string> jsonWith(std::string_view text) const {
@@ -76,11 +57,6 @@ struct BattleE2e : ::testing::Test {
         set(r.radarTopValue, std::to_string(top));
     }
     BattleRunSummary play(runtime::Duration length) { return cli::playFishingBattle(*run, length); }
-    void TearDown() override {
-        if (!HasFailure()) return;
-        for (std::size_t i = json.size() > 60 ? json.size() - 60 : 0; i < json.size(); ++i)
-            std::printf("%s\n", json[i].c_str());
-    }
 };
 
 TEST_F(BattleE2e, AWonAndALostBattleCountOnceEachThroughFiveRounds) {

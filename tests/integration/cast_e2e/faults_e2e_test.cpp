@@ -10,6 +10,7 @@
 #include "forms/controls.h"
 #include "sim/game/scenario_keys.h"
 #include "tests/support/case_name.h"
+#include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
@@ -18,11 +19,7 @@ using namespace std::chrono_literals;
 using cli::SimulatedCast;
 
 sim::Scenario calmGame() {
-    sim::Scenario s;
-    s.seed = 5;
-    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
-    s.multiHookChance = 0.0;
-    return s;
+    return e2e::calmGame(5);
 }
 
 std::unique_ptr<SimulatedCast> castRun(sim::Scenario scenario) {

@@ -11,6 +11,7 @@
 #include "apps/challenge_radar_run.h"
 #include "forms/controls.h"
 #include "forms/headless_dialogs.h"
+#include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
@@ -19,29 +20,15 @@ using namespace std::chrono_literals;
 using cli::SimulatedCast;
 
 sim::Scenario radarGame() {
-    sim::Scenario s;
-    s.seed = 5;
-    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
-    s.multiHookChance = 0.0;
+    sim::Scenario s = e2e::calmGame(5);
     s.challenge.on = true;
     s.challenge.length = 4min;
     return s;
 }
 
-struct ChallengeRadarE2e : ::testing::Test {
-    std::unique_ptr<SimulatedCast> run;
-    std::vector<std::string> json;
-
+struct ChallengeRadarE2e : e2e::SimulatedRunTest {
     void make(sim::Scenario scenario) {
-        SimulatedCast::Options o;
-        o.scenario = std::move(scenario);
-        run = std::make_unique<SimulatedCast>(std::move(o));
-        run->onJson = [this](const std::string& line) { json.push_back(line); };
-        run->startUp();
-        set("cxCheckBoxBaitChallenge", "0");
-    }
-    void set(std::string_view name, std::string_view value) {
-        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
+        SimulatedRunTest::make(std::move(scenario), {{"cxCheckBoxBaitChallenge", "0"}});
     }
     // The lines with `text`, each cut down to what follows "event".
     [[nodiscard]] std::vector<std::string> linesWith(std::string_view text) const {

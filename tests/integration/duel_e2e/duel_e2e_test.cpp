@@ -11,6 +11,7 @@
 #include "apps/cli.h"
 #include "apps/duel_run.h"
 #include "forms/controls.h"
+#include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
@@ -23,33 +24,16 @@ using sim::GameEventKind;
 
 // Short duels in a calm game: every bite ends with a fish, no pop-ups, no freezes.
 sim::Scenario duelGame(std::deque<bool> results = {}) {
-    sim::Scenario s;
-    s.seed = 11;
-    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
-    s.multiHookChance = 0.0;
+    sim::Scenario s = e2e::calmGame(11);
     s.duel.matchLength = 90s;
     s.duel.results = std::move(results);
     return s;
 }
 
-struct DuelE2e : ::testing::Test {
-    std::unique_ptr<SimulatedCast> run;
-    std::vector<std::string> json;
-
+struct DuelE2e : e2e::SimulatedRunTest {
     void make(sim::Scenario scenario) {
-        SimulatedCast::Options o;
-        o.scenario = std::move(scenario);
-        run = std::make_unique<SimulatedCast>(std::move(o));
-        run->onJson = [this](const std::string& line) { json.push_back(line); };
-        run->startUp();
-        set("cxCheckBoxBaitDuel", "0");
-        set("cxCheckBox59", "0");
-    }
-    void set(std::string_view name, std::string_view value) {
-        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
-    }
-    [[nodiscard]] std::string value(std::string_view name) const {
-        return run->controlValue(name).value_or("?");
+        SimulatedRunTest::make(std::move(scenario),
+                               {{"cxCheckBoxBaitDuel", "0"}, {"cxCheckBox59", "0"}});
     }
     // "AUTO CUP DROP" (the main window's cxCheckBox20 is the battle's "USE POWER").
     forms::CheckBox& cupDropBox() {
@@ -58,20 +42,12 @@ struct DuelE2e : ::testing::Test {
     forms::MaskEdit& cupDrop(std::string_view name) {
         return run->app().form("TFmCupDrop").get<forms::MaskEdit>(name);
     }
-    [[nodiscard]] std::string caption(std::string_view name) const {
-        return run->app().mainForm().get(name).caption();
-    }
     [[nodiscard]] int jsonWith(std::string_view text) const {
         return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
             return l.find(text) != std::string::npos;
         }));
     }
     DuelRunSummary play(runtime::Duration length) { return cli::playDuel(*run, length); }
-    void TearDown() override {
-        if (!HasFailure()) return;
-        for (std::size_t i = json.size() > 60 ? json.size() - 60 : 0; i < json.size(); ++i)
-            std::printf("%s\n", json[i].c_str());
-    }
 };
 
 TEST_F(DuelE2e, HomeScreenDuelsWonAndLostMoveTheCountersAndTheTrophiesByThirty) {

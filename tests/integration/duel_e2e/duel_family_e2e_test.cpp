@@ -11,6 +11,7 @@
 #include "apps/duel_run.h"
 #include "forms/controls.h"
 #include "processes/duel/multiple_duel.h"
+#include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
@@ -22,35 +23,17 @@ using cli::SimulatedCast;
 
 // Short duels in a calm game: every bite ends with a fish, no pop-ups, no freezes.
 sim::Scenario duelGame(std::deque<bool> results = {}) {
-    sim::Scenario s;
-    s.seed = 11;
-    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
-    s.multiHookChance = 0.0;
+    sim::Scenario s = e2e::calmGame(11);
     s.duel.matchLength = 90s;
     s.duel.results = std::move(results);
     return s;
 }
 
-struct DuelFamilyE2e : ::testing::Test {
-    std::unique_ptr<SimulatedCast> run;
-    std::vector<std::string> json;
-
+struct DuelFamilyE2e : e2e::SimulatedRunTest {
     void make(sim::Scenario scenario) {
-        json.clear();
-        SimulatedCast::Options o;
-        o.scenario = std::move(scenario);
-        run = std::make_unique<SimulatedCast>(std::move(o));
-        run->onJson = [this](const std::string& line) { json.push_back(line); };
-        run->startUp();
-        set("cxCheckBoxBaitDuel", "0");
-        set("cxCheckBoxBaitMultipleDuel", "0");
-        set("cxCheckBox59", "0");
-    }
-    void set(std::string_view name, std::string_view value) {
-        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
-    }
-    [[nodiscard]] std::string value(std::string_view name) const {
-        return run->controlValue(name).value_or("?");
+        SimulatedRunTest::make(std::move(scenario), {{"cxCheckBoxBaitDuel", "0"},
+                                                     {"cxCheckBoxBaitMultipleDuel", "0"},
+                                                     {"cxCheckBox59", "0"}});
     }
     forms::Form& main() { return run->app().mainForm(); }
     forms::Form& cupDropWindow() { return run->app().form("TFmCupDrop"); }

@@ -9,6 +9,7 @@
 #include "app/windows.h"
 #include "apps/event_run.h"
 #include "forms/controls.h"
+#include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
@@ -16,13 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 using cli::SimulatedCast;
 
-// A calm game: every bite ends with a fish, no pop-ups, no freezes.
 sim::Scenario calmGame() {
-    sim::Scenario s;
-    s.seed = 13;
-    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
-    s.multiHookChance = 0.0;
-    return s;
+    return e2e::calmGame(13);
 }
 
 sim::Scenario tournamentGame(int hearts, std::deque<bool> results) {
