@@ -31,8 +31,10 @@ TEST(RealTimeRuntime, PostFromAnotherThreadWakesALongWaitPromptly) {
 TEST(RealTimeRuntime, WaitSleepsUntilTheNextEventOrTheLimit) {
     RealTimeRuntime rt;
     int ran = 0;
-    rt.scheduleAfter(30ms, [&] { ++ran; });
+    // Taken before the event is scheduled: the event is due 30 ms after the scheduling, which may
+    // come a little before 30 ms after a later reading of the clock.
     const auto start = Clock::now();
+    rt.scheduleAfter(30ms, [&] { ++ran; });
     EXPECT_FALSE(rt.waitForEvents(10ms));
     EXPECT_TRUE(rt.waitForEvents(10s));
     EXPECT_GE(Clock::now() - start, 30ms);
