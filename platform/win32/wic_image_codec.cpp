@@ -177,7 +177,8 @@ ImageFileResult<Image> decodePng(std::span<const std::uint8_t> data) {
     return decode(data, GUID_ContainerFormatPng, "PNG");
 }
 
-ImageFileResult<Bytes> encodePng(const Image& image) {
+ImageFileResult<Bytes> encodePng(const Image& image, PngEffort) {
+    // WIC's PNG encoder has no compression level to choose: both efforts write the same file.
     return encode(image, GUID_ContainerFormatPng, "PNG", 0.0f);
 }
 
