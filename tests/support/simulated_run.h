@@ -38,10 +38,15 @@ struct SimulatedRunTest : ::testing::Test {
     // and power boxes off, say).
     void make(sim::Scenario scenario,
               std::initializer_list<std::pair<std::string_view, std::string_view>> settings) {
-        json.clear();
         cli::SimulatedCast::Options o;
         o.scenario = std::move(scenario);
-        run = std::make_unique<cli::SimulatedCast>(std::move(o));
+        make(std::move(o), settings);
+    }
+    // The same with the run's other options (hooks, say).
+    void make(cli::SimulatedCast::Options options,
+              std::initializer_list<std::pair<std::string_view, std::string_view>> settings) {
+        json.clear();
+        run = std::make_unique<cli::SimulatedCast>(std::move(options));
         run->onJson = [this](const std::string& line) { json.push_back(line); };
         run->startUp();
         for (const auto& [name, value] : settings) set(name, value);

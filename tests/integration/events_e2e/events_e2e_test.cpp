@@ -40,37 +40,19 @@ sim::Scenario luckyLuresGame(std::deque<int> tiers) {
     return s;
 }
 
-struct EventsE2e : ::testing::Test {
-    std::unique_ptr<SimulatedCast> run;
-    std::vector<std::string> json;
+struct EventsE2e : e2e::SimulatedRunTest {
     std::vector<int> tiersCounted;
 
     void make(sim::Scenario scenario) {
         SimulatedCast::Options o;
         o.scenario = std::move(scenario);
         o.eventHooks.tierCounted = [this](int tier) { tiersCounted.push_back(tier); };
-        run = std::make_unique<SimulatedCast>(std::move(o));
-        run->onJson = [this](const std::string& line) { json.push_back(line); };
-        run->startUp();
-    }
-    void set(std::string_view name, std::string_view value) {
-        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
-    }
-    [[nodiscard]] std::string value(std::string_view name) const {
-        return run->controlValue(name).value_or("?");
-    }
-    [[nodiscard]] std::string caption(std::string_view name) const {
-        return run->app().mainForm().get(name).caption();
+        SimulatedRunTest::make(std::move(o), {});
     }
     [[nodiscard]] int jsonWith(std::string_view text) const {
         return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
             return l.find(text) != std::string::npos;
         }));
-    }
-    void TearDown() override {
-        if (!HasFailure()) return;
-        for (std::size_t i = json.size() > 60 ? json.size() - 60 : 0; i < json.size(); ++i)
-            std::printf("%s\n", json[i].c_str());
     }
 };
 
