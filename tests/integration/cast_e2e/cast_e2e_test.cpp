@@ -11,6 +11,8 @@
 #include "forms/controls.h"
 #include "online/online_windows.h"
 
+#include "tests/support/simulated_run.h"
+
 namespace brenvale {
 namespace {
 
@@ -20,11 +22,7 @@ using sim::GameEventKind;
 
 // A calm game: every bite ends with a fish on the card, no pop-ups, no freezes.
 sim::Scenario calmGame(std::uint64_t seed = 7) {
-    sim::Scenario s;
-    s.seed = seed;
-    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
-    s.multiHookChance = 0.0;
-    return s;
+    return e2e::calmGame(seed);
 }
 
 struct CastE2e : ::testing::Test {
