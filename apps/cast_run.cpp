@@ -543,6 +543,8 @@ CastRunSummary SimulatedCast::play(runtime::Duration length, bool recover) {
     *alive = false;
     runtime_.cancel(stopAt);
     drain();
+    totals_.cardUpAtEnd = catchCardOpen_;
+    if (catchCardOpen_) emit(head(ms(), "card_up") + "}");
     totals_.played = std::chrono::duration_cast<runtime::Duration>(runtime_.now() - start);
     totals_.statusLine = app_->mainForm().get<forms::StatusBar>(mc::StatusLine).text();
     totals_.endedBy = endedBy;

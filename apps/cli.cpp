@@ -761,7 +761,8 @@ int cmdRun(const Args& args, std::ostream& out) {
         out << "\nSummary after " << clock(s.played) << " of virtual time ("
             << (s.endedBy == "time" ? "time is up" : "Cast stopped by itself") << "):\n"
             << "  catches recorded     " << s.catches << " (the game kept " << s.keptByGame
-            << "; catch cards lost to a crash or restart " << s.cardsLost << ")\n"
+            << "; catch cards lost to a crash or restart " << s.cardsLost
+            << (s.cardUpAtEnd ? "; one card still up in a frozen game" : "") << ")\n"
             << "  casts                " << s.casts << '\n'
             << "  pop-ups closed       " << s.popupsClosed << '\n'
             << "  freezes              " << s.freezes << " (" << s.thawed

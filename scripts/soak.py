@@ -9,8 +9,10 @@ failed, or broke the catch rule.
 
 The catch rule: Cast records a catch when it reads the catch card, the game keeps the fish when
 the card is closed. A card the game drops before it is closed (a crash, the restart closing a
-frozen game, or a freeze that thaws back to the fishing screen) may be recorded and never kept; and the run's tidy-up at its end closes a card Cast
-may not have read yet. So kept - 1 <= recorded <= kept + cards lost.
+frozen game, or a freeze that thaws back to the fishing screen) may be recorded and never kept; a
+card still up when the run ends (the game froze on it and the run ended before the watchdog closed
+the game) is recorded and not kept yet; and the run's tidy-up at its end closes a card Cast may
+not have read yet. So kept - 1 <= recorded <= kept + cards lost + the card still up.
 Processes other than Cast do not record catches (their recorded count is 0).
 
 With --window-faults each run instead meets one fault of the emulator's window (closed,
@@ -83,7 +85,7 @@ def game_options(seed, hours, faults=False, process=""):
 
 def play(cli, process, seed, hours, limit, faults=False):
     run = {"process": process, "seed": seed, "catch": 0, "kept": 0, "restart": 0, "resume": 0,
-           "freeze": 0, "crash": 0, "card_lost": 0, "input_after_window_fault": 0,
+           "freeze": 0, "crash": 0, "card_lost": 0, "card_up": 0, "input_after_window_fault": 0,
            "fault": window_fault(seed, hours, process) if faults else None, "fault_stops": collections.Counter(),
            "stops": collections.Counter(), "hang": False, "rc": 0,
            "rss_h1": None, "rss_end": None, "wall": 0.0}
@@ -102,7 +104,7 @@ def play(cli, process, seed, hours, limit, faults=False):
             kind = e.get("event")
             if run["rss_h1"] is None and e.get("t", 0) >= HOUR_MS:
                 run["rss_h1"] = peak_rss_kb(child.pid)
-            if kind in ("catch", "kept", "restart", "resume", "freeze", "crash", "card_lost",
+            if kind in ("catch", "kept", "restart", "resume", "freeze", "crash", "card_lost", "card_up",
                         "input_after_window_fault"):
                 run[kind] += 1
             elif kind == "stop":
@@ -121,7 +123,7 @@ def play(cli, process, seed, hours, limit, faults=False):
 def breaks_catch_rule(r):
     if r["catch"] == 0:
         return False  # a process that records no catches
-    return not r["kept"] - 1 <= r["catch"] <= r["kept"] + r["card_lost"]
+    return not r["kept"] - 1 <= r["catch"] <= r["kept"] + r["card_lost"] + r.get("card_up", 0)
 
 
 def report(runs, hours):
@@ -130,7 +132,7 @@ def report(runs, hours):
         by[r["process"]].append(r)
     bad = False
     print(f"\nSoak: {hours} h of virtual time per run\n")
-    head = (f"{'process':<18}{'runs':>5}{'recorded':>10}{'kept':>8}{'cards lost':>11}{'rule broken':>12}{'restarts':>10}"
+    head = (f"{'process':<18}{'runs':>5}{'recorded':>10}{'kept':>8}{'cards lost':>11}{'cards up':>9}{'rule broken':>12}{'restarts':>10}"
             f"{'resumes':>9}{'freezes':>9}{'crashes':>9}{'hangs':>7}{'failed':>8}{'maxRSS MB':>11}"
             f"{'growth h1-end MB':>18}{'wall s/run':>12}")
     print(head)
@@ -142,7 +144,8 @@ def report(runs, hours):
         hangs = sum(r["hang"] for r in rs)
         failed = sum(1 for r in rs if r["rc"] != 0 and not r["hang"])
         growth = [r["rss_end"] - r["rss_h1"] for r in rs if r["rss_h1"] is not None]
-        print(f"{process:<18}{len(rs):>5}{rec:>10}{kept:>8}{lost:>11}{broken:>12}"
+        up = sum(r.get("card_up", 0) for r in rs)
+        print(f"{process:<18}{len(rs):>5}{rec:>10}{kept:>8}{lost:>11}{up:>9}{broken:>12}"
               f"{sum(r['restart'] for r in rs):>10}{sum(r['resume'] for r in rs):>9}"
               f"{sum(r['freeze'] for r in rs):>9}{sum(r['crash'] for r in rs):>9}{hangs:>7}"
               f"{failed:>8}{max(r['rss_end'] for r in rs) / 1024:>11.1f}"
@@ -161,7 +164,7 @@ def report(runs, hours):
     for r in problems:
         what = "hang" if r["hang"] else (f"exit {r['rc']}" if r["rc"] else
                                          f"recorded {r['catch']}, kept {r['kept']}, "
-                                         f"cards lost {r['card_lost']}")
+                                         f"cards lost {r['card_lost']}, card up {r.get('card_up', 0)}")
         print(f"  PROBLEM {r['process']} seed {r['seed']}: {what}")
     return bad
 
@@ -197,7 +200,8 @@ def main():
     ap.add_argument("--timeout", type=float, default=900, help="wall seconds before a run hangs")
     ap.add_argument("--jobs", type=int, default=1)
     ap.add_argument("--process", action="append", help="only these (default: every one listed)")
-    ap.add_argument("--results", help="append each run as a JSON line to this file as it ends")
+    ap.add_argument("--results", help="append each run as a JSON line to this file as it ends; "
+                    "runs already in it are not played again")
     ap.add_argument("--report-only", action="store_true",
                     help="tabulate the runs already in --results (of a soak still running, say)")
     ap.add_argument("--window-faults", action="store_true",
@@ -213,6 +217,11 @@ def main():
         sys.exit(1 if bad else 0)
     names = a.process or processes(a.cli)
     work = [(p, s) for s in range(a.first_seed, a.first_seed + a.seeds) for p in names]
+    if a.results and os.path.exists(a.results):
+        # A soak stopped part way goes on where it stopped: the runs already in the file stay.
+        with open(a.results) as f:
+            done = {(r["process"], r["seed"]) for r in map(json.loads, f)}
+        work = [w for w in work if w not in done]
     runs = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
         futures = [pool.submit(play, a.cli, p, s, a.hours, a.timeout, a.window_faults) for p, s in work]

@@ -74,6 +74,40 @@ INSTANTIATE_TEST_SUITE_P(
                                false}),
     testsupport::CaseName{});
 
+// The run may also end while the game is frozen on a card Cast has read: the card is neither
+// kept nor dropped yet, and the run says so.
+TEST(CastCardUp, ACardLeftUpByAFreezeWhenTheRunEndsIsRecordedNotKeptAndSaid) {
+    runtime::Duration firstCatch{};
+    {
+        auto run = castRun(calmGame());
+        const auto start = run->runtime().now();
+        run->onJson = [&](const std::string& line) {
+            if (firstCatch == runtime::Duration{} &&
+                line.find("\"event\":\"catch\"") != std::string::npos)
+                firstCatch = std::chrono::duration_cast<runtime::Duration>(run->runtime().now() - start);
+        };
+        EXPECT_FALSE(run->play(20min).cardUpAtEnd);
+    }
+    ASSERT_GT(firstCatch, runtime::Duration{});
+
+    // The same game again, frozen on that card, ends half a minute later: long before the watchdog.
+    auto run = castRun(calmGame());
+    bool struck = false;
+    std::string last;
+    run->onJson = [&](const std::string& line) {
+        last = line;
+        if (struck || line.find("\"event\":\"catch\"") == std::string::npos) return;
+        struck = true;
+        run->game().freeze(std::nullopt);
+    };
+    const auto s = run->play(firstCatch + 30s);
+    ASSERT_TRUE(struck);
+    EXPECT_TRUE(s.cardUpAtEnd);
+    EXPECT_EQ(s.cardsLost, 0);
+    EXPECT_EQ(s.catches - s.keptByGame, 1);
+    EXPECT_NE(last.find("\"event\":\"card_up\""), std::string::npos) << last;
+}
+
 struct WindowCase {
     const char* name;
     const char* reason;  // the stop that must follow; empty: Cast may follow the window
