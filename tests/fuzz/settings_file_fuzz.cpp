@@ -1,17 +1,21 @@
-// The option-set files (Cast, Duel, Fishing Battle, Grand Tournament, restart page), each with
-// and without a byte-order mark: read into their tables, written back, and put into the main
-// window's controls.
+// The option-set files (Cast, Duel, Multiple Duel and its task list, Fishing Battle, Grand
+// Tournament, Challenge with Radar, restart page), each with and without a byte-order mark: read
+// into their tables, written back, and put into the windows' controls.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "app/windows.h"
+#include "forms/table_grid.h"
 #include "settings/cast_settings.h"
+#include "settings/challenge_radar_settings.h"
 #include "settings/duel_settings.h"
 #include "settings/fishing_battle_settings.h"
 #include "settings/grand_tour_settings.h"
+#include "settings/multiple_duel_settings.h"
 #include "settings/restart_settings_file.h"
 #include "tests/fuzz/round_trip.h"
 
@@ -38,15 +42,31 @@ forms::Form& mainForm() {
     return *form;
 }
 
+// The challenge fish record window, whose lists the Challenge with Radar file also holds.
+forms::Form& recordWindow() {
+    static auto windows = app::createWindows();
+    for (auto& f : windows)
+        if (f->name() == "TFmChallangeFishRecord") return *f;
+    std::abort();
+}
+
+// The task list's schema, as the Multiple Duel page's grid has it.
+forms::Table taskTable() {
+    forms::Table t = mainForm().get<forms::TableGrid>(app::main_controls::MultipleDuelGrid).table();
+    t.clear();
+    return t;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    // The first byte picks the file and whether it starts with a UTF-8 byte-order mark.
+    // The first byte picks the file (low bits) and whether it starts with a UTF-8 byte-order mark
+    // (high bit).
     const unsigned pick = data[0];
     std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     if ((pick & 0x80U) != 0) bytes.insert(0, forms::kUtf8ByteOrderMark);
-    switch (pick % 5) {
+    switch ((pick & 0x7FU) % 8) {
         case 0: {
             forms::Table t = settings::makeCastSettingsTable();
             fuzz::readAndRoundTrip(t, bytes);
@@ -65,6 +85,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::readAndRoundTrip(t, bytes);
             (void)forms::parseTableFile(t, bytes);
             settings::applyToControls(t, mainForm(), settings::kGrandTourColumns);
+            break;
+        }
+        case 5: {
+            forms::Table t = settings::makeMultipleDuelSettingsTable();
+            fuzz::readAndRoundTrip(t, bytes);
+            (void)forms::parseTableFile(t, bytes);
+            settings::applyToControls(t, mainForm(), settings::kMultipleDuelColumns);
+            break;
+        }
+        case 6:
+            fuzz::readAndRoundTrip(taskTable(), bytes);
+            break;
+        case 7: {
+            forms::Table t = settings::makeChallengeRadarTable();
+            fuzz::readAndRoundTrip(t, bytes);
+            (void)forms::parseTableFile(t, bytes);
+            settings::applyToControls(t, mainForm(), settings::kChallengeRadarColumns);
+            settings::applyToControls(t, recordWindow(), settings::kChallengeRecordColumns);
             break;
         }
         default: {
