@@ -42,6 +42,7 @@ std::string why(const service::ServiceError& e, const service::ServiceConfig& c)
             return std::string(e.what());
         case Reason::ParameterMismatch:
             return "a procedure's parameters do not match: " + std::string(e.what());
+        case Reason::NotConfigured:
         case Reason::Other:
             break;
     }

@@ -19,7 +19,8 @@ std::string programVersionText() {
 namespace {
 
 [[noreturn]] void notConfigured() {
-    throw service::ServiceError("The remote data service is not configured.");
+    throw service::ServiceError("The remote data service is not configured.", 0,
+                                service::ServiceError::Reason::NotConfigured);
 }
 
 }  // namespace

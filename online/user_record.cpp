@@ -173,6 +173,8 @@ void UserRecordFeature::UserSettingsSave() {
     try {
         client_.kullanici_ayar_kaydet_1(p);
     } catch (const service::ServiceError& e) {
+        // Without a service there is nothing to come back: say so, keep nothing.
+        if (e.reason() == service::ServiceError::Reason::NotConfigured) throw;
         keepUnsaved(p);
         retryTimer_.start();
         throw service::ServiceError(std::string(kSettingsNotSaved) + " (" + e.what() + ")",

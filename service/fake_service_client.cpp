@@ -4,8 +4,9 @@
 
 namespace brenvale::service {
 
-void FakeServiceClient::failOn(std::string procedure, std::string message) {
-    failures_[std::move(procedure)] = std::move(message);
+void FakeServiceClient::failOn(std::string procedure, std::string message,
+                               ServiceError::Reason reason) {
+    failures_[std::move(procedure)] = {std::move(message), reason};
 }
 
 void FakeServiceClient::clearFailures() {
@@ -22,7 +23,7 @@ std::vector<std::string> FakeServiceClient::procedures() const {
 void FakeServiceClient::record(std::string_view procedure, Params params) {
     calls_.push_back({std::string(procedure), std::move(params)});
     if (const auto it = failures_.find(procedure); it != failures_.end()) {
-        throw ServiceError(it->second);
+        throw ServiceError(it->second.first, 0, it->second.second);
     }
 }
 

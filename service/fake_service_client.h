@@ -3,10 +3,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "service/service_client.h"
+#include "service/service_error.h"
 
 namespace brenvale::service {
 
@@ -42,7 +44,8 @@ public:
     Answers answers;
 
     // Makes every later call of `procedure` throw ServiceError(message), until cleared.
-    void failOn(std::string procedure, std::string message);
+    void failOn(std::string procedure, std::string message,
+                ServiceError::Reason reason = ServiceError::Reason::Other);
     void clearFailures();
 
     [[nodiscard]] const std::vector<Call>& calls() const { return calls_; }
@@ -81,7 +84,7 @@ private:
     void record(std::string_view procedure, Params params);
 
     std::vector<Call> calls_;
-    std::map<std::string, std::string, std::less<>> failures_;
+    std::map<std::string, std::pair<std::string, ServiceError::Reason>, std::less<>> failures_;
 };
 
 }  // namespace brenvale::service

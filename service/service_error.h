@@ -18,6 +18,7 @@ public:
         Login,              // the account or its password was refused
         Registration,       // this installation could not be registered
         ParameterMismatch,  // a procedure's parameters differ from ours by name
+        NotConfigured,      // this installation has no service to ask (no service.conf)
     };
 
     explicit ServiceError(const std::string& message, unsigned int code = 0,

@@ -149,6 +149,23 @@ TEST_F(UserRecordTest, ASaveTheServiceMissedIsSaidOnceKeptAndSentLater) {
     }
 }
 
+TEST_F(UserRecordTest, WithoutAServiceASaveSaysSoAndKeepsNothing) {
+    client.failOn("kullanici_ayar_kaydet_1", "The remote data service is not configured.",
+                  service::ServiceError::Reason::NotConfigured);
+    main().get<ComboBox>("cxComboBox11").setItemIndex(3);
+    try {
+        main().get<forms::Button>("cxButton19").click();
+        ADD_FAILURE() << "the failed save was not reported";
+    } catch (const service::ServiceError& e) {
+        EXPECT_STREQ(e.what(), "The remote data service is not configured.");
+    }
+    const auto tries = client.callsOf<service::KullaniciAyarKaydet1Params>().size();
+    rt.advance(kSettingsRetryPause * 3);
+    EXPECT_EQ(client.callsOf<service::KullaniciAyarKaydet1Params>().size(), tries);
+    const auto kept = store.values.find(std::string(kUnsavedSettingsKey));
+    EXPECT_TRUE(kept == store.values.end() || kept->second.empty());
+}
+
 TEST_F(UserRecordTest, DamagedKeptSettingsAreDroppedNotSent) {
     for (const char* text : {"1,3", "1,3,0x", "2,3,0", "1,-1,0", "a,b,c"}) {
         store.values[std::string(kUnsavedSettingsKey)] = text;
