@@ -44,8 +44,9 @@ struct CastRunSummary {
     // a fish when its card is closed, Cast records it when it reads the card, so each such card
     // may be recorded and never kept.
     int cardsLost = 0;
-    // A card still up when the run ended: the game froze on it and the time ran out before the
-    // watchdog closed the game. Cast may have recorded it; the game has not kept it (yet).
+    // A card still up when the run ended: Cast had read it and the time ran out before it was
+    // closed (the card was just in, or the game froze on it). Cast may have recorded it; the
+    // game has not kept it (yet).
     bool cardUpAtEnd = false;
     // Presses and keys that went to another window than the emulator's after the scenario's
     // window fault and before the stop that should follow it: must stay 0.

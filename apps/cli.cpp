@@ -762,7 +762,7 @@ int cmdRun(const Args& args, std::ostream& out) {
             << (s.endedBy == "time" ? "time is up" : "Cast stopped by itself") << "):\n"
             << "  catches recorded     " << s.catches << " (the game kept " << s.keptByGame
             << "; catch cards lost to a crash or restart " << s.cardsLost
-            << (s.cardUpAtEnd ? "; one card still up in a frozen game" : "") << ")\n"
+            << (s.cardUpAtEnd ? "; one card still up at the end" : "") << ")\n"
             << "  casts                " << s.casts << '\n'
             << "  pop-ups closed       " << s.popupsClosed << '\n'
             << "  freezes              " << s.freezes << " (" << s.thawed

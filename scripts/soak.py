@@ -10,8 +10,8 @@ failed, or broke the catch rule.
 The catch rule: Cast records a catch when it reads the catch card, the game keeps the fish when
 the card is closed. A card the game drops before it is closed (a crash, the restart closing a
 frozen game, or a freeze that thaws back to the fishing screen) may be recorded and never kept; a
-card still up when the run ends (the game froze on it and the run ended before the watchdog closed
-the game) is recorded and not kept yet; and the run's tidy-up at its end closes a card Cast may
+card still up when the run ends (read, and not closed before the time ran out: just in, or the
+game froze on it) is recorded and not kept yet; and the run's tidy-up at its end closes a card Cast may
 not have read yet. So kept - 1 <= recorded <= kept + cards lost + the card still up.
 Processes other than Cast do not record catches (their recorded count is 0).
 
