@@ -595,9 +595,11 @@ void Engine::wireRestart() {
         p_.runtime, p_.stuckLimits,
         [this]() -> const vision::Image& { return capture_->ImageEnView1; },
         [&state, &restartActive] {
-            // The event processes keep no busy flag: the process started last names them.
+            // The event processes and Challenge with Radar keep no busy flag: the process
+            // started last names them.
             const bool event = state.RestartHangiIslem == "grand_tournament" ||
-                               state.RestartHangiIslem == "lucky_lures";
+                               state.RestartHangiIslem == "lucky_lures" ||
+                               state.RestartHangiIslem == "challenge_radar";
             return restartActive.checked() && state.Durdur &&
                    (state.CastIslemi || state.DuelIslemi || state.CupDropIslemi ||
                     state.FishingBattleIslemi || event);

@@ -131,5 +131,31 @@ TEST_F(ChallengeRadarE2e, AFrozenGameIsRestartedAndTheProcessResumed) {
     EXPECT_GE(s.recorded, 1);
 }
 
+// The game crashes while the restart brings it back: the recovery's wait for the fishing screen
+// taps a home screen that never changes. The stuck check stops it, and the next restart opens the
+// game again and resumes the process.
+TEST_F(ChallengeRadarE2e, AGameThatCrashesDuringTheRestartIsRestartedAgain) {
+    auto g = radarGame();
+    g.freezes.push_back({std::chrono::minutes(2), std::nullopt});
+    make(g);
+    set("cxCheckBox6", "1");  // "Restart is active."
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
+              std::nullopt);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    bool crashed = false;
+    run->onJson = [this, &crashed](const std::string& line) {
+        json.push_back(line);
+        if (crashed || line.find(R"("event":"restart")") == std::string::npos) return;
+        crashed = true;
+        run->runtime().scheduleAfter(40s, [this] { run->game().crash(); });
+    };
+    const auto s = cli::playChallengeRadar(*run, 15min);
+    ASSERT_TRUE(crashed);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_GE(s.restarts, 2);
+    EXPECT_GE(linesWith(R"("event":"resume","process":"challenge_radar")").size(), 1u);
+}
+
 }  // namespace
 }  // namespace brenvale
