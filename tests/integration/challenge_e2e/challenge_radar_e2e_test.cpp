@@ -37,6 +37,17 @@ struct ChallengeRadarE2e : e2e::SimulatedRunTest {
             if (l.find(text) != std::string::npos) out.push_back(l.substr(l.find("\"event\"")));
         return out;
     }
+    // The radar game freezing at minute 2, restart active on the game's icon, two re-rolls.
+    void makeFrozenWithRestart() {
+        auto g = radarGame();
+        g.freezes.push_back({std::chrono::minutes(2), std::nullopt});
+        make(g);
+        set("cxCheckBox6", "1");  // "Restart is active."
+        ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
+                  std::nullopt);
+        set("cxMaskE_RadarUseCount", "2");
+        set("cxMaskE_RadarTopValue", "100");
+    }
     void TearDown() override {
         if (!HasFailure()) return;
         for (const auto& l : json)
@@ -115,14 +126,7 @@ TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
 
 // The watchdog stops a frozen game; the restart brings it back and resumes the process.
 TEST_F(ChallengeRadarE2e, AFrozenGameIsRestartedAndTheProcessResumed) {
-    auto g = radarGame();
-    g.freezes.push_back({std::chrono::minutes(2), std::nullopt});
-    make(g);
-    set("cxCheckBox6", "1");  // "Restart is active."
-    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
-              std::nullopt);
-    set("cxMaskE_RadarUseCount", "2");
-    set("cxMaskE_RadarTopValue", "100");
+    makeFrozenWithRestart();
     const auto s = cli::playChallengeRadar(*run, 12min);
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_GE(s.watchdogStops, 1);
@@ -135,14 +139,7 @@ TEST_F(ChallengeRadarE2e, AFrozenGameIsRestartedAndTheProcessResumed) {
 // taps a home screen that never changes. The stuck check stops it, and the next restart opens the
 // game again and resumes the process.
 TEST_F(ChallengeRadarE2e, AGameThatCrashesDuringTheRestartIsRestartedAgain) {
-    auto g = radarGame();
-    g.freezes.push_back({std::chrono::minutes(2), std::nullopt});
-    make(g);
-    set("cxCheckBox6", "1");  // "Restart is active."
-    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
-              std::nullopt);
-    set("cxMaskE_RadarUseCount", "2");
-    set("cxMaskE_RadarTopValue", "100");
+    makeFrozenWithRestart();
     bool crashed = false;
     run->onJson = [this, &crashed](const std::string& line) {
         json.push_back(line);
