@@ -538,9 +538,9 @@ void Engine::wireRestart() {
         runLog_->write(state.RestartHangiIslem, stepTrace.text(), text);
     };
 
-    recovery_ = std::make_unique<supervision::RestartRecovery>(
-        supervision::RestartRecoveryParts{*actions_, main, app.timer("TmRestart"),
-                                          app.timer("TmRetartTekrarBekleme", "TDmKontrol"), log});
+    recovery_ = std::make_unique<supervision::RestartRecovery>(supervision::RestartRecoveryParts{
+        *actions_, main, app.timer("TmRestart"), app.timer("TmRetartTekrarBekleme", "TDmKontrol"),
+        log, [&app](const std::string& reason) { app.stopFor(reason); }});
     recovery_->setResume("cast", [this] { cast_->run(); });
     recovery_->setResume("duello", [this] { duel_->run(); });
     recovery_->setResume("grand_tournament", [this] { grandTournament_->run(); });
@@ -594,13 +594,15 @@ void Engine::wireRestart() {
     stuck_ = std::make_unique<supervision::StuckDetector>(
         p_.runtime, p_.stuckLimits,
         [this]() -> const vision::Image& { return capture_->ImageEnView1; },
-        [&state, &restartActive] {
+        [this, &state, &restartActive] {
             // The event processes and Challenge with Radar keep no busy flag: the process
             // started last names them.
             const bool event = state.RestartHangiIslem == "grand_tournament" ||
                                state.RestartHangiIslem == "lucky_lures" ||
                                state.RestartHangiIslem == "challenge_radar";
-            return restartActive.checked() && state.Durdur &&
+            // A restart under way has limits of its own: the macro's replays for a game that
+            // stays away would look like presses of a screen that does not change.
+            return restartActive.checked() && state.Durdur && !recovery_->recovering() &&
                    (state.CastIslemi || state.DuelIslemi || state.CupDropIslemi ||
                     state.FishingBattleIslemi || event);
         },

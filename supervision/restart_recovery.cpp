@@ -4,6 +4,7 @@
 
 #include "forms/controls.h"
 #include "runtime/silent_abort.h"
+#include "supervision/stuck_detector.h"
 
 namespace brenvale::supervision {
 
@@ -248,6 +249,11 @@ void RestartRecovery::replayMacro(std::span<const std::string_view> labels) {
 }
 
 void RestartRecovery::RestartRecoveryRun(bool Resume) {
+    recovering_ = true;
+    struct Ended {
+        bool& flag;
+        ~Ended() { flag = false; }
+    } ended{recovering_};
     recoveryStarted.emit();
     a_.bind(kBindings);
     p_.TmRetartTekrarBekleme.setInterval(
@@ -283,6 +289,7 @@ void RestartRecovery::RestartRecoveryRun(bool Resume) {
     if (!Resume) return;
     a_.step("rs 50");
     a_.wait(2s);
+    recovering_ = false;
     resume();
 }
 
@@ -355,7 +362,10 @@ void RestartRecovery::castScreenWait(bool second) {
                                                               "rs 43", "rs 44", "rs 45", "rs 46",
                                                               "rs 47", "rs 48", "rs 49", "rs 49.1"};
     const auto& labels = second ? kSecond : kFirst;
+    fingerprint_ = 0;
+    sameSince_ = a_.waits.runtime().now();
     while (!matches("cast screen") && a_.state.Durdur) {
+        checkNotFrozen();
         a_.step(labels[0]);
         a_.wait(1500ms);
         if (matches("quick claim")) {
@@ -395,6 +405,31 @@ void RestartRecovery::castScreenWait(bool second) {
         closeIfShown("finished duel", 1154, 704, 1s, 3s);
     }
     a_.step(labels[11]);
+}
+
+// The macro's replays bring back a game that stays away while the recovery waits for it to load;
+// nothing does once it is back and the pop-ups are being closed, so a game that freezes or
+// crashes there would be tapped for ever.
+void RestartRecovery::checkNotFrozen() {
+    const auto now = a_.waits.runtime().now();
+    const auto f = screenFingerprint(a_.working);
+    if (f != fingerprint_) {
+        fingerprint_ = f;
+        sameSince_ = now;
+        return;
+    }
+    if (now - sameSince_ <= kRecoveryFrozenLimit) return;
+    p_.TmRestart.start();
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(kRecoveryFrozenLimit);
+    const std::string reason =
+        "The game did not come back to its fishing screen during the "
+        "restart: the same screen for " +
+        std::to_string(minutes.count()) + " minutes.";
+    if (p_.gaveUp)
+        p_.gaveUp(reason);
+    else
+        a_.state.Durdur = false;
+    // The pass's next wait unwinds the recovery, as for any stop.
 }
 
 void RestartRecovery::resume() {

@@ -41,7 +41,16 @@ struct RestartRecoveryParts {
     runtime::Timer& TmRetartTekrarBekleme;  // macro repeat interval; stops itself when it fires
     // A line for the run log (resume of a process that is not built yet).
     std::function<void(const std::string&)> log;
+    // The game froze or went away while the recovery waited for its fishing screen: stop with
+    // this reason (TmRestart is already armed, so the restart begins again from the macro).
+    // Empty: the run flag is cleared without a reason.
+    std::function<void(const std::string&)> gaveUp = {};
 };
+
+// How long the wait for the fishing screen, once the game is back, goes on while the screen does
+// not change before the recovery gives up and the restart is tried again. The watchdog's figure:
+// the recovery taps and closes something every few seconds, so a live game changes long before.
+inline constexpr runtime::Duration kRecoveryFrozenLimit = std::chrono::minutes{2};
 
 // Brings the game back after the watchdog or the schedule stopped a process: replays the click
 // macro of the restart page until the game's cast screen is back, closes the pop-ups a fresh
@@ -63,6 +72,10 @@ public:
     // handles.
     void RestartRecoveryRun(bool Resume);
 
+    // From the recovery's start until it resumes a process or ends: the supervision that watches
+    // the processes leaves the recovery to its own limits.
+    [[nodiscard]] bool recovering() const { return recovering_; }
+
     // A recovery begins; it resumes a process (its resume value).
     forms::Signal<> recoveryStarted;
     forms::Signal<const std::string&> resuming;
@@ -79,6 +92,8 @@ private:
                       runtime::Duration after);
     void closeLeftovers();
     void castScreenWait(bool second);
+    // Gives up when the working image has not changed for kRecoveryFrozenLimit.
+    void checkNotFrozen();
     void resume();
 
     [[nodiscard]] bool checked(std::string_view box) const;
@@ -87,6 +102,9 @@ private:
     RestartRecoveryParts p_;
     const GameActions& a_;
     std::vector<ResumeRow> table_;
+    bool recovering_ = false;
+    std::uint64_t fingerprint_ = 0;
+    runtime::Instant sameSince_{};
 };
 
 }  // namespace brenvale::supervision

@@ -227,6 +227,41 @@ INSTANTIATE_TEST_SUITE_P(Names, RestartLauncher,
                              return param.param.launcherClick ? "BlueStacks5" : "Pie64Beta";
                          });
 
+// The game is back but freezes as the recovery starts closing its pop-ups: nothing the recovery
+// taps changes the screen, and only a new restart (whose macro closes the app) can help.
+TEST_F(RestartE2e, AGameThatFreezesWhileThePopUpsAreClosedIsRestartedAgain) {
+    auto g = restartGame();
+    g.freezes = {{5min, std::nullopt}};
+    make(g);
+    auto& stepTrace = main().get<forms::MaskEdit>("cxMaskEdit7");
+    long long frozeAt = -1;
+    stepTrace.changed.connect([&] {
+        if (frozeAt >= 0 || stepTrace.text() != "rs 21") return;
+        frozeAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      run->runtime().now().time_since_epoch())
+                      .count();
+        run->game().freeze(std::nullopt);
+    });
+    const auto s = run->play(30min);
+    ASSERT_GE(frozeAt, 0);
+    const std::string reason =
+        "The game did not come back to its fishing screen during the restart: the same screen "
+        "for 2 minutes.";
+    ASSERT_EQ(s.stopReasons.count(reason), 1u) << testing::PrintToString(s.stopReasons);
+    EXPECT_EQ(s.restarts, 2);
+    EXPECT_EQ(s.resumes, 1);
+    EXPECT_EQ(count(GameEventKind::AppClosed), 2);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_GT(count(GameEventKind::CatchKept), 10);  // fishing went on after the second restart
+    EXPECT_NE(runLog().find("Stopped: " + reason + " Pictures: "), std::string::npos);
+    // The stop comes within a pass of the limit.
+    long long stoppedAt = -1;
+    for (const auto& l : json)
+        if (l.find(reason) != std::string::npos) stoppedAt = numberAfter(l, "t");
+    EXPECT_GE(stoppedAt - frozeAt, 120'000);
+    EXPECT_LE(stoppedAt - frozeAt, 150'000);
+}
+
 TEST_F(RestartE2e, TheEmulatorClosedDuringTheRecoveryStopsEverythingWithNoRestart) {
     auto g = restartGame();
     g.freezes = {{2min, std::nullopt}};

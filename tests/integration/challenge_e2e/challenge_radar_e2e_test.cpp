@@ -37,14 +37,15 @@ struct ChallengeRadarE2e : e2e::SimulatedRunTest {
             if (l.find(text) != std::string::npos) out.push_back(l.substr(l.find("\"event\"")));
         return out;
     }
-    // The radar game freezing at minute 2, restart active on the game's icon, two re-rolls.
-    void makeFrozenWithRestart() {
+    // The radar game freezing at minute 2, restart active on the game's icon (or `iconOffset`
+    // places beside it, where the macro never finds the game), two re-rolls.
+    void makeFrozenWithRestart(int iconOffset = 0) {
         auto g = radarGame();
         g.freezes.push_back({std::chrono::minutes(2), std::nullopt});
         make(g);
         set("cxCheckBox6", "1");  // "Restart is active."
-        ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
-                  std::nullopt);
+        const int place = (run->game().iconPlace() - 1 + iconOffset) % 5 + 1;
+        ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(place)), std::nullopt);
         set("cxMaskE_RadarUseCount", "2");
         set("cxMaskE_RadarTopValue", "100");
     }
@@ -152,6 +153,22 @@ TEST_F(ChallengeRadarE2e, AGameThatCrashesDuringTheRestartIsRestartedAgain) {
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_GE(s.restarts, 2);
     EXPECT_GE(linesWith(R"("event":"resume","process":"challenge_radar")").size(), 1u);
+}
+
+// A game that stays away after the restart: the macro is replayed at the chosen interval for as
+// long as it takes, and the check for a stuck process leaves the recovery alone though it taps the
+// same point of an unchanging screen until then (the process it would resume names itself).
+TEST_F(ChallengeRadarE2e, WhileTheGameStaysAwayTheMacroIsReplayedAndNothingElseStopsIt) {
+    makeFrozenWithRestart(1);
+    set("cxComboBox32", "0");  // "1 Minute"
+    const auto s = cli::playChallengeRadar(*run, 15min);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_EQ(linesWith(R"("event":"stop")").size(), 1u) << "the watchdog's, no other";
+    EXPECT_EQ(s.restarts, 1);
+    EXPECT_EQ(s.resumes, 0);
+    // Replays of the macro's first click every minute and a half or so (its own clicks and waits
+    // on top of the minute).
+    EXPECT_GE(linesWith(R"("event":"click","x":1287,"y":733)").size(), 6u);
 }
 
 }  // namespace
