@@ -96,7 +96,7 @@ public:
                                                                            wallClockTimeOfDay,
                                                                            newGuidText,
                                                                            {},
-                                                                           {}});
+                                                                           ownSurface});
         online->FormCreate();
         app->FormCreate();
     }
@@ -122,6 +122,10 @@ public:
     std::unique_ptr<app::Application> app;
     std::unique_ptr<OnlineFeatures> online;
     CountingLink* link = nullptr;
+    // What the emulator window's own surface shows, for the picture uploads: a grey crop.
+    CaptureOwnSurface ownSurface = [](vision::Region r) -> std::optional<vision::Image> {
+        return vision::Image(r.width(), r.height(), vision::Rgb{90, 90, 90});
+    };
 };
 
 }  // namespace brenvale::features::testing

@@ -326,6 +326,30 @@ bool templateDownloadInsideTheStartUpStep(ServiceOutage& f) {
     return f.online->serviceStepAtProcessStart();
 }
 
+// A picture upload the user opted into: a failure is never shown (a process asked for it), and the
+// next upload goes through.
+bool pictureUploadInsideTheCall(ServiceOutage& f) {
+    f.startAndSettle();
+    f.app->mainForm().get<forms::CheckBox>(kUploadOption).setChecked(true);
+    auto& records = f.online->catchRecords();
+    f.stopInsideCall("kullanici_resim", [&] { records.KullaniciResimGonder("duel"); });
+    f.startServer();
+    records.KullaniciResimGonder("cast");
+    return f.stored("SELECT COUNT(*) FROM kullanici_resim WHERE " + f.byCode() +
+                    " AND cast_resim IS NOT NULL") == "1";
+}
+
+// The version check after the user record: the start-up step says it once and leaves the
+// template download to the next process start.
+bool versionCheckInsideTheStartUpStep(ServiceOutage& f) {
+    f.client->connect();
+    f.startProgram();
+    f.stopInsideCall("versiyon", [&] { f.advance(1000ms); });
+    EXPECT_FALSE(f.online->templates().TemplatesLoaded());
+    f.startServer();
+    return f.online->serviceStepAtProcessStart();
+}
+
 bool templateDownloadAtAProcessStartWhileDown(ServiceOutage& f) {
     f.client->connect();
     f.startProgram();
@@ -383,6 +407,8 @@ const OutageRow kRows[] = {
     {"CatchCountsWhileDown", catchCountsWhileDown, false},
     {"CatchCountInsideTheCall", catchCountInsideTheCall, false},
     {"CatchCountOnAWorkerWhileTheWindowPumps", catchCountOnAWorkerWhileTheWindowPumps, false},
+    {"PictureUploadInsideTheCall", pictureUploadInsideTheCall, false},
+    {"VersionCheckInsideTheStartUpStep", versionCheckInsideTheStartUpStep, false},
     {"TemplateDownloadInsideTheStartUpStep", templateDownloadInsideTheStartUpStep, false},
     {"TemplateDownloadAtAProcessStartWhileDown", templateDownloadAtAProcessStartWhileDown, false},
 };
