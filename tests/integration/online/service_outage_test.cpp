@@ -317,13 +317,23 @@ bool catchCountInsideTheCall(ServiceOutage& f) {
     return f.catchCount() == "2";
 }
 
-bool templateDownloadInsideTheStartUpStep(ServiceOutage& f) {
+// The start-up step cut inside its call on `table`, after the user record: it says so once, and
+// the next process start downloads the templates it missed.
+bool startUpStepCutInside(ServiceOutage& f, const std::string& table) {
     f.client->connect();
     f.startProgram();
-    f.stopInsideCall("resim", [&] { f.advance(1000ms); });
+    f.stopInsideCall(table, [&] { f.advance(1000ms); });
     EXPECT_FALSE(f.online->templates().TemplatesLoaded());
     f.startServer();
     return f.online->serviceStepAtProcessStart();
+}
+
+bool versionCheckInsideTheStartUpStep(ServiceOutage& f) {
+    return startUpStepCutInside(f, "versiyon");
+}
+
+bool templateDownloadInsideTheStartUpStep(ServiceOutage& f) {
+    return startUpStepCutInside(f, "resim");
 }
 
 // A picture upload the user opted into: a failure is never shown (a process asked for it), and the
@@ -337,17 +347,6 @@ bool pictureUploadInsideTheCall(ServiceOutage& f) {
     records.KullaniciResimGonder("cast");
     return f.stored("SELECT COUNT(*) FROM kullanici_resim WHERE " + f.byCode() +
                     " AND cast_resim IS NOT NULL") == "1";
-}
-
-// The version check after the user record: the start-up step says it once and leaves the
-// template download to the next process start.
-bool versionCheckInsideTheStartUpStep(ServiceOutage& f) {
-    f.client->connect();
-    f.startProgram();
-    f.stopInsideCall("versiyon", [&] { f.advance(1000ms); });
-    EXPECT_FALSE(f.online->templates().TemplatesLoaded());
-    f.startServer();
-    return f.online->serviceStepAtProcessStart();
 }
 
 bool templateDownloadAtAProcessStartWhileDown(ServiceOutage& f) {
