@@ -18,7 +18,9 @@ Processes other than Cast do not record catches (their recorded count is 0).
 With --window-faults each run instead meets one fault of the emulator's window (closed,
 minimised, covered by another window or moved, by turns) at a time its seed draws, and the table
 shows per process and fault: runs, runs that stopped after it, the reasons, and the presses and
-keys that went to another window after it and before the stop (must be 0).
+keys that went to another window after it and before the stop (must be 0). A run goes on for at
+least AFTER_FAULT_MIN minutes after its fault, longer than the slowest of the program's checks
+(five minutes of the same screen), so that every fault has had the time to be noticed.
 """
 
 import argparse
@@ -35,6 +37,7 @@ import threading
 import time
 
 HOUR_MS = 3600 * 1000
+AFTER_FAULT_MIN = 6
 
 
 def processes(cli):
@@ -89,8 +92,11 @@ def play(cli, process, seed, hours, limit, faults=False):
            "fault": window_fault(seed, hours, process) if faults else None, "fault_stops": collections.Counter(),
            "stops": collections.Counter(), "hang": False, "rc": 0,
            "rss_h1": None, "rss_end": None, "wall": 0.0}
+    minutes = round(hours * 60)
+    if faults:
+        minutes = max(minutes, -(-run["fault"][1] // 60) + AFTER_FAULT_MIN)
     with tempfile.TemporaryDirectory(prefix="soak-") as data:
-        cmd = [cli, "run", process, "--seed", str(seed), "--for", f"{round(hours * 60)}m", "--events", "jsonl",
+        cmd = [cli, "run", process, "--seed", str(seed), "--for", f"{minutes}m", "--events", "jsonl",
                "--data-dir", data] + EXTRA_ARGS.get(process, []) + game_options(seed, hours, faults, process)
         start = time.monotonic()
         child = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
