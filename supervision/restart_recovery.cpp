@@ -254,6 +254,7 @@ void RestartRecovery::RestartRecoveryRun(bool Resume) {
         bool& flag;
         ~Ended() { flag = false; }
     } ended{recovering_};
+    resumes_ = Resume;
     recoveryStarted.emit();
     a_.bind(kBindings);
     p_.TmRetartTekrarBekleme.setInterval(
@@ -419,7 +420,7 @@ void RestartRecovery::checkNotFrozen() {
         return;
     }
     if (now - sameSince_ <= kRecoveryFrozenLimit) return;
-    p_.TmRestart.start();
+    if (resumes_) p_.TmRestart.start();
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(kRecoveryFrozenLimit);
     const std::string reason =
         "The game did not come back to its fishing screen during the "

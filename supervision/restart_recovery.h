@@ -42,8 +42,9 @@ struct RestartRecoveryParts {
     // A line for the run log (resume of a process that is not built yet).
     std::function<void(const std::string&)> log;
     // The game froze or went away while the recovery waited for its fishing screen: stop with
-    // this reason (TmRestart is already armed, so the restart begins again from the macro).
-    // Empty: the run flag is cleared without a reason.
+    // this reason. TmRestart is already armed, so the restart begins again from the macro;
+    // not for the restart page's test, which only stops. Empty: the run flag is cleared
+    // without a reason.
     std::function<void(const std::string&)> gaveUp = {};
 };
 
@@ -103,6 +104,7 @@ private:
     const GameActions& a_;
     std::vector<ResumeRow> table_;
     bool recovering_ = false;
+    bool resumes_ = false;  // this recovery resumes a process (not the restart page's test)
     std::uint64_t fingerprint_ = 0;
     runtime::Instant sameSince_{};
 };

@@ -47,6 +47,11 @@ long long numberAfter(const std::string& line, std::string_view key) {
     return std::stoll(line.substr(at + key.size() + 3));
 }
 
+// The stop of a recovery whose game froze once it was back.
+constexpr std::string_view kGaveUp =
+    "The game did not come back to its fishing screen during the restart: the same screen for 2 "
+    "minutes.";
+
 struct RestartE2e : ::testing::Test {
     std::filesystem::path dataDir;
     std::unique_ptr<SimulatedCast> run;
@@ -104,6 +109,19 @@ struct RestartE2e : ::testing::Test {
         return s.str();
     }
     [[nodiscard]] int count(GameEventKind k) const { return run->gameCount(k); }
+    // Freezes the game (over `popup`, when given) the first time the step trace shows `label`.
+    void freezeAtStep(std::string label, std::optional<sim::PopupKind> popup = std::nullopt) {
+        auto& stepTrace = main().get<forms::MaskEdit>("cxMaskEdit7");
+        stepTrace.changed.connect([this, label, popup, &stepTrace] {
+            if (frozeAt >= 0 || stepTrace.text() != label) return;
+            frozeAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          run->runtime().now().time_since_epoch())
+                          .count();
+            if (popup) run->game().showPopup(*popup);
+            run->game().freeze(std::nullopt);
+        });
+    }
+    long long frozeAt = -1;
     // Calls `action` `after` the next recovery begins.
     void duringRecovery(runtime::Duration after, std::function<void()> action) {
         run->engine().recovery().recoveryStarted.connect(
@@ -233,20 +251,10 @@ TEST_F(RestartE2e, AGameThatFreezesWhileThePopUpsAreClosedIsRestartedAgain) {
     auto g = restartGame();
     g.freezes = {{5min, std::nullopt}};
     make(g);
-    auto& stepTrace = main().get<forms::MaskEdit>("cxMaskEdit7");
-    long long frozeAt = -1;
-    stepTrace.changed.connect([&] {
-        if (frozeAt >= 0 || stepTrace.text() != "rs 21") return;
-        frozeAt = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      run->runtime().now().time_since_epoch())
-                      .count();
-        run->game().freeze(std::nullopt);
-    });
+    freezeAtStep("rs 21");
     const auto s = run->play(30min);
     ASSERT_GE(frozeAt, 0);
-    const std::string reason =
-        "The game did not come back to its fishing screen during the restart: the same screen "
-        "for 2 minutes.";
+    const std::string reason(kGaveUp);
     ASSERT_EQ(s.stopReasons.count(reason), 1u) << testing::PrintToString(s.stopReasons);
     EXPECT_EQ(s.restarts, 2);
     EXPECT_EQ(s.resumes, 1);
@@ -299,6 +307,23 @@ TEST_F(RestartE2e, TestWithNoMacroResumesNothing) {
     EXPECT_FALSE(run->app().state().CastIslemi);
     EXPECT_TRUE(main().get("cxButton33").enabled());
     EXPECT_EQ(count(GameEventKind::Relaunch), 0);
+}
+
+// The restart page's test on a game that freezes under a pop-up gives up like a recovery, but only
+// stops: no restart follows, and no process is started.
+TEST_F(RestartE2e, TestOnAGameThatFreezesStopsWithTheReasonAndArmsNoRestart) {
+    make(restartGame());
+    main().get<forms::Button>("cxButton34").click();  // "Reset": the macro closes nothing
+    freezeAtStep("rs 21", sim::PopupKind::Offer);
+    main().get<forms::Button>("cxButton33").click();  // "Test"
+    run->drain();
+    ASSERT_GE(frozeAt, 0);
+    EXPECT_EQ(main().get<forms::StatusBar>("dxStatusBar3").text(1),
+              "Stopped: " + std::string(kGaveUp));
+    EXPECT_FALSE(run->app().timer("TmRestart").enabled());
+    EXPECT_EQ(run->totals().restarts, 1);
+    EXPECT_EQ(run->totals().resumes, 0);
+    EXPECT_TRUE(main().get("cxButton33").enabled());
 }
 
 TEST_F(RestartE2e, AMacroWaitOfAMinuteAndMoreIsWaitedWhole) {
