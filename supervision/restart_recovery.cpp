@@ -423,8 +423,8 @@ void RestartRecovery::checkNotFrozen() {
     if (resumes_) p_.TmRestart.start();
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(kRecoveryFrozenLimit);
     const std::string reason =
-        "The game did not come back to its fishing screen during the "
-        "restart: the same screen for " +
+        "The game did not come back to its fishing screen during the restart: "
+        "the same screen for " +
         std::to_string(minutes.count()) + " minutes.";
     if (p_.gaveUp)
         p_.gaveUp(reason);
