@@ -238,5 +238,27 @@ TEST_F(ChallengeE2e, TheTestButtonChoosesTheFishAndEntersOnce) {
     EXPECT_EQ(test.caption(), "TEST");
 }
 
+// A challenge that ended before the fish is chosen shows its end sign, never the started one: the
+// choice comes back at once and enters nothing (the collection sees the end sign next), where it
+// used to wait for the sign until the watchdog restarted the game, or for ever with restart off.
+TEST_F(ChallengeE2e, ChoosingTheFishOfAChallengeThatHasEndedComesBackWithoutEntering) {
+    for (const bool premium : {false, true}) {
+        SCOPED_TRACE(premium ? "premium" : "normal");
+        auto g = challengeGame();
+        g.challenge.length = 1min;
+        g.challenge.premium = premium;
+        make(g);
+        run->runtime().pumpFor(2min);
+        ASSERT_TRUE(run->game().challenge().ended());
+        // Without the mend the F9 ten minutes on is what ends the choice.
+        run->runtime().scheduleAfter(10min, [this] { run->world().desktop().pressHotKey(0x78); });
+        const auto before = run->runtime().now();
+        run->app().form("TFmKapisma").get<forms::Button>("cxButton2").click();  // "TEST"
+        EXPECT_LT(run->runtime().now() - before, 30s);
+        EXPECT_FALSE(run->game().challenge().entered());
+        EXPECT_EQ(run->app().form("TFmKapisma").get<forms::Button>("cxButton2").caption(), "TEST");
+    }
+}
+
 }  // namespace
 }  // namespace brenvale
