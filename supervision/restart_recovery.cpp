@@ -4,7 +4,6 @@
 
 #include "forms/controls.h"
 #include "runtime/silent_abort.h"
-#include "supervision/stuck_detector.h"
 
 namespace brenvale::supervision {
 
@@ -363,10 +362,10 @@ void RestartRecovery::castScreenWait(bool second) {
                                                               "rs 43", "rs 44", "rs 45", "rs 46",
                                                               "rs 47", "rs 48", "rs 49", "rs 49.1"};
     const auto& labels = second ? kSecond : kFirst;
-    fingerprint_ = 0;
-    sameSince_ = a_.waits.runtime().now();
+    SameScreenClock screen;
+    screen.reset(a_.waits.runtime().now());
     while (!matches("cast screen") && a_.state.Durdur) {
-        checkNotFrozen();
+        checkNotFrozen(screen);
         a_.step(labels[0]);
         a_.wait(1500ms);
         if (matches("quick claim")) {
@@ -411,25 +410,16 @@ void RestartRecovery::castScreenWait(bool second) {
 // The macro's replays bring back a game that stays away while the recovery waits for it to load;
 // nothing does once it is back and the pop-ups are being closed, so a game that freezes or
 // crashes there would be tapped for ever.
-void RestartRecovery::checkNotFrozen() {
+void RestartRecovery::checkNotFrozen(SameScreenClock& screen) {
     const auto now = a_.waits.runtime().now();
-    const auto f = screenFingerprint(a_.working);
-    if (f != fingerprint_) {
-        fingerprint_ = f;
-        sameSince_ = now;
-        return;
-    }
-    if (now - sameSince_ <= kRecoveryFrozenLimit) return;
+    if (screen.look(a_.working, now) || screen.unchanged(now) <= kRecoveryFrozenLimit) return;
     if (resumes_) p_.TmRestart.start();
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(kRecoveryFrozenLimit);
     const std::string reason =
         "The game did not come back to its fishing screen during the restart: "
         "the same screen for " +
         std::to_string(minutes.count()) + " minutes.";
-    if (p_.gaveUp)
-        p_.gaveUp(reason);
-    else
-        a_.state.Durdur = false;
+    p_.gaveUp(reason);
     // The pass's next wait unwinds the recovery, as for any stop.
 }
 

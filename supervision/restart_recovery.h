@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "runtime/timer.h"
 #include "supervision/game_actions.h"
+#include "supervision/stuck_detector.h"
 
 namespace brenvale::supervision {
 
@@ -43,9 +44,8 @@ struct RestartRecoveryParts {
     std::function<void(const std::string&)> log;
     // The game froze or went away while the recovery waited for its fishing screen: stop with
     // this reason. TmRestart is already armed, so the restart begins again from the macro;
-    // not for the restart page's test, which only stops. Empty: the run flag is cleared
-    // without a reason.
-    std::function<void(const std::string&)> gaveUp = {};
+    // not for the restart page's test, which only stops.
+    std::function<void(const std::string&)> gaveUp;
 };
 
 // How long the wait for the fishing screen, once the game is back, goes on while the screen does
@@ -94,7 +94,7 @@ private:
     void closeLeftovers();
     void castScreenWait(bool second);
     // Gives up when the working image has not changed for kRecoveryFrozenLimit.
-    void checkNotFrozen();
+    void checkNotFrozen(SameScreenClock& screen);
     void resume();
 
     [[nodiscard]] bool checked(std::string_view box) const;
@@ -105,8 +105,6 @@ private:
     std::vector<ResumeRow> table_;
     bool recovering_ = false;
     bool resumes_ = false;  // this recovery resumes a process (not the restart page's test)
-    std::uint64_t fingerprint_ = 0;
-    runtime::Instant sameSince_{};
 };
 
 }  // namespace brenvale::supervision

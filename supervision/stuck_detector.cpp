@@ -31,6 +31,14 @@ std::uint64_t screenFingerprint(const vision::Image& image) {
     return h;
 }
 
+bool SameScreenClock::look(const vision::Image& image, runtime::Instant now) {
+    const auto f = screenFingerprint(image);
+    if (f == fingerprint_) return false;
+    fingerprint_ = f;
+    since_ = now;
+    return true;
+}
+
 StuckDetector::StuckDetector(runtime::Runtime& runtime, StuckLimits limits,
                              std::function<const vision::Image&()> screen,
                              std::function<bool()> watching,
@@ -51,9 +59,8 @@ bool StuckDetector::begin() {
     if (watching && !active_) {
         const auto now = runtime_.now();
         stepSince_ = now;
-        screenSince_ = now;
+        sameScreen_.reset(now);
         step_.clear();
-        fingerprint_ = 0;
         lastPoint_.reset();
         pointRun_ = 0;
     }
@@ -62,13 +69,11 @@ bool StuckDetector::begin() {
 }
 
 void StuckDetector::seeScreen() {
-    const auto f = screenFingerprint(screen_());
-    if (f == fingerprint_) return;
-    fingerprint_ = f;
     const auto now = runtime_.now();
-    longest_.sameScreen = std::max(longest_.sameScreen, now - screenSince_);
+    const auto unchanged = sameScreen_.unchanged(now);
+    if (!sameScreen_.look(screen_(), now)) return;
+    longest_.sameScreen = std::max(longest_.sameScreen, unchanged);
     longest_.samePointPresses = std::max(longest_.samePointPresses, pointRun_);
-    screenSince_ = now;
     pointRun_ = 0;  // the screen moved on: presses since then are a new run
     lastPoint_.reset();
 }
@@ -108,7 +113,7 @@ void StuckDetector::check() {
 
 void StuckDetector::judge() {
     const auto now = runtime_.now();
-    const auto screen = now - screenSince_;
+    const auto screen = sameScreen_.unchanged(now);
     const auto step = now - stepSince_;
     if (screen > limits_.sameScreen)
         report("The game showed the same screen for more than " + minutes(limits_.sameScreen) +

@@ -26,6 +26,25 @@ struct StuckLimits {
 // A cheap fingerprint of a working image: a sample of its pixels.
 [[nodiscard]] std::uint64_t screenFingerprint(const vision::Image& image);
 
+// How long the working image has stayed the same, by its fingerprint: the stuck check's measure,
+// and the restart recovery's for a game that froze once it was back.
+class SameScreenClock {
+public:
+    // Starts afresh at `now`: the next look counts as a change.
+    void reset(runtime::Instant now) {
+        fingerprint_ = 0;
+        since_ = now;
+    }
+    // Looks at `image`; true when it differs from the last look, which starts the clock again.
+    bool look(const vision::Image& image, runtime::Instant now);
+    [[nodiscard]] runtime::Instant since() const { return since_; }
+    [[nodiscard]] runtime::Duration unchanged(runtime::Instant now) const { return now - since_; }
+
+private:
+    std::uint64_t fingerprint_ = 0;
+    runtime::Instant since_{};
+};
+
 // The program's own supervision beyond the watchdog: a process that keeps kicking the watchdog
 // while it makes no progress (the same screen, the same step, the same point pressed again and
 // again) is caught here. It watches only while `watching()` says a process runs, and reports once
@@ -73,8 +92,7 @@ private:
     bool active_ = false;
     runtime::Instant stepSince_{};
     std::string step_;
-    runtime::Instant screenSince_{};
-    std::uint64_t fingerprint_ = 0;
+    SameScreenClock sameScreen_;
     std::optional<platform::Point> lastPoint_;
     int pointRun_ = 0;
     Record longest_;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/cast_run.h"
+#include "apps/timed_play.h"
 #include "forms/atomic_file.h"
 #include "forms/controls.h"
 #include "runtime/silent_abort.h"
@@ -114,9 +115,7 @@ struct RestartE2e : ::testing::Test {
         auto& stepTrace = main().get<forms::MaskEdit>("cxMaskEdit7");
         stepTrace.changed.connect([this, label, popup, &stepTrace] {
             if (frozeAt >= 0 || stepTrace.text() != label) return;
-            frozeAt = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          run->runtime().now().time_since_epoch())
-                          .count();
+            frozeAt = cli::msOf(run->runtime().now());
             if (popup) run->game().showPopup(*popup);
             run->game().freeze(std::nullopt);
         });
