@@ -39,14 +39,14 @@ public:
 
 class NullCapture final : public platform::ScreenCapture {
 public:
-    Result<vision::Image> captureDesktop(platform::Rect) override {
+    Result<base::Image> captureDesktop(platform::Rect) override {
         return Error{"The null desktop has no pixels to capture."};
     }
-    Result<std::optional<std::uint64_t>> captureDesktopInto(platform::Rect, vision::Image&,
+    Result<std::optional<std::uint64_t>> captureDesktopInto(platform::Rect, base::Image&,
                                                             std::optional<std::uint64_t>) override {
         return Error{"The null desktop has no pixels to capture."};
     }
-    Result<vision::Image> captureWindowRect(platform::WindowHandle, platform::Rect) override {
+    Result<base::Image> captureWindowRect(platform::WindowHandle, platform::Rect) override {
         return kNoWindow;
     }
 };

@@ -143,16 +143,16 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
     world_ = std::make_unique<sim::SimulatedReelstorm>(runtime_, options_.pack,
                                                        std::move(options_.scenario));
     platform_ = world_->platform();
-    app_ = std::make_unique<app::Application>(
-        app::Application::Dependencies{runtime_, *dialogs_, *platform_.hotKeys, *platform_.system,
-                                       *platform_.shell, app::offlineStartupServices(), dataDir_});
+    app_ = std::make_unique<app::Application>(app::Application::Dependencies{
+        runtime_, *dialogs_, *platform_.hotKeys, *platform_.system, *platform_.shell,
+        engine::offlineStartupServices(), dataDir_});
     // Each trophy reading of Cup Drop, a count or none, for the run's log.
     processes::CupDropHooks cupDropHooks;
     cupDropHooks.trophiesRead = [this](std::optional<int> count) {
         emit(head(ms(), "trophies") + ",\"process\":\"cup_drop\",\"read\":" + countText(count) +
              "}");
     };
-    engine_ = std::make_unique<app::Engine>(app::EngineParts{
+    engine_ = std::make_unique<engine::Engine>(engine::EngineParts{
         *app_,
         platform_,
         runtime_,
@@ -186,8 +186,8 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
         const auto& text = app_->mainForm().get<forms::StatusBar>(mc::StatusLine).text();
         emit(head(ms(), "status") + ",\"text\":" + jsonText(text) + "}");
     });
-    app_->form(features::records_controls::Window)
-        .get<features::TableGrid>(features::records_controls::Grid)
+    app_->form(online::records_controls::Window)
+        .get<online::TableGrid>(online::records_controls::Grid)
         .changed.connect([this] { onRecordsChanged(); });
 
     engine_->onHandOver = [this](std::string_view from, std::string_view to) {

@@ -95,7 +95,7 @@ public:
     [[nodiscard]] sim::SimulatedReelstorm& world() { return *world_; }
     [[nodiscard]] sim::ReelstormGame& game() { return world_->game(); }
     [[nodiscard]] app::Application& app() { return *app_; }
-    [[nodiscard]] app::Engine& engine() { return *engine_; }
+    [[nodiscard]] engine::Engine& engine() { return *engine_; }
     [[nodiscard]] forms::HeadlessDialogs& dialogs() { return headless_; }
     [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -157,7 +157,7 @@ private:
     std::unique_ptr<sim::SimulatedReelstorm> world_;
     platform::Platform platform_;
     std::unique_ptr<app::Application> app_;
-    std::unique_ptr<app::Engine> engine_;
+    std::unique_ptr<engine::Engine> engine_;
 
     std::array<int, 32> gameCounts_{};
     bool catchCardOpen_ = false;

@@ -23,6 +23,7 @@
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
 #include "emulator/window_search.h"
+#include "files/image_io.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
 #include "runtime/silent_abort.h"
@@ -33,7 +34,6 @@
 #include "vision/capture_source.h"
 #include "vision/comparisons.h"
 #include "vision/hsv.h"
-#include "vision/image_io.h"
 #include "vision/pixel_count.h"
 #include "vision/similarity.h"
 #include "vision/template_library.h"
@@ -60,22 +60,22 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-vision::Image loadImage(const std::string& path) {
-    auto image = vision::readPng(path);
+base::Image loadImage(const std::string& path) {
+    auto image = files::readPng(path);
     if (!image) throw UsageError(image.error());
     return std::move(image).value();
 }
 
-vision::Region parseRegion(const std::string& text) {
+base::Region parseRegion(const std::string& text) {
     const auto v = parseInts<4>(text, "--region");
-    return vision::Region{v[0], v[1], v[2], v[3]};
+    return base::Region{v[0], v[1], v[2], v[3]};
 }
 
 int cmdSimilarity(const Args& args, std::ostream& out) {
     const Options o(args, {});
-    const vision::Image tmpl = loadImage(o.required("--template"));
-    const vision::Image image = loadImage(o.required("--image"));
-    const vision::Region region = parseRegion(o.required("--region"));
+    const base::Image tmpl = loadImage(o.required("--template"));
+    const base::Image image = loadImage(o.required("--image"));
+    const base::Region region = parseRegion(o.required("--region"));
     const double s = vision::similarity(tmpl, vision::cutOut(image, region));
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6f", s);
@@ -92,17 +92,17 @@ int cmdHsv(const Args& args, std::ostream& out) {
         if (rgb[i] < 0 || rgb[i] > 255)
             throw UsageError("R G B must each be 0 to 255, not " + o.positional()[i]);
     }
-    const vision::Hsv h = vision::toHsv(vision::Rgb{static_cast<std::uint8_t>(rgb[0]),
-                                                    static_cast<std::uint8_t>(rgb[1]),
-                                                    static_cast<std::uint8_t>(rgb[2])});
+    const vision::Hsv h = vision::toHsv(base::Rgb{static_cast<std::uint8_t>(rgb[0]),
+                                                  static_cast<std::uint8_t>(rgb[1]),
+                                                  static_cast<std::uint8_t>(rgb[2])});
     out << h.h << ' ' << h.s << ' ' << h.v << '\n';
     return 0;
 }
 
 int cmdCount(const Args& args, std::ostream& out) {
     const Options o(args, {});
-    const vision::Image image = loadImage(o.required("--image"));
-    const vision::Region region = parseRegion(o.required("--region"));
+    const base::Image image = loadImage(o.required("--image"));
+    const base::Region region = parseRegion(o.required("--region"));
     const auto b = parseInts<6>(o.required("--hsv"), "--hsv");
     out << vision::countHsv(image, region, vision::HsvBox{b[0], b[1], b[2], b[3], b[4], b[5]})
         << '\n';
@@ -111,7 +111,7 @@ int cmdCount(const Args& args, std::ostream& out) {
 
 int cmdProbe(const Args& args, std::ostream& out) {
     const Options o(args, {"--fast"});
-    const vision::Image image = loadImage(o.required("--image"));
+    const base::Image image = loadImage(o.required("--image"));
     const bool hit =
         vision::probeBar(image, o.has("--fast") ? vision::kBossHuntBarQuick : vision::kBossHuntBar);
     out << (hit ? "true" : "false") << '\n';
@@ -125,21 +125,21 @@ constexpr std::array<std::string_view, 6> kDemoScene{
 
 // A screen of the simulated game's size: a noisy sea-blue background with the scene's pictures
 // painted where the processes look for them.
-vision::Image paintDemoScreen(const vision::TemplateLibrary& library) {
-    vision::Image screen(1280, 760);
+base::Image paintDemoScreen(const vision::TemplateLibrary& library) {
+    base::Image screen(1280, 760);
     std::uint32_t seed = 12345;
     for (int y = 0; y < screen.height(); ++y) {
         for (int x = 0; x < screen.width(); ++x) {
             seed = seed * 1664525u + 1013904223u;
             const auto n = static_cast<std::uint8_t>(seed >> 28);
             screen.setPixel(x, y,
-                            vision::Rgb{static_cast<std::uint8_t>(10 + n),
-                                        static_cast<std::uint8_t>(70 + y / 12 + n),
-                                        static_cast<std::uint8_t>(120 + y / 8)});
+                            base::Rgb{static_cast<std::uint8_t>(10 + n),
+                                      static_cast<std::uint8_t>(70 + y / 12 + n),
+                                      static_cast<std::uint8_t>(120 + y / 8)});
         }
     }
     for (std::string_view name : kDemoScene) {
-        const vision::Image& pic = library.picture(name);
+        const base::Image& pic = library.picture(name);
         for (const auto& site : vision::comparisonSites()) {
             if (site.picture != name) continue;
             for (int y = 0; y < pic.height(); ++y)
@@ -159,9 +159,9 @@ int cmdDemo(const Args& args, std::ostream& out) {
     const auto report = library.loadPack(pack);
     if (!report.problems.empty())
         throw UsageError("template pack " + pack + ": " + report.problems.front().message);
-    const vision::Image screen = paintDemoScreen(library);
+    const base::Image screen = paintDemoScreen(library);
     if (const auto file = o.optional("--out")) {
-        if (auto e = vision::writePng(*file, screen)) throw UsageError(e->message);
+        if (auto e = files::writePng(*file, screen)) throw UsageError(e->message);
         out << "screen written to " << *file << '\n';
     }
 
@@ -170,7 +170,7 @@ int cmdDemo(const Args& args, std::ostream& out) {
     int tested = 0;
     int matched = 0;
     for (const auto& site : vision::comparisonSites()) {
-        const vision::Image& pic = library.picture(site.picture);
+        const base::Image& pic = library.picture(site.picture);
         if (pic.empty()) continue;  // filled by the service; nothing to compare yet
         const double threshold = site.threshold.value_or(0.99);
         const double s = vision::similarity(pic, vision::cutOut(screen, site.region));
@@ -192,8 +192,8 @@ int cmdDemo(const Args& args, std::ostream& out) {
 #if BRENVALE_CLI_ENGINE
 int cmdReadNumber(const Args& args, std::ostream& out) {
     const Options o(args, {"--digits"});
-    const vision::Image image = loadImage(o.required("--image"));
-    const vision::Region region = parseRegion(o.required("--region"));
+    const base::Image image = loadImage(o.required("--image"));
+    const base::Region region = parseRegion(o.required("--region"));
     int saturation = 0;
     if (const auto s = o.optional("--saturation")) {
         saturation = parseInts<1>(*s, "--saturation")[0];
@@ -221,23 +221,23 @@ int cmdReadNumber(const Args& args, std::ostream& out) {
 // A capture that always gives the same picture: a screenshot read as if it were the emulator.
 class StillCapture final : public vision::CaptureSource {
 public:
-    StillCapture(vision::Image& working, vision::Image frame)
+    StillCapture(base::Image& working, base::Image frame)
         : working_(working), frame_(std::move(frame)) {}
     void ResimYakala() override { working_ = frame_; }
-    vision::Image grabWindowRect(vision::Region windowRect) override {
+    base::Image grabWindowRect(base::Region windowRect) override {
         return vision::copyWindowRect(frame_, windowRect);
     }
     [[nodiscard]] vision::CropOffsets crop() const override { return {}; }
 
 private:
-    vision::Image& working_;
-    vision::Image frame_;
+    base::Image& working_;
+    base::Image frame_;
 };
 
 int cmdReadScore(const Args& args, std::ostream& out) {
     const Options o(args, {});
-    vision::Image working;
-    vision::Image scratch;
+    base::Image working;
+    base::Image scratch;
     StillCapture capture(working, loadImage(o.required("--image")));
     const std::string pack = o.optional("--pack").value_or(BRENVALE_DEFAULT_PACK_DIR);
     vision::TemplateLibrary library;
@@ -320,8 +320,8 @@ int cmdCapture(const Args& args, std::ostream& out) {
         out << "no working image: discovery or the capture stopped\n";
         return 1;
     }
-    const vision::Image& working = capture.workingImage();
-    if (auto e = vision::writePng(file, working)) throw UsageError(e->message);
+    const base::Image& working = capture.workingImage();
+    if (auto e = files::writePng(file, working)) throw UsageError(e->message);
     out << capture.describe() << '\n'
         << "working image " << working.width() << "x" << working.height() << " written to " << file
         << '\n';

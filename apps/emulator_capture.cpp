@@ -94,7 +94,7 @@ bool EmulatorCapture::capture() {
     return true;
 }
 
-const vision::Image& EmulatorCapture::workingImage() const {
+const base::Image& EmulatorCapture::workingImage() const {
     return p_->capture.ImageEnView1;
 }
 

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "base/image.h"
 #include "platform/platform.h"
 #include "runtime/runtime.h"
-#include "vision/image.h"
 #include "vision/template_library.h"
 
 namespace brenvale::cli {
@@ -25,7 +25,7 @@ public:
     // Runs discovery (the first time) and captures; false when discovery or the capture stopped.
     bool capture();
 
-    [[nodiscard]] const vision::Image& workingImage() const;
+    [[nodiscard]] const base::Image& workingImage() const;
     // "BlueStacks 5 "title" at (l,t)-(r,b)", "crop: x,y", for the log.
     [[nodiscard]] std::string describe() const;
 

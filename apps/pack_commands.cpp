@@ -1,16 +1,16 @@
 #include "apps/pack_commands.h"
 
 #include "apps/cli_args.h"
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
+#include "files/image_io.h"
 #include "tools/pack/pack.h"
-#include "vision/image_io.h"
 
 namespace brenvale::cli {
 namespace {
 
 using Args = std::vector<std::string>;
 
-std::string regionText(const vision::Region& r) {
+std::string regionText(const base::Region& r) {
     return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + ")-(" + std::to_string(r.x1) +
            "," + std::to_string(r.y1) + ")";
 }
@@ -24,7 +24,7 @@ int packScreens(const Args& args, std::ostream& out) {
         if (only && s.name != *only) continue;
         out << s.name << "  [" << s.mode << "] " << s.what << '\n';
         for (std::string_view p : s.pictures)
-            out << "    " << p << ' ' << regionText(vision::cutRegion(p).value_or(vision::Region{}))
+            out << "    " << p << ' ' << regionText(vision::cutRegion(p).value_or(base::Region{}))
                 << '\n';
         if (s.showsScore) out << "    cxImage_Numara0 ... 9 from the score's digits (--score N)\n";
     }
@@ -33,7 +33,7 @@ int packScreens(const Args& args, std::ostream& out) {
 
 int packCut(const Args& args, std::ostream& out) {
     const Options o(args, {});
-    auto working = vision::readPng(o.required("--image"));
+    auto working = files::readPng(o.required("--image"));
     if (!working) throw UsageError(working.error());
     const std::string folder = o.required("--out");
     std::vector<pack::CutPicture> cut;
@@ -100,7 +100,7 @@ int packPublish(const Args& args, std::ostream& out) {
     const std::string file = o.required("--out");
     auto sql = pack::publishSql(folder, {o.has("--partial")});
     if (!sql) throw UsageError(sql.error().message);
-    if (auto written = forms::writeFileAtomically(file, sql.value()); !written)
+    if (auto written = files::writeFileAtomically(file, sql.value()); !written)
         throw UsageError(written.error->message);
     out << "statements for the picture table written to " << file << '\n';
     return 0;

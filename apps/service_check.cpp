@@ -79,7 +79,7 @@ int serviceCheck(const std::vector<std::string>& args, std::ostream& out,
     options.secrets = &secrets;
     if (machine != nullptr) {
         try {
-            options.installation = features::currentMachineIds(*machine);
+            options.installation = online::currentMachineIds(*machine);
         } catch (const std::exception& e) {
             out << "note: " << e.what() << "; using the configured account\n";
         }

@@ -83,7 +83,7 @@ void startUp(benchmark::State& state, bool blackhole, bool offThread) {
             };
         service::MariaDbServiceClient client(config, "", options);
         app::StartupServices services;
-        services.connection = std::make_unique<features::ServiceLink>(&client);
+        services.connection = std::make_unique<online::ServiceLink>(&client);
         app::Application application({rt, dialogs, *desktop.hotKeys, *desktop.system,
                                       *desktop.shell, std::move(services),
                                       std::filesystem::temp_directory_path()});

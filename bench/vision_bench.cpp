@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "base/image.h"
 #include "vision/bar_probe.h"
 #include "vision/hsv.h"
-#include "vision/image.h"
 #include "vision/pixel_count.h"
 #include "vision/similarity.h"
 
 namespace {
 
-using brenvale::vision::Image;
-using brenvale::vision::Region;
-using brenvale::vision::Rgb;
+using brenvale::base::Image;
+using brenvale::base::Region;
+using brenvale::base::Rgb;
 
 std::uint8_t clampByte(int v) {
     return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);

@@ -10,7 +10,7 @@ namespace {
 
 // Working pixels that do not show the window (those left of CropX, above CropY, and past the
 // window's far edges when the crop is negative) stay black.
-void blackOutsideWindow(vision::Image& img, vision::CropOffsets crop) {
+void blackOutsideWindow(base::Image& img, vision::CropOffsets crop) {
     const int w = img.width();
     const int h = img.height();
     const int x0 = std::clamp(crop.CropX, 0, w);
@@ -19,13 +19,13 @@ void blackOutsideWindow(vision::Image& img, vision::CropOffsets crop) {
     const int y1 = std::clamp(h + crop.CropY, y0, h);
     if (x0 == 0 && x1 == w && y0 == 0 && y1 == h) return;
     for (int y = 0; y < h; ++y) {
-        vision::Rgb* row = img.row(y);
+        base::Rgb* row = img.row(y);
         if (y < y0 || y >= y1) {
-            std::fill(row, row + w, vision::Rgb{});
+            std::fill(row, row + w, base::Rgb{});
             continue;
         }
-        std::fill(row, row + x0, vision::Rgb{});
-        std::fill(row + x1, row + w, vision::Rgb{});
+        std::fill(row, row + x0, base::Rgb{});
+        std::fill(row + x1, row + w, base::Rgb{});
     }
 }
 
@@ -37,7 +37,7 @@ void CaptureWindow::closed() {
     throw runtime::SilentAbort{};
 }
 
-void CaptureWindow::ResimCapture(vision::Image& Bild, GrabType /*gt*/,
+void CaptureWindow::ResimCapture(base::Image& Bild, GrabType /*gt*/,
                                  const std::string& PencereIsmi) {
     const auto window = p_.windows.findByTitle(PencereIsmi);
     if (!window || window->outer.empty()) closed();
@@ -50,7 +50,7 @@ void CaptureWindow::ResimYakala() {
     const auto window = p_.windows.findByTitle(p_.state.PencereIsmi);
     if (!window || window->outer.empty()) {
         delivered_.reset();
-        ImageEnView1 = vision::Image{};
+        ImageEnView1 = base::Image{};
         closed();
     }
     // Working pixel (x, y) shows window pixel (x - CropX, y - CropY): the screen rectangle of the
@@ -65,7 +65,7 @@ void CaptureWindow::ResimYakala() {
     auto state = p_.screen.captureDesktopInto(source, ImageEnView1, held);
     if (!state) {
         delivered_.reset();
-        ImageEnView1 = vision::Image{};
+        ImageEnView1 = base::Image{};
         closed();
     }
     if (held && state.value() == held) return;
@@ -76,12 +76,12 @@ void CaptureWindow::ResimYakala() {
         delivered_.reset();
 }
 
-base::Result<vision::Image> CaptureWindow::CaptureWindowRect(platform::WindowHandle hwnd,
-                                                                 vision::Region Rect) {
+base::Result<base::Image> CaptureWindow::CaptureWindowRect(platform::WindowHandle hwnd,
+                                                           base::Region Rect) {
     return p_.screen.captureWindowRect(hwnd, platform::Rect{Rect.x, Rect.y, Rect.x1, Rect.y1});
 }
 
-vision::Image CaptureWindow::grabWindowRect(vision::Region windowRect) {
+base::Image CaptureWindow::grabWindowRect(base::Region windowRect) {
     const auto window = p_.windows.findByTitle(p_.state.PencereIsmi);
     if (!window) closed();
     auto pixels = CaptureWindowRect(window->handle, windowRect);

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "base/image.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
 #include "platform/platform.h"
 #include "vision/capture_source.h"
-#include "vision/image.h"
 
 namespace brenvale::emulator {
 
@@ -41,26 +41,26 @@ public:
 
     int CropX = 0;
     int CropY = 0;
-    vision::Image ImageEnView1;  // the working image
-    vision::Image ImageEnView3;  // the scratch slot of the comparisons
+    base::Image ImageEnView1;  // the working image
+    base::Image ImageEnView3;  // the scratch slot of the comparisons
 
     // Captures the window titled PencereIsmi into Bild: Bild takes the window's outer size and the
     // desktop's pixels of that rectangle land at (CropX, CropY); what falls outside is lost, what
     // the copy does not reach stays black. Throws SilentAbort after the stop on any error.
-    void ResimCapture(vision::Image& Bild, GrabType gt, const std::string& PencereIsmi);
+    void ResimCapture(base::Image& Bild, GrabType gt, const std::string& PencereIsmi);
     // The fresh capture of every screen test: the working image, captured again. The capture
     // writes into the working image's own storage, and does nothing at all when the desktop says
     // nothing changed since the last one and the working image was not written meanwhile (a quick
     // grab replaces it, a reader clears it: both count as writes).
     void ResimYakala() override;
     // The quick grab: a rectangle in window coordinates from the window's own surface.
-    [[nodiscard]] vision::Image grabWindowRect(vision::Region windowRect) override;
+    [[nodiscard]] base::Image grabWindowRect(base::Region windowRect) override;
     [[nodiscard]] vision::CropOffsets crop() const override { return {CropX, CropY}; }
 
     // The pixels of a rectangle of the window's own surface (window coordinates, title bar
     // included), or what failed.
-    [[nodiscard]] base::Result<vision::Image> CaptureWindowRect(platform::WindowHandle hwnd,
-                                                                    vision::Region Rect);
+    [[nodiscard]] base::Result<base::Image> CaptureWindowRect(platform::WindowHandle hwnd,
+                                                              base::Region Rect);
 
 private:
     [[noreturn]] void closed();

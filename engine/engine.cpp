@@ -19,9 +19,9 @@
 #include "runtime/silent_abort.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 
-namespace brenvale::app {
+namespace brenvale::engine {
 
-namespace mc = main_controls;
+namespace mc = app::main_controls;
 
 std::shared_ptr<vision::OcrEngine> TesseractOcrFactory::create(
     const std::string& language, const std::filesystem::path& dataFolder, int /*engineMode*/) {
@@ -34,8 +34,8 @@ std::shared_ptr<vision::OcrEngine> TesseractOcrFactory::create(
     return std::move(engine).value();
 }
 
-StartupServices offlineStartupServices() {
-    StartupServices s = StartupServices::notConfigured();
+app::StartupServices offlineStartupServices() {
+    app::StartupServices s = app::StartupServices::notConfigured();
     s.ocr = std::make_unique<TesseractOcrFactory>();
     return s;
 }
@@ -50,7 +50,7 @@ constexpr std::string_view kAdminWindow = "TFmYoneticiCalistir";
 // click on "STOP All Catching (F9)".
 class DialogsDiscoveryUi final : public emulator::DiscoveryUi {
 public:
-    explicit DialogsDiscoveryUi(Application& app) : app_(app) {}
+    explicit DialogsDiscoveryUi(app::Application& app) : app_(app) {}
     void showEmulatorError(bool withAdministratorLine) override {
         auto& f = app_.form("TFmHataIleti");
         if (withAdministratorLine) {
@@ -67,11 +67,11 @@ public:
     void stopAllCatching() override { app_.button(mc::StopAll).click(); }
 
 private:
-    Application& app_;
+    app::Application& app_;
 };
 
 // Installer downloads where no service says where to fetch from.
-class RefusingDownloader final : public features::Downloader {
+class RefusingDownloader final : public online::Downloader {
 public:
     void start(const std::string&, const std::filesystem::path&, Progress, Done done) override {
         if (done) done("Downloads are off: no remote data service is configured.");
@@ -120,7 +120,7 @@ T& ensure(forms::Form& form, std::string_view name) {
 // Cast's view of the real pieces.
 class Engine::Adapters {
 public:
-    struct Readers final : processes::CastReaders {
+    struct Readers final : actions::CastReaders {
         explicit Readers(vision::NumberReaders& r) : readers(r) {}
         void CatchStarClassRead() override { readers.CatchStarClassRead(); }
         std::string CatchScoreRead() override {
@@ -132,7 +132,7 @@ public:
         vision::NumberReaders& readers;
     };
 
-    struct Emulator final : processes::EmulatorDiscovery {
+    struct Emulator final : actions::EmulatorDiscovery {
         Emulator(emulator::EmulatorDiscovery& d, platform::WindowSystem& w, forms::SharedState& s)
             : discovery(d), windows(w), state(s) {}
         void PencereKontrolu(bool Boyutlandir) override { discovery.PencereKontrolu(Boyutlandir); }
@@ -142,10 +142,10 @@ public:
         forms::SharedState& state;
     };
 
-    struct Records final : processes::CatchRecords {
-        Records(features::CatchRecords& r, std::function<std::string(runtime::Instant)> t)
+    struct Records final : actions::CatchRecords {
+        Records(online::CatchRecords& r, std::function<std::string(runtime::Instant)> t)
             : records(r), timeOfDayAt(std::move(t)) {}
-        void appendCatch(const processes::CatchRow& row) override {
+        void appendCatch(const actions::CatchRow& row) override {
             records.appendFishRecord({timeOfDayAt(row.Saat), row.Score,
                                       static_cast<int>(row.OltaZaman), row.Yildiz,
                                       row.BalikSinifi});
@@ -158,16 +158,16 @@ public:
                                     int stars) override {
             records.BalikYildizResimKaydet(std::string(kind), std::string(fishClass), stars);
         }
-        features::CatchRecords& records;
+        online::CatchRecords& records;
         std::function<std::string(runtime::Instant)> timeOfDayAt;
     };
 
-    struct Service final : processes::ServiceHooks {
-        Service(features::OnlineFeatures& o, const vision::TemplateLibrary& l)
+    struct Service final : actions::ServiceHooks {
+        Service(online::OnlineFeatures& o, const vision::TemplateLibrary& l)
             : online(o), library(l) {}
         void VersionCheck() override { online.update().VersionCheck(); }
         void CatchCountIncrease(int count) override {
-            online.catchRecords().CatchCountIncrease(static_cast<features::CatchProcess>(count));
+            online.catchRecords().CatchCountIncrease(static_cast<online::CatchProcess>(count));
         }
         void KullaniciResimGonder(std::string_view process) override {
             online.catchRecords().KullaniciResimGonder(process);
@@ -183,12 +183,12 @@ public:
         [[nodiscard]] std::vector<std::string> missingPictures() const override {
             return processes::missingCastPictures(library);
         }
-        features::OnlineFeatures& online;
+        online::OnlineFeatures& online;
         const vision::TemplateLibrary& library;
     };
 
     Adapters(vision::NumberReaders& r, emulator::EmulatorDiscovery& d, platform::WindowSystem& w,
-             forms::SharedState& s, features::OnlineFeatures& o, const vision::TemplateLibrary& l,
+             forms::SharedState& s, online::OnlineFeatures& o, const vision::TemplateLibrary& l,
              std::function<std::string(runtime::Instant)> t)
         : readers(r), emulator(d, w, s), records(o.catchRecords(), std::move(t)), service(o, l) {}
 
@@ -199,7 +199,7 @@ public:
 };
 
 Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     platform::Platform& pf = p_.platform;
     auto& main = app.mainForm();
     auto& state = app.state();
@@ -254,7 +254,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     readers_ = std::make_unique<vision::NumberReaders>(
         vision::ReaderParts{*comparer_, library_, capture_->ImageEnView1, capture_->ImageEnView3,
                             *capture_, app.waits(), state});
-    actions_ = std::make_unique<supervision::GameActions>(supervision::GameActions{
+    actions_ = std::make_unique<actions::GameActions>(actions::GameActions{
         *comparer_, library_, capture_->ImageEnView1, *mouse_, *keys_, pressing, app.waits(), state,
         main.get<forms::MaskEdit>(mc::StepTrace)});
     watchdog_ = std::make_unique<supervision::Watchdog>(supervision::WatchdogParts{
@@ -264,28 +264,28 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         main.get<forms::Button>(mc::StopAll), main.find<forms::ComboBox>("cxComboBox1"),
         [&app](const std::string& reason, bool fault) { app.stopFor(reason, fault); }});
 
-    installation_ = std::make_unique<features::InstallationIdentity>(*pf.system, *pf.userStore);
-    if (!p_.serviceClient) offlineClient_ = std::make_unique<features::NotConfiguredClient>();
+    installation_ = std::make_unique<online::InstallationIdentity>(*pf.system, *pf.userStore);
+    if (!p_.serviceClient) offlineClient_ = std::make_unique<online::NotConfiguredClient>();
     if (!p_.downloader) refusingDownloader_ = std::make_unique<RefusingDownloader>();
-    online_ = std::make_unique<features::OnlineFeatures>(
-        app, features::OnlineDependencies{
-                 p_.serviceClient ? *p_.serviceClient : *offlineClient_, *installation_, *pf.shell,
-                 *pf.userStore, library_, p_.downloader ? *p_.downloader : *refusingDownloader_,
-                 *verifier_, p_.dataFolder, features::programVersionText(),
-                 [this] { return captureEmulator(); },
-                 [this] { return p_.timeOfDayAt(p_.runtime.now()); }, features::newGuidText,
-                 std::move(p_.helpPictures),
-                 [this](vision::Region r) { return emulatorOwnSurface(r); }});
+    online_ = std::make_unique<online::OnlineFeatures>(
+        app, online::OnlineDependencies{p_.serviceClient ? *p_.serviceClient : *offlineClient_,
+                                        *installation_, *pf.shell, *pf.userStore, library_,
+                                        p_.downloader ? *p_.downloader : *refusingDownloader_,
+                                        *verifier_, p_.dataFolder, online::programVersionText(),
+                                        [this] { return captureEmulator(); },
+                                        [this] { return p_.timeOfDayAt(p_.runtime.now()); },
+                                        online::newGuidText, std::move(p_.helpPictures),
+                                        [this](base::Region r) { return emulatorOwnSurface(r); }});
 
     adapters_ = std::make_unique<Adapters>(*readers_, *discovery_, *pf.windows, state, *online_,
                                            library_, p_.timeOfDayAt);
-    app.setStartupBindings([this] { actions_->bind(supervision::kGaugeNeedleBindings); });
+    app.setStartupBindings([this] { actions_->bind(actions::kGaugeNeedleBindings); });
     fillCastHooks();
     cast_ = std::make_unique<processes::CastProcess>(processes::CastParts{
         *actions_, *watchdog_, main, app.form(kChallengeWindow), *pf.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers, adapters_->emulator,
         adapters_->records, adapters_->service, p_.castHooks});
-    app.setProcess(StartButton::Cast, [this] { cast_->cxButton1000Click(); });
+    app.setProcess(app::StartButton::Cast, [this] { cast_->cxButton1000Click(); });
 
     // The resources window and its timer come with their own family; until then the option has
     // nothing to restart.
@@ -319,7 +319,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [this] { return readers_->KupaDegeriYeni(); }, adapters_->emulator, adapters_->records,
         adapters_->service, cast_->rewards(), cast_->traps(), cast_->resources(), *fishOrder_,
         std::move(duelHooks)});
-    app.setProcess(StartButton::Duel, [this] { duel_->cxButton4000Click(); });
+    app.setProcess(app::StartButton::Duel, [this] { duel_->cxButton4000Click(); });
     processes::connectDuelOptionHandlers(
         main, [&app, &orderWindow] { (void)app.dialogs().showModal(orderWindow); });
     duelSettings_ = std::make_unique<settings::DuelSettings>(settings::DuelSettingsParts{
@@ -334,7 +334,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->emulator, adapters_->service,
         cast_->rewards(), [this] { castSettings_->CastSettingsReset(); },
         [&app](const std::string& reason) { app.stopFor(reason, false); }});
-    app.setProcess(StartButton::BossHunt, [this] { bossHunt_->cxButton50000Click(); });
+    app.setProcess(app::StartButton::BossHunt, [this] { bossHunt_->cxButton50000Click(); });
     processes::connectBossHuntOptionHandlers(main);
     wireDuelFamily();
     buildEventProcesses();
@@ -344,7 +344,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
 }
 
 void Engine::buildEventProcesses() {
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     auto& main = app.mainForm();
     auto& hooks = p_.eventHooks;
     if (!hooks.showChallengeSettings)
@@ -368,10 +368,10 @@ void Engine::buildEventProcesses() {
     };
     grandTournament_ =
         std::make_unique<processes::GrandTournamentProcess>(parts("TmKapismaCastBaslatGT"));
-    app.setProcess(StartButton::GrandTournament,
+    app.setProcess(app::StartButton::GrandTournament,
                    [this] { grandTournament_->cxButton21000Click(); });
     luckyLures_ = std::make_unique<processes::LuckyLuresProcess>(parts("TmKapismaCastBaslatLL"));
-    app.setProcess(StartButton::LuckyLures, [this] { luckyLures_->cxButton20000Click(); });
+    app.setProcess(app::StartButton::LuckyLures, [this] { luckyLures_->cxButton20000Click(); });
     processes::connectGrandTournamentOptionHandlers(main, hooks.showChallengeSettings);
     processes::connectLuckyLuresOptionHandlers(main, hooks.showChallengeSettings);
     grandTourSettings_ =
@@ -382,10 +382,10 @@ void Engine::buildEventProcesses() {
 // The Fishing Battle: round tracking and powers, the record thresholds, the process, its tab's
 // handlers and the radar values window.
 void Engine::wireFishingBattle() {
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     auto& main = app.mainForm();
     auto& radarWindow = app.form(processes::kRadarValuesWindow);
-    auto& roundPages = main.get<PageControl>(mc::BattleRoundPages);
+    auto& roundPages = main.get<app::PageControl>(mc::BattleRoundPages);
 
     // The challenge fish record window and the class values of Challenge with Radar, which the
     // class thresholds write.
@@ -431,14 +431,14 @@ void Engine::wireFishingBattle() {
         app.dialogs(), [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
         *thresholds_, adapters_->emulator, adapters_->service, cast_->rewards(), cast_->resources(),
         *roundPowers_, [&app] { app.ResetToReady(); }, std::move(hooks)});
-    app.setProcess(StartButton::FishingBattle, [this] { battle_->cxButton19000Click(); });
+    app.setProcess(app::StartButton::FishingBattle, [this] { battle_->cxButton19000Click(); });
 
     processes::connectBattleOptionHandlers(main, radarWindow);
     processes::connectCastPowerHandlers(app.form("TFmCastPower"));
     main.get<forms::Button>("cxButton21").clicked.connect([this] { battle_->cxButton21Click(); });
     // `RadarDegerleriShow`: the window opens on the round the tab shows, and its pages lead the
     // tab's.
-    auto& radarPages = radarWindow.get<PageControl>(processes::kRadarValuesPages);
+    auto& radarPages = radarWindow.get<app::PageControl>(processes::kRadarValuesPages);
     for (const auto& r : processes::kRounds)
         main.get<forms::Button>(r.radarValuesButton)
             .clicked.connect([&app, &radarWindow, &radarPages, &roundPages] {
@@ -461,11 +461,11 @@ std::optional<long long> Engine::trophyCount(bool multipleDuel) const {
 }
 
 void Engine::wireDuelFamily() {
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     auto& main = app.mainForm();
     multipleDuel_ = std::make_unique<processes::MultipleDuelTasks>(processes::MultipleDuelParts{
         *actions_, main, app.form("TFmCupDrop"), app.timer("TmCokluDuelloBaslat"), *duel_});
-    app.setProcess(StartButton::MultipleDuel, [this] { multipleDuel_->cxButton10Click(); });
+    app.setProcess(app::StartButton::MultipleDuel, [this] { multipleDuel_->cxButton10Click(); });
     multipleDuelSettings_ =
         std::make_unique<settings::MultipleDuelSettings>(settings::MultipleDuelSettingsParts{
             main, multipleDuel_->grid(), [this] { multipleDuel_->cxButton23Click(); },
@@ -491,7 +491,7 @@ void Engine::wireDuelFamily() {
         [&app](forms::Button& b) { app.armSpamGuard(b); },
         [this] { return readers_->KupaDegeriYeni(); }, adapters_->emulator, adapters_->service,
         cast_->rewards(), *duel_, std::move(hooks)});
-    app.setProcess(StartButton::CupDrop, [this] { cupDrop_->cxButton6000Click(); });
+    app.setProcess(app::StartButton::CupDrop, [this] { cupDrop_->cxButton6000Click(); });
 
     // `TmKapismaDuelBaslat` and `TmKapismaKupaDusurmeBaslat` (Duel or Cup Drop again, after the
     // other or after a challenge's casts) have one handler each for both hand-backs, in
@@ -500,7 +500,7 @@ void Engine::wireDuelFamily() {
 
 void Engine::fillCastHooks() {
     auto& hooks = p_.castHooks;
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     fillChallengeCastHooks();
     if (!hooks.showRunAsAdministrator)
         hooks.showRunAsAdministrator = [&app] {
@@ -512,18 +512,18 @@ void Engine::fillCastHooks() {
     if (!hooks.startBossHunt)
         hooks.startBossHunt = [&app] {
             auto& main = app.mainForm();
-            auto& outer = main.get<PageControl>(mc::PageControl);
-            auto& events = main.get<PageControl>(mc::EventPages);
+            auto& outer = main.get<app::PageControl>(mc::PageControl);
+            auto& events = main.get<app::PageControl>(mc::EventPages);
             outer.setActivePage(outer.indexOf("L&&L"));
             events.setActivePage(events.indexOf("Boss Hunt"));
             if (auto* count = main.find<forms::ComboBox>("cxComboBox34")) count->setItemIndex(0);
-            app.startButton(StartButton::BossHunt).click();
+            app.startButton(app::StartButton::BossHunt).click();
         };
 }
 
 // Restart and recovery, the page, the program's own supervision and the run log.
 void Engine::wireRestart() {
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     auto& main = app.mainForm();
     auto& state = app.state();
     auto& stepTrace = main.get<forms::MaskEdit>(mc::StepTrace);
@@ -548,7 +548,7 @@ void Engine::wireRestart() {
     recovery_->setResume("fishing_battle", [this] { battle_->run(); });
     recovery_->setResume("cup_drop", [this] { cupDrop_->run(); });
     recovery_->setResume("coklu_duello",
-                         [&app] { app.startButton(StartButton::MultipleDuel).click(); });
+                         [&app] { app.startButton(app::StartButton::MultipleDuel).click(); });
     recovery_->setResume("challenge_radar", [this] { challengeRadar_->run(); });
     recovery_->recoveryStarted.connect([log, &main] {
         main.get<forms::StatusBar>(mc::StatusLine)
@@ -593,7 +593,7 @@ void Engine::wireRestart() {
     auto& restartActive = main.get<forms::CheckBox>("cxCheckBox6");
     stuck_ = std::make_unique<supervision::StuckDetector>(
         p_.runtime, p_.stuckLimits,
-        [this]() -> const vision::Image& { return capture_->ImageEnView1; },
+        [this]() -> const base::Image& { return capture_->ImageEnView1; },
         [this, &state, &restartActive] {
             // The event processes and Challenge with Radar keep no busy flag: the process
             // started last names them.
@@ -642,15 +642,15 @@ void Engine::onStopFor(const std::string& reason, bool fault) {
 
 Engine::~Engine() {
     // The Application outlives the engine: nothing it runs may reach the parts going now.
-    p_.app.setProcess(StartButton::Cast, {});
-    p_.app.setProcess(StartButton::Duel, {});
-    p_.app.setProcess(StartButton::BossHunt, {});
-    p_.app.setProcess(StartButton::GrandTournament, {});
-    p_.app.setProcess(StartButton::LuckyLures, {});
-    p_.app.setProcess(StartButton::FishingBattle, {});
-    p_.app.setProcess(StartButton::MultipleDuel, {});
-    p_.app.setProcess(StartButton::CupDrop, {});
-    p_.app.setProcess(StartButton::ChallengeRadar, {});
+    p_.app.setProcess(app::StartButton::Cast, {});
+    p_.app.setProcess(app::StartButton::Duel, {});
+    p_.app.setProcess(app::StartButton::BossHunt, {});
+    p_.app.setProcess(app::StartButton::GrandTournament, {});
+    p_.app.setProcess(app::StartButton::LuckyLures, {});
+    p_.app.setProcess(app::StartButton::FishingBattle, {});
+    p_.app.setProcess(app::StartButton::MultipleDuel, {});
+    p_.app.setProcess(app::StartButton::CupDrop, {});
+    p_.app.setProcess(app::StartButton::ChallengeRadar, {});
     p_.app.setAfterServiceStep({});
     *alive_ = false;
     for (const char* t :
@@ -663,7 +663,7 @@ Engine::~Engine() {
 
 // Challenge with Radar: the process, its seconds counter, its tab's handlers and its settings.
 void Engine::wireChallengeRadar() {
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     auto& main = app.mainForm();
     auto& seconds = app.timer("TmCRBirSaatTakip");
     seconds.setHandler([&main] {
@@ -688,7 +688,8 @@ void Engine::wireChallengeRadar() {
             [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
             adapters_->emulator, adapters_->records, adapters_->service, cast_->rewards(),
             cast_->traps(), seconds, app.timer("TmManuelRestartSay"), std::move(hooks)});
-    app.setProcess(StartButton::ChallengeRadar, [this] { challengeRadar_->cxButton30000Click(); });
+    app.setProcess(app::StartButton::ChallengeRadar,
+                   [this] { challengeRadar_->cxButton30000Click(); });
     processes::connectChallengeRadarOptionHandlers(
         main, [&app] { (void)app.dialogs().showModal(app.form("TFmChallangeFishRecord")); });
     main.get<forms::Button>("cxButton44").clicked.connect([this, &app] {
@@ -705,17 +706,17 @@ std::string Engine::todayText() {
 }
 
 const forms::Table& Engine::fishRecords() const {
-    return p_.app.form(features::records_controls::Window)
-        .get<features::TableGrid>(features::records_controls::Grid)
+    return p_.app.form(online::records_controls::Window)
+        .get<online::TableGrid>(online::records_controls::Grid)
         .table();
 }
 
-vision::Image Engine::captureEmulator() {
+base::Image Engine::captureEmulator() {
     capture_->ResimYakala();
     return capture_->ImageEnView1;
 }
 
-std::optional<vision::Image> Engine::emulatorOwnSurface(vision::Region region) {
+std::optional<base::Image> Engine::emulatorOwnSurface(base::Region region) {
     const std::string& title = p_.app.state().PencereIsmi;
     if (title.empty()) return std::nullopt;
     const auto window = p_.platform.windows->findByTitle(title);
@@ -729,4 +730,4 @@ std::optional<vision::Image> Engine::emulatorOwnSurface(vision::Region region) {
     return std::move(pixels).value();
 }
 
-}  // namespace brenvale::app
+}  // namespace brenvale::engine

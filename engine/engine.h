@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/game_actions.h"
+#include "actions/process_ports.h"
 #include "app/application.h"
 #include "app/startup_services.h"
 #include "emulator/capture_window.h"
@@ -17,7 +19,6 @@
 #include "online/online.h"
 #include "platform/platform.h"
 #include "processes/boss_hunt/boss_hunt_process.h"
-#include "processes/cast/cast_interfaces.h"
 #include "processes/cast/cast_process.h"
 #include "processes/challenge/challenge_radar_process.h"
 #include "processes/challenge/challenge_scheduler.h"
@@ -37,7 +38,6 @@
 #include "settings/grand_tour_settings.h"
 #include "settings/multiple_duel_settings.h"
 #include "supervision/diagnostic_images.h"
-#include "supervision/game_actions.h"
 #include "supervision/restart_page.h"
 #include "supervision/restart_recovery.h"
 #include "supervision/run_log.h"
@@ -48,10 +48,10 @@
 #include "vision/readers/radar_thresholds.h"
 #include "vision/template_library.h"
 
-namespace brenvale::app {
+namespace brenvale::engine {
 
 // Makes the Tesseract engine for the start-up step; nothing when its language data is missing.
-class TesseractOcrFactory final : public OcrEngineFactory {
+class TesseractOcrFactory final : public app::OcrEngineFactory {
 public:
     std::shared_ptr<vision::OcrEngine> create(const std::string& language,
                                               const std::filesystem::path& dataFolder,
@@ -59,11 +59,11 @@ public:
 };
 
 // The start-up services of a program without the remote service, but with its OCR engine.
-[[nodiscard]] StartupServices offlineStartupServices();
+[[nodiscard]] app::StartupServices offlineStartupServices();
 
 // What the engine is built over. Nothing here is owned except what the engine is handed.
 struct EngineParts {
-    Application& app;
+    app::Application& app;
     platform::Platform& platform;
     runtime::Runtime& runtime;
     std::filesystem::path dataFolder;
@@ -76,8 +76,8 @@ struct EngineParts {
     // ignore service errors carry on offline).
     service::ServiceClient* serviceClient = nullptr;
     // Installer downloads; none: a downloader that refuses.
-    features::Downloader* downloader = nullptr;
-    std::vector<vision::Image> helpPictures;
+    online::Downloader* downloader = nullptr;
+    std::vector<base::Image> helpPictures;
     // The time of day a runtime instant stands for ("HH:MM:SS"), for the Fish Records rows; empty:
     // the wall clock, counted back from now.
     std::function<std::string(runtime::Instant)> timeOfDayAt;
@@ -150,7 +150,7 @@ public:
     [[nodiscard]] processes::LuckyLuresProcess& luckyLures() { return *luckyLures_; }
     [[nodiscard]] settings::GrandTourSettings& grandTourSettings() { return *grandTourSettings_; }
     [[nodiscard]] settings::FisBatSettings& fisBatSettings() { return *fisBatSettings_; }
-    [[nodiscard]] features::OnlineFeatures& online() { return *online_; }
+    [[nodiscard]] online::OnlineFeatures& online() { return *online_; }
     [[nodiscard]] supervision::RestartRecovery& recovery() { return *recovery_; }
     [[nodiscard]] supervision::RestartPage& restartPage() { return *restartPage_; }
     [[nodiscard]] supervision::StuckDetector& stuckDetector() { return *stuck_; }
@@ -162,10 +162,10 @@ public:
     forms::Signal<const processes::Handover&> handedOver;
 
     // The full picture of the emulator window, for screenshots and uploads (a fresh capture).
-    [[nodiscard]] vision::Image captureEmulator();
+    [[nodiscard]] base::Image captureEmulator();
     // A region of the emulator window's own surface, when that window is there and not
     // minimised: what the service uploads may show, and nothing of any other window.
-    [[nodiscard]] std::optional<vision::Image> emulatorOwnSurface(vision::Region region);
+    [[nodiscard]] std::optional<base::Image> emulatorOwnSurface(base::Region region);
 
 private:
     class Adapters;
@@ -197,13 +197,13 @@ private:
     std::unique_ptr<emulator::DiscoveryUi> discoveryUi_;
     std::unique_ptr<emulator::EmulatorDiscovery> discovery_;
     std::unique_ptr<vision::NumberReaders> readers_;
-    std::unique_ptr<supervision::GameActions> actions_;
+    std::unique_ptr<actions::GameActions> actions_;
     std::unique_ptr<supervision::Watchdog> watchdog_;
-    std::unique_ptr<features::InstallationIdentity> installation_;
+    std::unique_ptr<online::InstallationIdentity> installation_;
     std::unique_ptr<service::ServiceClient> offlineClient_;
-    std::unique_ptr<features::Downloader> refusingDownloader_;
-    std::unique_ptr<features::InstallerVerifier> verifier_ = features::makeInstallerVerifier();
-    std::unique_ptr<features::OnlineFeatures> online_;
+    std::unique_ptr<online::Downloader> refusingDownloader_;
+    std::unique_ptr<online::InstallerVerifier> verifier_ = online::makeInstallerVerifier();
+    std::unique_ptr<online::OnlineFeatures> online_;
     std::unique_ptr<Adapters> adapters_;
     std::unique_ptr<processes::CastProcess> cast_;
     std::unique_ptr<settings::CastSettings> castSettings_;
@@ -245,4 +245,4 @@ private:
     void onStopFor(const std::string& reason, bool fault);
 };
 
-}  // namespace brenvale::app
+}  // namespace brenvale::engine

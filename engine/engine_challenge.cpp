@@ -11,10 +11,10 @@
 #include "processes/challenge/challenge_window.h"
 #include "runtime/silent_abort.h"
 
-namespace brenvale::app {
+namespace brenvale::engine {
 
 using namespace std::chrono_literals;
-namespace mc = main_controls;
+namespace mc = app::main_controls;
 
 namespace {
 
@@ -33,7 +33,7 @@ void runStopped(F&& process) {
 }  // namespace
 
 runtime::Timer& Engine::handOverTimer(std::string_view name) {
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     try {
         return app.timer(name);
     } catch (const std::out_of_range&) {
@@ -42,7 +42,7 @@ runtime::Timer& Engine::handOverTimer(std::string_view name) {
 }
 
 void Engine::wireChallenge() {
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     auto& state = app.state();
     auto& window = app.form(kChallengeWindow);
     challenge_ = std::make_unique<processes::ChallengeScheduler>(processes::ChallengeParts{
@@ -147,7 +147,7 @@ void Engine::wireChallenge() {
 }
 
 void Engine::fillChallengeCastHooks() {
-    Application& app = p_.app;
+    app::Application& app = p_.app;
     auto& hooks = p_.castHooks;
     auto& window = app.form(kChallengeWindow);
     auto& main = app.mainForm();
@@ -246,4 +246,4 @@ runtime::Timer* Engine::findTimer(std::string_view name) {
     }
 }
 
-}  // namespace brenvale::app
+}  // namespace brenvale::engine

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "forms/atomic_file.h"
-#include "forms/text_encoding.h"
+#include "files/atomic_file.h"
+#include "files/text_encoding.h"
 
 namespace brenvale::forms {
 
@@ -63,7 +63,7 @@ FormattedTable formatTableFile(const Table& table) {
                                       std::to_string(r + 1) +
                                       " holds a tab or a line break, which a settings file "
                                       "cannot store.")};
-            if (!isValidUtf8(value))
+            if (!files::isValidUtf8(value))
                 return {{},
                         makeError(TableFileError::Kind::UnwritableValue,
                                   "The value of field " + fields[f].name + " in record " +
@@ -72,13 +72,13 @@ FormattedTable formatTableFile(const Table& table) {
         }
         text += kLineEnd;
     }
-    if (auto ansi = utf8ToWindows1252(text)) return {std::move(*ansi), std::nullopt};
-    return {std::string(kUtf8ByteOrderMark) + text, std::nullopt};
+    if (auto ansi = files::utf8ToWindows1252(text)) return {std::move(*ansi), std::nullopt};
+    return {std::string(files::kUtf8ByteOrderMark) + text, std::nullopt};
 }
 
 TableFileResult parseTableFile(Table& table, std::string_view bytes) {
     TableFileResult result;
-    const DecodedText decoded = decodeTextFile(bytes);
+    const files::DecodedText decoded = files::decodeTextFile(bytes);
     if (decoded.error) {
         result.error = makeError(TableFileError::Kind::InvalidEncoding,
                                  "Cannot read the file: " + *decoded.error + ".");
@@ -125,16 +125,17 @@ TableFileResult parseTableFile(Table& table, std::string_view bytes) {
 }
 
 TableFileResult saveTableFile(const Table& table, const std::filesystem::path& path,
-                              FileFaults& faults) {
+                              files::FileFaults& faults) {
     TableFileResult result;
     FormattedTable formatted = formatTableFile(table);
     if (formatted.error) {
         result.error = std::move(formatted.error);
         return result;
     }
-    const FileWriteResult written = writeFileAtomically(path, formatted.bytes, faults);
+    const files::FileWriteResult written =
+        files::writeFileAtomically(path, formatted.bytes, faults);
     if (!written) {
-        const auto kind = written.error->stage == FileWriteError::Stage::CreateTemporary
+        const auto kind = written.error->stage == files::FileWriteError::Stage::CreateTemporary
                               ? TableFileError::Kind::CannotCreate
                               : TableFileError::Kind::CannotWrite;
         result.error = makeError(kind, written.error->message);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/table.h"
 
 namespace brenvale::forms {
@@ -70,7 +70,7 @@ TableFileResult parseTableFile(Table& table, std::string_view bytes);
 // Writes the table through a temporary file renamed over `path`; on any failure the old file
 // stays as it was.
 [[nodiscard]] TableFileResult saveTableFile(const Table& table, const std::filesystem::path& path,
-                                            FileFaults& faults = noFileFaults());
+                                            files::FileFaults& faults = files::noFileFaults());
 
 // Reads `path` into the table as parseTableFile does. A missing or unreadable file leaves the
 // table untouched.

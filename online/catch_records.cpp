@@ -4,15 +4,15 @@
 #include <ctime>
 #include <exception>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
+#include "files/image_io.h"
 #include "online/machine_ids.h"
 #include "online/online_controls.h"
 #include "online/online_windows.h"
 #include "vision/bmp_io.h"
-#include "vision/image_io.h"
 #include "vision/similarity.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 
@@ -131,8 +131,8 @@ bool CatchRecords::screenshotOptionChecked(int star) const {
 void CatchRecords::BalikYildizResimKaydet(const std::string& HangiIslem,
                                           const std::string& BalikTuru, int BalikYildiz) {
     auto& shots = app_.form(sc::Window);
-    const vision::Image screen = capture_ ? capture_() : vision::Image{};
-    auto jpeg = vision::encodeJpeg(screen, kJpegQuality);
+    const base::Image screen = capture_ ? capture_() : base::Image{};
+    auto jpeg = files::encodeJpeg(screen, kJpegQuality);
     if (!jpeg) throw std::runtime_error("The screenshot could not be kept: " + jpeg.error());
     shots.get<PictureView>(sc::Preview).setImage(screen);
     auto& grid = shots.get<TableGrid>(sc::Grid);
@@ -151,7 +151,7 @@ void CatchRecords::BalikYildizResimKaydet(const std::string& HangiIslem,
 void CatchRecords::screenshotRowFocused(int row) {
     if (row < 0 || row >= static_cast<int>(pictures_.size())) return;
     const auto& bytes = pictures_[static_cast<std::size_t>(row)];
-    auto image = vision::decodeJpeg(bytes);
+    auto image = files::decodeJpeg(bytes);
     if (!image) return;
     previewJpeg_ = bytes;
     app_.form(sc::Window).get<PictureView>(sc::Preview).setImage(std::move(image).value());
@@ -162,7 +162,7 @@ void CatchRecords::saveImageAsClick() {
         {"Save image as", "JPEG graphics from DevExpress (*.jpg)|*.jpg", ""});
     if (!chosen || previewJpeg_.empty()) return;
     const auto& bytes = previewJpeg_;
-    const auto written = forms::writeFileAtomically(
+    const auto written = files::writeFileAtomically(
         withJpgExtension(*chosen),
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), fileFaults());
     if (!written) throw std::runtime_error(written.error->message);
@@ -215,8 +215,8 @@ void CatchRecords::KullaniciResimGonder(std::string_view GondermeTuru) {
     const auto* optIn = app_.mainForm().find<forms::CheckBox>(kUploadOption);
     if (optIn == nullptr || !optIn->checked() || !ownSurface_) return;
     try {
-        const vision::Region region = GondermeTuru == "duel" ? vision::Region{930, 100, 1230, 125}
-                                                             : vision::Region{17, 45, 107, 132};
+        const base::Region region = GondermeTuru == "duel" ? base::Region{930, 100, 1230, 125}
+                                                           : base::Region{17, 45, 107, 132};
         const auto crop = ownSurface_(region);
         if (!crop) return;  // no emulator window of our own to read: nothing is sent
         upload_ = vision::encodeBmp(*crop);
@@ -235,4 +235,4 @@ void CatchRecords::KullaniciResimGonder(std::string_view GondermeTuru) {
     }
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

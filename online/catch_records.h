@@ -10,21 +10,21 @@
 #include <vector>
 
 #include "app/application.h"
-#include "forms/atomic_file.h"
+#include "base/image.h"
+#include "base/region.h"
+#include "files/atomic_file.h"
 #include "online/user_record.h"
 #include "platform/platform.h"
 #include "service/service_client.h"
-#include "vision/image.h"
-#include "vision/region.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // A full capture of the emulator window (the working image after a fresh capture).
-using CaptureEmulator = std::function<vision::Image()>;
+using CaptureEmulator = std::function<base::Image()>;
 // A region (working-image coordinates) read from the emulator window's own surface, never from
 // the desktop, so no other window's pixels can be in it; nullopt when the emulator window is not
 // there to read (gone, minimised).
-using CaptureOwnSurface = std::function<std::optional<vision::Image>(vision::Region)>;
+using CaptureOwnSurface = std::function<std::optional<base::Image>(base::Region)>;
 
 // The opt-in for the uploads of KullaniciResimGonder: a check box of the settings page, kept in
 // the user store; off until the user turns it on.
@@ -56,7 +56,7 @@ enum class CatchProcess : int { Cast = 1, Duel = 2, CupDrop = 3, Other = 4 };
 
 // What the processes use after a catch: the Fish Records list and its star counters, the star
 // screenshots, the usage counter and the picture upload; and the two windows that show them.
-class CatchRecords : public forms::FileFaultsHook {
+class CatchRecords : public files::FileFaultsHook {
 public:
     CatchRecords(app::Application& app, service::ServiceClient& client,
                  platform::SystemInfo& system, RestoreFlag& restoring, CaptureEmulator capture,
@@ -113,4 +113,4 @@ private:
     std::optional<runtime::Instant> countsPausedUntil_;
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

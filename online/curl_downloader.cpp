@@ -8,7 +8,7 @@
 
 #include "online/url_rules.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 
@@ -170,4 +170,4 @@ void CurlDownloader::finish(std::optional<std::string> error) {
     done(error);
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

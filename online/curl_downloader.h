@@ -7,7 +7,7 @@
 #include "online/version_check.h"
 #include "runtime/runtime.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // The update download over libcurl. The transfer runs in small steps on the program's runtime
 // (no thread): each step moves what the network has ready and reports the progress. Only https
@@ -38,4 +38,4 @@ private:
     std::unique_ptr<Transfer> transfer_;
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

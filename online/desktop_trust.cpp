@@ -1,6 +1,6 @@
 #include "online/desktop_trust.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 std::unique_ptr<InstallerVerifier> makeInstallerVerifier() {
     return std::make_unique<NoInstallerVerifier>();
@@ -11,4 +11,4 @@ std::unique_ptr<service::SecretStore> makeSecretStore(const std::filesystem::pat
         "BRENVALE_SERVICE_PASSWORD", dataFolder / service::kInstallationSecretsFileName);
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -11,9 +11,10 @@
 #include "online/version_check.h"
 #include "service/service_config.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 [[nodiscard]] std::unique_ptr<InstallerVerifier> makeInstallerVerifier();
-[[nodiscard]] std::unique_ptr<service::SecretStore> makeSecretStore(const std::filesystem::path& dataFolder);
+[[nodiscard]] std::unique_ptr<service::SecretStore> makeSecretStore(
+    const std::filesystem::path& dataFolder);
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

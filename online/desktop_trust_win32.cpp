@@ -3,7 +3,7 @@
 #include "online/desktop_trust.h"
 #include "platform/win32/code_trust.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::unique_ptr<service::SecretStore> makeSecretStore(const std::filesystem::pat
     return std::make_unique<CredentialManagerSecretStore>();
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

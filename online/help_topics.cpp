@@ -4,7 +4,7 @@
 #include "online/online_windows.h"
 #include "online/url_rules.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 namespace hc = help_controls;
@@ -83,4 +83,4 @@ void HelpWindows::showPictureHelp() {
     w.showModal(app_.dialogs());
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "service/service_client.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 inline constexpr std::string_view kUnderConstruction = "The under construction";
 inline constexpr std::string_view kNotAWebLink =
@@ -41,4 +41,4 @@ private:
     forms::Table topics_;
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

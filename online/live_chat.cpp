@@ -6,7 +6,7 @@
 #include "online/machine_ids.h"
 #include "online/online_windows.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 using namespace std::chrono_literals;
@@ -148,4 +148,4 @@ void LiveChat::formShow() {
     window().get<MessageView>(cc::View).scrollToEnd();
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

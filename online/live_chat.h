@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "service/service_client.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 inline constexpr std::string_view kChatNotActive =
     "Chat is not currently active. Please try again later.";
@@ -60,4 +60,4 @@ private:
     std::string skin_{kSkinPlain};
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

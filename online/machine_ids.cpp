@@ -3,7 +3,7 @@
 #include "online/user_record.h"
 #include "service/service_error.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 service::MachineIds currentMachineIds(const platform::SystemInfo& system) {
     const auto identity = system.machineIdentity();
@@ -40,4 +40,4 @@ base::Result<std::string> InstallationIdentity::machineIdentity() const {
     return "installation " + made;
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "service/machine_id.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // The machine identifiers, computed afresh from the platform before every call that sends one.
 // Throws service::ServiceError when the platform cannot say who this machine is: a call with
@@ -34,4 +34,4 @@ private:
     platform::UserStore& store_;
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

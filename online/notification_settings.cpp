@@ -6,7 +6,7 @@
 #include "forms/table_file.h"
 #include "online/online_controls.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 constexpr std::string_view kMail = "cxMaskEdit1";
@@ -82,4 +82,4 @@ void NotificationSettings::save() {
     if (userRecordLoad_) userRecordLoad_();
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/table.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 inline constexpr std::string_view kVeriFileName = "veri.txt";
 inline constexpr std::string_view kDamagedSuffix = ".bad";
@@ -26,7 +26,7 @@ inline constexpr std::string_view kMailTooLong =
 
 // The main window's notification settings: the e-mail address and three options, kept in
 // `veri.txt` in the data folder and registered with the service through the user record.
-class NotificationSettings : public forms::FileFaultsHook {
+class NotificationSettings : public files::FileFaultsHook {
 public:
     // `userRecordLoad` runs after every save (it sends the address to the service).
     NotificationSettings(app::Application& app, std::filesystem::path dataFolder,
@@ -51,4 +51,4 @@ private:
     forms::Table table_;
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -10,7 +10,7 @@
 #define BRENVALE_PROGRAM_VERSION "0.0.0.0"
 #endif
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 std::string programVersionText() {
     return BRENVALE_PROGRAM_VERSION;
@@ -91,7 +91,7 @@ app::ServiceConnection::State ServiceLink::state() const {
 }
 
 app::Application& OnlineFeatures::withWindows(app::Application& app,
-                                              std::vector<vision::Image>& help) {
+                                              std::vector<base::Image>& help) {
     buildUpdateWindow(app.form(update_controls::Window));
     buildChatWindow(app.form(chat_controls::Window));
     buildFishRecordsWindow(app.form(records_controls::Window));
@@ -179,4 +179,4 @@ app::StartupServices onlineStartup(std::unique_ptr<app::ServiceConnection> link,
     return s;
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -22,7 +22,7 @@
 #include "service/service_client.h"
 #include "vision/template_library.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // The program's version text: four numbers joined by ".".
 [[nodiscard]] std::string programVersionText();
@@ -77,8 +77,8 @@ struct OnlineDependencies {
     CaptureEmulator capture;  // empty: screenshots get an empty picture
     TimeOfDay timeOfDay = wallClockTimeOfDay;
     std::function<std::string()> newGuid = newGuidText;
-    std::vector<vision::Image> helpPictures;  // the three pictures of the picture help
-    CaptureOwnSurface ownSurface;             // empty: no upload is ever made
+    std::vector<base::Image> helpPictures;  // the three pictures of the picture help
+    CaptureOwnSurface ownSurface;           // empty: no upload is ever made
 };
 
 // Every online feature, put on the application's windows: their controls, handlers and timers.
@@ -105,7 +105,7 @@ public:
     [[nodiscard]] RestartSettingsStore& restartSettings() { return restartSettings_; }
 
 private:
-    static app::Application& withWindows(app::Application& app, std::vector<vision::Image>& help);
+    static app::Application& withWindows(app::Application& app, std::vector<base::Image>& help);
 
     app::Application& app_;
     RestoreFlag restoring_;
@@ -124,4 +124,4 @@ private:
 [[nodiscard]] app::StartupServices onlineStartup(std::unique_ptr<app::ServiceConnection> link,
                                                  std::function<OnlineFeatures*()> features);
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

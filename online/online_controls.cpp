@@ -1,6 +1,6 @@
 #include "online/online_controls.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 std::string firstCodePoints(const std::string& text, std::size_t n) {
     std::size_t count = 0;
@@ -40,4 +40,4 @@ void NavBar::clickLink(int group, int link) {
     linkClicked.emit();
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/image.h"
 #include "forms/controls.h"
 #include "forms/table.h"
 #include "forms/table_grid.h"
-#include "vision/image.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // The controls the online windows need beyond the common ones: a memo, a coloured message view,
 // a progress bar, a grid over an in-memory table, a picture, a navigation bar and a picture
@@ -101,14 +101,14 @@ using TableGrid = forms::TableGrid;
 class PictureView : public forms::Control {
 public:
     using Control::Control;
-    [[nodiscard]] const vision::Image& image() const { return image_; }
-    void setImage(vision::Image image) {
+    [[nodiscard]] const base::Image& image() const { return image_; }
+    void setImage(base::Image image) {
         image_ = std::move(image);
         changed.emit();
     }
 
 private:
-    vision::Image image_;
+    base::Image image_;
 };
 
 // A navigation bar: groups of links.
@@ -146,9 +146,9 @@ private:
 // A slider over a few pictures; `itemIndex` is the one shown.
 class ImageSlider : public forms::Control {
 public:
-    ImageSlider(std::string name, std::vector<vision::Image> pictures)
+    ImageSlider(std::string name, std::vector<base::Image> pictures)
         : Control(std::move(name)), pictures_(std::move(pictures)) {}
-    [[nodiscard]] const std::vector<vision::Image>& pictures() const { return pictures_; }
+    [[nodiscard]] const std::vector<base::Image>& pictures() const { return pictures_; }
     [[nodiscard]] int itemIndex() const { return itemIndex_; }
     void setItemIndex(int i) {
         if (i < 0 || i >= static_cast<int>(pictures_.size())) return;
@@ -157,8 +157,8 @@ public:
     }
 
 private:
-    std::vector<vision::Image> pictures_;
+    std::vector<base::Image> pictures_;
     int itemIndex_ = 0;
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

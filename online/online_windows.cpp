@@ -5,7 +5,7 @@
 
 #include "online/online_controls.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 std::string str(std::string_view s) {
@@ -82,8 +82,8 @@ void buildTopicsWindow(forms::Form& f) {
     f.add<NavBar>(str(help_controls::NavBar), std::move(groups));
 }
 
-void buildPicturesWindow(forms::Form& f, std::vector<vision::Image> pictures) {
+void buildPicturesWindow(forms::Form& f, std::vector<base::Image> pictures) {
     f.add<ImageSlider>(str(help_controls::Slider), std::move(pictures));
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

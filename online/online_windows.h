@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
 #include "forms/form.h"
-#include "vision/image.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // Component names of the online windows. The windows exist from start-up (the shell creates
 // them empty); these functions give them their controls at their design values.
@@ -63,6 +63,6 @@ void buildFishRecordsWindow(forms::Form& f);
 void buildScreenshotsWindow(forms::Form& f);
 void buildTopicsWindow(forms::Form& f);
 // The picture help window over the program's three help pictures.
-void buildPicturesWindow(forms::Form& f, std::vector<vision::Image> pictures);
+void buildPicturesWindow(forms::Form& f, std::vector<base::Image> pictures);
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -4,7 +4,7 @@
 
 #include "online/machine_ids.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 int flag(const forms::Form& f, std::string_view name) {
@@ -45,4 +45,4 @@ void RestartSettingsStore::ScheduledRestartSave() {
          main.get<forms::ComboBox>("cxComboBox31").itemIndex()});
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 #include "service/service_client.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // The restart page's two saves to the user record. Each greys its button for two seconds first,
 // then calls the service; service errors propagate to the error box.
@@ -26,4 +26,4 @@ private:
     platform::SystemInfo& system_;
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

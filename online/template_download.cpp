@@ -1,10 +1,10 @@
 #include "online/template_download.h"
 
+#include "files/image_io.h"
 #include "online/machine_ids.h"
-#include "vision/image_io.h"
 #include "vision/templates/catalogue.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 // Rows 1 … 33 carry pictures; the table stops there.
@@ -12,19 +12,19 @@ constexpr int kLastServiceRow = 33;
 constexpr std::size_t kMinRows = 11;
 }  // namespace
 
-vision::ImageFileResult<vision::Image> decodeServicePicture(const service::Bytes& bytes,
-                                                            const vision::BmpLimits& limits) {
-    if (bytes.empty()) return vision::ImageFileError{"The row holds no picture."};
+files::ImageFileResult<base::Image> decodeServicePicture(const service::Bytes& bytes,
+                                                         const vision::BmpLimits& limits) {
+    if (bytes.empty()) return files::ImageFileError{"The row holds no picture."};
     if (bytes.size() > limits.maxBytes)
-        return vision::ImageFileError{"The picture is larger than " +
-                                      std::to_string(limits.maxBytes) + " bytes."};
+        return files::ImageFileError{"The picture is larger than " +
+                                     std::to_string(limits.maxBytes) + " bytes."};
     if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' &&
         bytes[3] == 'G') {
         // The size in the header is checked before anything is decoded: a small file can claim
         // a picture large enough to exhaust the memory.
         if (bytes.size() < 24 || bytes[12] != 'I' || bytes[13] != 'H' || bytes[14] != 'D' ||
             bytes[15] != 'R')
-            return vision::ImageFileError{"The picture's PNG header is damaged."};
+            return files::ImageFileError{"The picture's PNG header is damaged."};
         auto bigEndian = [&bytes](std::size_t at) {
             return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
                    (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
@@ -33,8 +33,8 @@ vision::ImageFileResult<vision::Image> decodeServicePicture(const service::Bytes
         const std::uint32_t height = bigEndian(20);
         if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(limits.maxWidth) ||
             height > static_cast<std::uint32_t>(limits.maxHeight))
-            return vision::ImageFileError{"The picture is larger than the game screen."};
-        return vision::decodePng(bytes);
+            return files::ImageFileError{"The picture is larger than the game screen."};
+        return files::decodePng(bytes);
     }
     return vision::decodeBmp(bytes, limits);
 }
@@ -69,4 +69,4 @@ void TemplateDownloadFeature::TemplateDownload() {
     loaded_ = all;
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

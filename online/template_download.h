@@ -9,7 +9,7 @@
 #include "vision/bmp_io.h"
 #include "vision/template_library.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // A service picture that was refused; the stored picture stays.
 struct RefusedPicture {
@@ -19,7 +19,7 @@ struct RefusedPicture {
 };
 
 // Decodes one service picture: a BMP (or a PNG) within the size limits, or why not.
-[[nodiscard]] vision::ImageFileResult<vision::Image> decodeServicePicture(
+[[nodiscard]] files::ImageFileResult<base::Image> decodeServicePicture(
     const service::Bytes& bytes, const vision::BmpLimits& limits = {});
 
 // The template pictures the service delivers (`resim_cagir_yeni`), put into the library.
@@ -44,4 +44,4 @@ private:
     std::vector<RefusedPicture> refused_;
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

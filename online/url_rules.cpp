@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 
@@ -35,4 +35,4 @@ bool isWebUrl(std::string_view text) {
     return isHttpsUrl(text) || (startsWithNoCase(text, "http://") && plainAfter(text, 7));
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

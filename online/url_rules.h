@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // Whether the text is a plain web address: "http://" or "https://" (any case) followed by a host,
 // with no blanks or control characters. Only such texts are handed to the shell.
@@ -10,4 +10,4 @@ namespace brenvale::features {
 // The same, and the scheme is https.
 [[nodiscard]] bool isHttpsUrl(std::string_view text);
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -9,7 +9,7 @@
 #include "online/online_windows.h"
 #include "service/service_error.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 
@@ -198,4 +198,4 @@ void UserRecordFeature::retryUnsavedSettings() {
     retryTimer_.stop();
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "service/service_client.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // Set while options restored from the service are being put into the controls, so that the
 // options' own change handlers do not send the same values straight back to the service.
@@ -70,4 +70,4 @@ private:
     runtime::Timer& retryTimer_;
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -7,7 +7,7 @@
 #include "online/online_windows.h"
 #include "online/url_rules.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 namespace {
 
@@ -154,4 +154,4 @@ void UpdateFeature::downloadDone(const std::optional<std::string>& error) {
     f.hide();  // closing the window ends the program, as the installer needs
 }
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "service/service_client.h"
 
-namespace brenvale::features {
+namespace brenvale::online {
 
 // The memo lines for one version row: "New Version : " and the version, an empty line, then one
 // line per "-" of the description, cut by the rule the service's texts are written for.
@@ -88,4 +88,4 @@ private:
     bool keepRunning_ = false;  // the window closed without ending the program
 };
 
-}  // namespace brenvale::features
+}  // namespace brenvale::online

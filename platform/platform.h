@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"  // a dependency-free value type: the pixels a capture returns
 #include "base/result.h"
 #include "platform/geometry.h"
-#include "vision/image.h"  // a dependency-free value type: the pixels a capture returns
 
 namespace brenvale::platform {
 
@@ -66,15 +66,15 @@ class ScreenCapture {
 public:
     virtual ~ScreenCapture() = default;
     // The desktop's pixels in a screen rectangle, as they are shown (windows above included).
-    virtual Result<vision::Image> captureDesktop(Rect screen) = 0;
+    virtual Result<base::Image> captureDesktop(Rect screen) = 0;
     // The same pixels into `out`, in its own storage. `held` is the state an earlier call for the
     // same rectangle returned, passed only while `out` still holds exactly what that call left in
     // it: then only what changed since is copied, or nothing. Returns the desktop's state now;
     // nothing when the backend cannot tell changes apart (each call then copies everything).
     virtual Result<std::optional<std::uint64_t>> captureDesktopInto(
-        Rect screen, vision::Image& out, std::optional<std::uint64_t> held) = 0;
+        Rect screen, base::Image& out, std::optional<std::uint64_t> held) = 0;
     // A rectangle of the window's own surface, in window coordinates (title bar included).
-    virtual Result<vision::Image> captureWindowRect(WindowHandle w, Rect windowRect) = 0;
+    virtual Result<base::Image> captureWindowRect(WindowHandle w, Rect windowRect) = 0;
 };
 
 // A key as the keyboard driver knows it.

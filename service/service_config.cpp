@@ -198,8 +198,8 @@ bool EnvironmentSecretStore::keepInstallationPassword(const std::string& account
     fs::create_directories(installationFile_.parent_path(), ec);
     std::string text;
     for (const auto& [name, value] : secrets) text += name + '=' + value + '\n';
-    return forms::writeFileAtomically(installationFile_, text, fileFaults(),
-                                      forms::FileAccess::OwnerOnly)
+    return files::writeFileAtomically(installationFile_, text, fileFaults(),
+                                      files::FileAccess::OwnerOnly)
         .ok();
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 
 namespace brenvale::service {
 
@@ -91,7 +91,7 @@ public:
 // installer) inherits it. Installation passwords go to `installationFile`, readable by the user
 // alone; without a file none is kept. The Windows Credential Manager store takes its place on
 // Windows.
-class EnvironmentSecretStore : public SecretStore, public forms::FileFaultsHook {
+class EnvironmentSecretStore : public SecretStore, public files::FileFaultsHook {
 public:
     explicit EnvironmentSecretStore(std::string variable = "BRENVALE_SERVICE_PASSWORD",
                                     std::filesystem::path installationFile = {});

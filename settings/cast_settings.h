@@ -7,44 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "settings/option_column.h"
 
 namespace brenvale::settings {
 
-// How a control is kept in an option-set file.
-enum class StoredAs {
-    CheckBox,       // 1 / 0; loaded as checked exactly when 1
-    ListIndex,      // the selected index; loaded as that index
-    GuardedNumber,  // the number or empty; an empty value leaves the box alone on load
-    // A radio group's selected index; loaded only when it is one of the group's items, otherwise
-    // the group stays as it is.
-    RadioGroupIndex,
-    // The number; an empty box cannot be saved, and an empty value empties the box on load.
-    UnguardedNumber,
-    AlwaysEmpty,  // no control: written empty, ignored on load
-    RadioButton,  // 1 when selected, 0 when not; loaded as selected exactly when 1
-};
-
-// What a reset puts into the control.
-enum class ResetTo { Checked, Unchecked, FirstItem, Emptied, Zero, Unchanged, Item };
-
-// One column of an option-set file: field, type, the control it stores and its reset
-// (`ResetTo::Item` selects `resetItem`).
-struct OptionColumn {
-    std::string_view field;
-    forms::FieldType type;
-    std::string_view control;
-    StoredAs storedAs;
-    ResetTo reset;
-    int resetItem = 0;
-};
-
 inline constexpr std::string_view kCastSettingsFile = "CastSettings.txt";
 
-using forms::FieldType;
 // `CastSettings.txt`, column by column, in file order.
 inline constexpr std::array<OptionColumn, 22> kCastColumns{{
     {"PreventUsing", FieldType::Byte, "cxCheckBox1", StoredAs::CheckBox, ResetTo::Checked},
@@ -77,25 +49,10 @@ inline constexpr std::array<OptionColumn, 22> kCastColumns{{
 // The in-memory table `dxMemCastSettings`, empty.
 [[nodiscard]] forms::Table makeCastSettingsTable();
 
-// One column's control: its value for the file, setting it from a loaded value, its reset.
-[[nodiscard]] forms::Cell cellFromControl(const forms::Form& form, const OptionColumn& column);
-void applyToControl(forms::Form& form, const OptionColumn& column,
-                    std::optional<std::int64_t> value);
-void resetControl(forms::Form& form, const OptionColumn& column);
-
-// Generic steps over a column list; the controls are found on `form` by name.
-// Empties the table and appends one record filled from the controls.
-void fillFromControls(forms::Table& table, const forms::Form& form,
-                      std::span<const OptionColumn> columns);
-// Sets the controls from the table's first record (nothing when the table is empty).
-void applyToControls(const forms::Table& table, forms::Form& form,
-                     std::span<const OptionColumn> columns);
-void resetControls(forms::Form& form, std::span<const OptionColumn> columns);
-
 // The Cast option set of the settings data module `TDmKontrol`: save, load and reset of the Cast
 // page's options as `CastSettings.txt` in the data folder. Problems with the file are shown in a
 // message box and leave the controls as they were.
-class CastSettings : public forms::FileFaultsHook {
+class CastSettings : public files::FileFaultsHook {
 public:
     CastSettings(forms::Form& mainForm, forms::Dialogs& dialogs, std::filesystem::path dataFolder);
 

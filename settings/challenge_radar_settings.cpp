@@ -9,10 +9,8 @@ namespace brenvale::settings {
 
 forms::Table makeChallengeRadarTable() {
     std::vector<forms::Field> fields;
-    for (const auto& c : kChallengeRadarColumns)
-        fields.push_back(forms::Field{std::string(c.field), c.type, 0});
-    for (const auto& c : kChallengeRecordColumns)
-        fields.push_back(forms::Field{std::string(c.field), c.type, 0});
+    for (const auto& c : kChallengeRadarColumns) fields.push_back(fieldOf(c));
+    for (const auto& c : kChallengeRecordColumns) fields.push_back(fieldOf(c));
     return forms::Table("dxMemChallengeRadar", std::move(fields));
 }
 

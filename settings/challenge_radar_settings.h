@@ -3,11 +3,11 @@
 #include <array>
 #include <filesystem>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
-#include "settings/cast_settings.h"
+#include "settings/option_column.h"
 
 namespace brenvale::settings {
 
@@ -78,7 +78,7 @@ inline constexpr std::array<OptionColumn, 6> kChallengeRecordColumns{{
 // and the challenge fish record window's lists in `ChallengeRadarSettings.txt` in the data
 // folder. The file is written whole or not at all, and a load reads it completely before anything
 // changes: a bad line leaves every control as it was, with a message.
-class ChallengeRadarSettings : public forms::FileFaultsHook {
+class ChallengeRadarSettings : public files::FileFaultsHook {
 public:
     ChallengeRadarSettings(forms::Form& mainForm, forms::Form& recordWindow,
                            forms::Dialogs& dialogs, std::filesystem::path dataFolder);

@@ -8,8 +8,7 @@ namespace brenvale::settings {
 
 forms::Table makeDuelSettingsTable() {
     std::vector<forms::Field> fields;
-    for (const auto& c : kDuelColumns)
-        fields.push_back(forms::Field{std::string(c.column.field), c.column.type, 0});
+    for (const auto& c : kDuelColumns) fields.push_back(fieldOf(c.column));
     return forms::Table("dxMemDuelSettings", std::move(fields));
 }
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
-#include "settings/cast_settings.h"
+#include "settings/option_column.h"
 
 namespace brenvale::settings {
 
@@ -91,7 +91,7 @@ struct DuelSettingsParts {
 // `FishOrderData.txt`. The two files are saved as a pair (both or neither), and a load reads both
 // completely before it changes anything: a bad line in either leaves every control and the order
 // as they were, with a message.
-class DuelSettings : public forms::FileFaultsHook {
+class DuelSettings : public files::FileFaultsHook {
 public:
     explicit DuelSettings(DuelSettingsParts parts);
 

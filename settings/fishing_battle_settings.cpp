@@ -131,8 +131,7 @@ const std::vector<FisBatColumn>& fisBatColumns() {
 
 forms::Table makeFisBatSettingsTable() {
     std::vector<forms::Field> fields;
-    for (const auto& c : fisBatColumns())
-        fields.push_back(forms::Field{std::string(c.column.field), c.column.type, 0});
+    for (const auto& c : fisBatColumns()) fields.push_back(fieldOf(c.column));
     return forms::Table("dxMemFishBat", std::move(fields));
 }
 

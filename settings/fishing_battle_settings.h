@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
-#include "settings/cast_settings.h"
+#include "settings/option_column.h"
 
 namespace brenvale::settings {
 
@@ -32,7 +32,7 @@ struct FisBatColumn {
 // The Fishing Battle option set of the settings data module `TDmKontrol`. The file is written
 // through a temporary file renamed over the old one, and a load reads the whole file before it
 // changes anything: a bad line leaves every control as it was, with a message.
-class FisBatSettings : public forms::FileFaultsHook {
+class FisBatSettings : public files::FileFaultsHook {
 public:
     FisBatSettings(forms::Form& mainForm, forms::Form& radarWindow, forms::Dialogs& dialogs,
                    std::filesystem::path dataFolder);

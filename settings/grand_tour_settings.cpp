@@ -8,8 +8,7 @@ namespace brenvale::settings {
 
 forms::Table makeGrandTourTable() {
     std::vector<forms::Field> fields;
-    for (const auto& c : kGrandTourColumns)
-        fields.push_back(forms::Field{std::string(c.field), c.type, 0});
+    for (const auto& c : kGrandTourColumns) fields.push_back(fieldOf(c));
     return forms::Table("dxMemGrandTour", std::move(fields));
 }
 

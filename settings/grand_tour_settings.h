@@ -3,11 +3,11 @@
 #include <array>
 #include <filesystem>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
-#include "settings/cast_settings.h"
+#include "settings/option_column.h"
 
 namespace brenvale::settings {
 
@@ -44,7 +44,7 @@ inline constexpr std::array<OptionColumn, 15> kGrandTourColumns{{
 // tab's options in `GrandTourSettings.txt` in the data folder. The file is written whole or not
 // at all, and a load reads it completely before anything changes: a bad line leaves every control
 // as it was, with a message.
-class GrandTourSettings : public forms::FileFaultsHook {
+class GrandTourSettings : public files::FileFaultsHook {
 public:
     GrandTourSettings(forms::Form& mainForm, forms::Dialogs& dialogs,
                       std::filesystem::path dataFolder);

@@ -8,8 +8,7 @@ namespace brenvale::settings {
 
 forms::Table makeMultipleDuelSettingsTable() {
     std::vector<forms::Field> fields;
-    for (const auto& c : kMultipleDuelColumns)
-        fields.push_back(forms::Field{std::string(c.field), c.type, 0});
+    for (const auto& c : kMultipleDuelColumns) fields.push_back(fieldOf(c));
     return forms::Table("dxMemMultipleDuel", std::move(fields));
 }
 

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/table.h"
 #include "forms/table_grid.h"
-#include "settings/cast_settings.h"
+#include "settings/option_column.h"
 
 namespace brenvale::settings {
 
@@ -55,7 +55,7 @@ struct MultipleDuelSettingsParts {
 // The two files are saved as a pair: the task list always, an empty one as its header line, so
 // tasks deleted in this run do not come back at the next load. A load reads both completely
 // before it changes anything; the task file must be there.
-class MultipleDuelSettings : public forms::FileFaultsHook {
+class MultipleDuelSettings : public files::FileFaultsHook {
 public:
     explicit MultipleDuelSettings(MultipleDuelSettingsParts parts);
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "forms/controls.h"
-#include "settings/cast_settings.h"
+#include "settings/option_column.h"
 
 namespace brenvale::settings {
 

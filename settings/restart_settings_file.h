@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/form.h"
 #include "forms/table.h"
 #include "forms/table_file.h"
-#include "settings/cast_settings.h"
+#include "settings/option_column.h"
 
 namespace brenvale::settings {
 
@@ -44,7 +44,7 @@ inline constexpr OptionColumn kRestartScheduleColumn{
 // `RestartSettings.txt` in the data folder: the restart page's values as the user last saved them,
 // so that they survive without the service. Written through a temporary file renamed over the old
 // one. A bad file is reported and changes no control.
-class RestartSettingsFile : public forms::FileFaultsHook {
+class RestartSettingsFile : public files::FileFaultsHook {
 public:
     explicit RestartSettingsFile(std::filesystem::path dataFolder);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/table_file.h"
 
 namespace brenvale::settings {
@@ -21,7 +21,7 @@ forms::Table emptyLike(const forms::Table& shape) {
 
 bool saveTablePair(const forms::Table& settings, const std::filesystem::path& settingsFile,
                    const forms::Table& companion, const std::filesystem::path& companionFile,
-                   forms::Dialogs& dialogs, forms::FileFaults& faults) {
+                   forms::Dialogs& dialogs, files::FileFaults& faults) {
     const auto settingsBytes = forms::formatTableFile(settings);
     const auto companionBytes = forms::formatTableFile(companion);
     for (const auto* f : {&settingsBytes, &companionBytes})
@@ -29,7 +29,7 @@ bool saveTablePair(const forms::Table& settings, const std::filesystem::path& se
             fail(dialogs, f->error->message);
             return false;
         }
-    const auto written = forms::writeFilePairAtomically(
+    const auto written = files::writeFilePairAtomically(
         settingsFile, settingsBytes.bytes, companionFile, companionBytes.bytes, faults);
     if (!written) {
         fail(dialogs, written.error->message);
@@ -43,7 +43,7 @@ std::optional<LoadedPair> loadTablePair(const forms::Table& settingsShape,
                                         const forms::Table& companionShape,
                                         const std::filesystem::path& companionFile,
                                         Companion companion, forms::Dialogs& dialogs) {
-    forms::finishPairWrite(settingsFile, companionFile);
+    files::finishPairWrite(settingsFile, companionFile);
     LoadedPair loaded{emptyLike(settingsShape), std::nullopt};
     const auto result = forms::loadTableFile(loaded.settings, settingsFile);
     if (result.fileMissing()) return std::nullopt;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/dialogs.h"
 #include "forms/table.h"
 
@@ -14,7 +14,7 @@ namespace brenvale::settings {
 // shown in a message box.
 bool saveTablePair(const forms::Table& settings, const std::filesystem::path& settingsFile,
                    const forms::Table& companion, const std::filesystem::path& companionFile,
-                   forms::Dialogs& dialogs, forms::FileFaults& faults = forms::noFileFaults());
+                   forms::Dialogs& dialogs, files::FileFaults& faults = files::noFileFaults());
 
 enum class Companion {
     Optional,  // loaded when its file is there

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "vision/image_io.h"
+#include "files/image_io.h"
 
 namespace brenvale::supervision {
 
@@ -30,8 +30,8 @@ DiagnosticImages::DiagnosticImages(std::filesystem::path dataFolder, std::size_t
       folders_(folders == 0 ? 1 : folders),
       spacing_(spacing) {}
 
-void DiagnosticImages::add(const vision::Image& working, std::string_view label,
-                           runtime::Instant at, std::string_view timeText, bool force) {
+void DiagnosticImages::add(const base::Image& working, std::string_view label, runtime::Instant at,
+                           std::string_view timeText, bool force) {
     if (working.empty()) return;
     if (!force && last_ && at - *last_ < spacing_) return;
     last_ = at;
@@ -60,7 +60,7 @@ std::optional<std::filesystem::path> DiagnosticImages::write(std::string_view na
         std::snprintf(number, sizeof number, "%02d", ++i);
         const auto file = folder / (std::string(number) + "_" + fileSafe(s.time) + "_" +
                                     fileSafe(s.label) + ".png");
-        if (vision::writePng(file, s.image, fileFaults(), vision::PngEffort::Fast))
+        if (files::writePng(file, s.image, fileFaults(), files::PngEffort::Fast))
             return std::nullopt;
     }
     prune();

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "forms/atomic_file.h"
+#include "base/image.h"
+#include "files/atomic_file.h"
 #include "runtime/runtime.h"
-#include "vision/image.h"
 
 namespace brenvale::supervision {
 
@@ -18,13 +18,13 @@ inline constexpr std::string_view kDiagnosticsFolder = "Diagnostics";
 // The last working images with their step labels and times, kept in memory and written out as
 // PNGs when a run stops for a reason other than the user's stop, so that the stop can be looked
 // at afterwards. A copy is taken at most every `spacing` so that long runs stay cheap.
-class DiagnosticImages : public forms::FileFaultsHook {
+class DiagnosticImages : public files::FileFaultsHook {
 public:
     DiagnosticImages(std::filesystem::path dataFolder, std::size_t images = 20,
                      std::size_t folders = 10, runtime::Duration spacing = std::chrono::seconds{3});
 
     // The working image at a new step label; `force` takes it whatever the spacing.
-    void add(const vision::Image& working, std::string_view label, runtime::Instant at,
+    void add(const base::Image& working, std::string_view label, runtime::Instant at,
              std::string_view timeText, bool force = false);
     [[nodiscard]] std::size_t size() const { return ring_.size(); }
 
@@ -34,7 +34,7 @@ public:
 
 private:
     struct Shot {
-        vision::Image image;
+        base::Image image;
         std::string label;
         std::string time;
     };

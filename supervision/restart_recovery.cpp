@@ -10,8 +10,8 @@ namespace brenvale::supervision {
 namespace {
 
 using namespace std::chrono_literals;
+using base::Region;
 using vision::Method;
-using vision::Region;
 using vision::ScreenTest;
 
 // The recovery's screen tests. Every one is a ratio test; the ones the routine gives no threshold
@@ -98,7 +98,7 @@ constexpr std::array<ScreenTest, 14> kTests{{
      true},
 }};
 
-constexpr std::array<SlotBinding, 14> kBindings{{
+constexpr std::array<actions::SlotBinding, 14> kBindings{{
     {"ImageEnV_BlueStacks5_Kisayol", "cxImageC_BlueStacks5_Kisayol"},
     {"ImageEnV_CastEkranKontrolu", "cxImageC_CastEkranKontrolu"},
     {"ImageEnView305", "cxImage_IlkAcilisX"},
@@ -116,7 +116,7 @@ constexpr std::array<SlotBinding, 14> kBindings{{
 }};
 
 // The battle result buttons' colours (last capture) and the quick-claim panel's blue bar.
-constexpr std::array<ColourCount, 3> kCounts{{
+constexpr std::array<actions::ColourCount, 3> kCounts{{
     {"battle win", {710, 681, 730, 691}, {86, 92, 78, 84, 66, 72}, false},
     {"battle loss", {710, 681, 730, 691}, {185, 191, 75, 81, 69, 75}, false},
     {"quick claim bar", {1087, 710, 1230, 730}, {185, 195, 72, 82, 79, 89}, false},
@@ -294,7 +294,7 @@ void RestartRecovery::RestartRecoveryRun(bool Resume) {
 }
 
 void RestartRecovery::battleResult(std::string_view test, std::string_view colours) {
-    if (matches(test) && a_.count(findColourCount(kCounts, colours)) > 30) {
+    if (matches(test) && a_.count(actions::findColourCount(kCounts, colours)) > 30) {
         clickAt(715, 701, 1);
         a_.wait(2s);
     }
@@ -370,7 +370,7 @@ void RestartRecovery::castScreenWait(bool second) {
         a_.wait(1500ms);
         if (matches("quick claim")) {
             a_.wait(1s);
-            if (a_.count(findColourCount(kCounts, "quick claim bar")) < 21)
+            if (a_.count(actions::findColourCount(kCounts, "quick claim bar")) < 21)
                 clickAt(1150, 647, 2);
             else
                 clickAt(1133, 701, 2);

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "actions/game_actions.h"
 #include "forms/form.h"
 #include "runtime/timer.h"
-#include "supervision/game_actions.h"
 #include "supervision/stuck_detector.h"
 
 namespace brenvale::supervision {
@@ -36,7 +36,7 @@ struct ResumeRow {
 // The controls and timers the recovery reads, all of them on the main window except the macro
 // repeat timer of the settings data module.
 struct RestartRecoveryParts {
-    const GameActions& actions;
+    const actions::GameActions& actions;
     forms::Form& mainForm;
     runtime::Timer& TmRestart;
     runtime::Timer& TmRetartTekrarBekleme;  // macro repeat interval; stops itself when it fires
@@ -101,7 +101,7 @@ private:
     [[nodiscard]] long long number(std::string_view edit) const;
 
     RestartRecoveryParts p_;
-    const GameActions& a_;
+    const actions::GameActions& a_;
     std::vector<ResumeRow> table_;
     bool recovering_ = false;
     bool resumes_ = false;  // this recovery resumes a process (not the restart page's test)

@@ -31,7 +31,7 @@ void RunLog::write(std::string_view process, std::string_view stepLabel, std::st
     for (const auto& l : unwritten_) bytes += l + "\r\n";
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    const auto written = forms::appendToFile(file(), bytes, fileFaults());
+    const auto written = files::appendToFile(file(), bytes, fileFaults());
     if (written) {
         unwritten_.clear();
         dropped_ = 0;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 
 namespace brenvale::supervision {
 
@@ -21,7 +21,7 @@ inline constexpr std::size_t kRunLogBacklog = 1000;
 // append leaves the lines before it whole. A log that cannot be written never stops a run: the
 // problem is told once, the lines wait in memory, and they are written as soon as the disk takes
 // them again.
-class RunLog : public forms::FileFaultsHook {
+class RunLog : public files::FileFaultsHook {
 public:
     RunLog(std::filesystem::path dataFolder, std::function<std::string()> timeNow);
 

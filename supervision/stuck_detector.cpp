@@ -14,7 +14,7 @@ std::string minutes(runtime::Duration d) {
 
 }  // namespace
 
-std::uint64_t screenFingerprint(const vision::Image& image) {
+std::uint64_t screenFingerprint(const base::Image& image) {
     // FNV-1a over every sixteenth pixel of every sixteenth row.
     std::uint64_t h = 1469598103934665603ULL;
     auto mix = [&h](std::uint64_t v) {
@@ -22,7 +22,7 @@ std::uint64_t screenFingerprint(const vision::Image& image) {
         h *= 1099511628211ULL;
     };
     for (int y = 0; y < image.height(); y += 16) {
-        const vision::Rgb* row = image.row(y);
+        const base::Rgb* row = image.row(y);
         for (int x = 0; x < image.width(); x += 16)
             mix(std::uint64_t{row[x].r} << 16 | std::uint64_t{row[x].g} << 8 | row[x].b);
     }
@@ -31,7 +31,7 @@ std::uint64_t screenFingerprint(const vision::Image& image) {
     return h;
 }
 
-bool SameScreenClock::look(const vision::Image& image, runtime::Instant now) {
+bool SameScreenClock::look(const base::Image& image, runtime::Instant now) {
     const auto f = screenFingerprint(image);
     if (f == fingerprint_) return false;
     fingerprint_ = f;
@@ -40,7 +40,7 @@ bool SameScreenClock::look(const vision::Image& image, runtime::Instant now) {
 }
 
 StuckDetector::StuckDetector(runtime::Runtime& runtime, StuckLimits limits,
-                             std::function<const vision::Image&()> screen,
+                             std::function<const base::Image&()> screen,
                              std::function<bool()> watching,
                              std::function<void(const std::string&)> stuck)
     : runtime_(runtime),

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/image.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
 #include "runtime/timer.h"
-#include "vision/image.h"
 
 namespace brenvale::supervision {
 
@@ -24,7 +24,7 @@ struct StuckLimits {
 };
 
 // A cheap fingerprint of a working image: a sample of its pixels.
-[[nodiscard]] std::uint64_t screenFingerprint(const vision::Image& image);
+[[nodiscard]] std::uint64_t screenFingerprint(const base::Image& image);
 
 // How long the working image has stayed the same, by its fingerprint: the stuck check's measure,
 // and the restart recovery's for a game that froze once it was back.
@@ -36,7 +36,7 @@ public:
         since_ = now;
     }
     // Looks at `image`; true when it differs from the last look, which starts the clock again.
-    bool look(const vision::Image& image, runtime::Instant now);
+    bool look(const base::Image& image, runtime::Instant now);
     [[nodiscard]] runtime::Instant since() const { return since_; }
     [[nodiscard]] runtime::Duration unchanged(runtime::Instant now) const { return now - since_; }
 
@@ -53,7 +53,7 @@ class StuckDetector {
 public:
     // `screen` gives the working image as it is now.
     StuckDetector(runtime::Runtime& runtime, StuckLimits limits,
-                  std::function<const vision::Image&()> screen, std::function<bool()> watching,
+                  std::function<const base::Image&()> screen, std::function<bool()> watching,
                   std::function<void(const std::string&)> stuck);
     ~StuckDetector();
     StuckDetector(const StuckDetector&) = delete;
@@ -84,7 +84,7 @@ private:
 
     runtime::Runtime& runtime_;
     StuckLimits limits_;
-    std::function<const vision::Image&()> screen_;
+    std::function<const base::Image&()> screen_;
     std::function<bool()> watching_;
     std::function<void(const std::string&)> stuck_;
     runtime::Timer timer_;

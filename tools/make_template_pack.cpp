@@ -4,7 +4,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "vision/image_io.h"
+#include "files/image_io.h"
 #include "vision/templates/synthetic_pack.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         const auto pack = brenvale::vision::makeSyntheticPack();
         for (const auto& picture : pack) {
             if (auto failed =
-                    brenvale::vision::writePng(folder / (picture.name + ".png"), picture.image)) {
+                    brenvale::files::writePng(folder / (picture.name + ".png"), picture.image)) {
                 std::cerr << failed->message << "\n";
                 return 2;
             }

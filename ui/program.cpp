@@ -10,12 +10,12 @@
 #include "app/instance_guard.h"
 #include "app/windows.h"
 #include "emulator/restart_presets.h"
+#include "files/image_io.h"
 #include "online/desktop_trust.h"
 #include "online/machine_ids.h"
 #include "runtime/off_thread.h"
 #include "service/service_config.h"
 #include "ui/duel/fish_order_view.h"
-#include "vision/image_io.h"
 
 namespace brenvale::ui {
 
@@ -58,7 +58,7 @@ bool Program::start() {
 
     // The identity the service knows this installation by, also shown by "Resim Sayfası".
     installation_ =
-        std::make_unique<features::InstallationIdentity>(*platform_.system, *platform_.userStore);
+        std::make_unique<online::InstallationIdentity>(*platform_.system, *platform_.userStore);
     app_ = std::make_unique<app::Application>(
         app::Application::Dependencies{runtime_, dialogs_, *platform_.hotKeys, *installation_,
                                        *platform_.shell, makeOnlineService(), options_.dataFolder});
@@ -71,23 +71,23 @@ bool Program::start() {
                 "computer only).");
 
     // --- The automation engine, with the online features; then the Qt windows over them. ---
-    std::vector<vision::Image> helpPictures;
+    std::vector<base::Image> helpPictures;
     for (const char* name : {"help1.png", "help2.png", "help3.png"})
-        if (auto p = vision::readPng(options_.dataFolder / "help" / name))
+        if (auto p = files::readPng(options_.dataFolder / "help" / name))
             helpPictures.push_back(p.value());
     try {
-        engine_ = std::make_unique<app::Engine>(app::EngineParts{*app_,
-                                                                 platform_,
-                                                                 runtime_,
-                                                                 options_.dataFolder,
-                                                                 options_.templatePack,
-                                                                 options_.servicePictures,
-                                                                 serviceClient_.get(),
-                                                                 downloader_.get(),
-                                                                 std::move(helpPictures),
-                                                                 {},
-                                                                 {},
-                                                                 options_.userPack});
+        engine_ = std::make_unique<engine::Engine>(engine::EngineParts{*app_,
+                                                                       platform_,
+                                                                       runtime_,
+                                                                       options_.dataFolder,
+                                                                       options_.templatePack,
+                                                                       options_.servicePictures,
+                                                                       serviceClient_.get(),
+                                                                       downloader_.get(),
+                                                                       std::move(helpPictures),
+                                                                       {},
+                                                                       {},
+                                                                       options_.userPack});
     } catch (const std::exception& e) {
         // Without its pictures the program cannot recognise the game; the windows stay usable.
         const std::string why = std::string("Brenvale cannot play: ") + e.what();
@@ -176,18 +176,18 @@ void Program::attachPresetMenu() {
 }
 
 app::StartupServices Program::makeOnlineService() {
-    downloader_ = std::make_unique<features::CurlDownloader>(runtime_);
+    downloader_ = std::make_unique<online::CurlDownloader>(runtime_);
     // Taken from the environment first, configured or not, so no program started later sees it.
-    secrets_ = features::makeSecretStore(options_.dataFolder);
+    secrets_ = online::makeSecretStore(options_.dataFolder);
     const auto config = service::loadServiceConfig(options_.dataFolder);
     if (config.state == service::ServiceConfigLoad::State::Invalid)
         serviceConfigError_ = "The remote data service is off: " + config.error;
-    if (!config.configured()) return app::offlineStartupServices();
+    if (!config.configured()) return engine::offlineStartupServices();
     plainServiceConnection_ = config.config.tls == service::TlsMode::Plain;
     service::ClientOptions client;
     client.secrets = secrets_.get();
     try {
-        client.installation = features::currentMachineIds(*installation_);
+        client.installation = online::currentMachineIds(*installation_);
     } catch (const std::exception&) {
         // Unidentified: the configured account only; the features say why when they call.
     }
@@ -198,9 +198,9 @@ app::StartupServices Program::makeOnlineService() {
     serviceClient_ = std::make_unique<service::MariaDbServiceClient>(
         config.config, secrets_->servicePassword().value_or(""), std::move(client));
     auto services =
-        features::onlineStartup(std::make_unique<features::ServiceLink>(serviceClient_.get()),
-                                [this] { return engine_ ? &engine_->online() : nullptr; });
-    services.ocr = std::make_unique<app::TesseractOcrFactory>();
+        online::onlineStartup(std::make_unique<online::ServiceLink>(serviceClient_.get()),
+                              [this] { return engine_ ? &engine_->online() : nullptr; });
+    services.ocr = std::make_unique<engine::TesseractOcrFactory>();
     return services;
 }
 

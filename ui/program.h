@@ -53,7 +53,7 @@ public:
     [[nodiscard]] FormWindows& formWindows() { return windows_; }
     [[nodiscard]] const Dispatch& dispatch() const { return dispatch_; }
     // The automation engine; null when it could not be built (the user has been told why).
-    [[nodiscard]] app::Engine* engine() { return engine_.get(); }
+    [[nodiscard]] engine::Engine* engine() { return engine_.get(); }
     [[nodiscard]] vision::TemplateLibrary& templates() {
         return engine_ ? engine_->templates() : noTemplates_;
     }
@@ -71,7 +71,7 @@ private:
     FormWindows windows_;
     QtDialogs dialogs_;
     std::unique_ptr<platform::InstanceLock> lock_;
-    std::unique_ptr<features::InstallationIdentity> installation_;
+    std::unique_ptr<online::InstallationIdentity> installation_;
 
     // The online service and its features (made in start(), before the application uses them).
     [[nodiscard]] app::StartupServices makeOnlineService();
@@ -79,13 +79,13 @@ private:
     std::unique_ptr<service::MariaDbServiceClient> serviceClient_;
     std::optional<std::string> serviceConfigError_;
     bool plainServiceConnection_ = false;  // tls=none: said in the bottom panel
-    std::unique_ptr<features::CurlDownloader> downloader_;
+    std::unique_ptr<online::CurlDownloader> downloader_;
     vision::TemplateLibrary noTemplates_;  // what the developer windows show without an engine
 
     // Destroyed in the reverse order: the windows over the engine first, the engine before the
     // Application whose forms and timers it uses.
     std::unique_ptr<app::Application> app_;
-    std::unique_ptr<app::Engine> engine_;
+    std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<OnlineWindows> onlineWindows_;
     std::unique_ptr<DeveloperWindows> developerWindows_;
     std::unique_ptr<MainWindow> mainWindow_;

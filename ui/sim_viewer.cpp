@@ -14,7 +14,7 @@ namespace {
 constexpr int kRefreshMs = 50;  // 20 pictures a second: smooth enough to follow a reel
 constexpr int kMaxShownWidth = 1000;
 
-QImage toQImage(const vision::Image& image) {
+QImage toQImage(const base::Image& image) {
     QImage out(image.width(), image.height(), QImage::Format_RGB888);
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(out.scanLine(y), image.row(y), static_cast<std::size_t>(image.width()) * 3);

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/image.h"
 #include "platform/platform.h"
-#include "vision/image.h"
 
 namespace brenvale::platform::sim {
 class SimDesktop;
@@ -35,7 +35,7 @@ private:
     platform::sim::SimDesktop& desktop_;
     platform::WindowHandle emulator_;
     QTimer timer_;
-    vision::Image pixels_;               // the desktop as last looked at
+    base::Image pixels_;                 // the desktop as last looked at
     std::optional<std::uint64_t> held_;  // the desktop's state those pixels show
     QImage frame_;
     platform::Rect shown_;  // the screen rectangle frame_ shows

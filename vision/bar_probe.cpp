@@ -4,12 +4,12 @@
 
 namespace brenvale::vision {
 
-int barTestColumn(const Image& image, BarProbe probe) {
+int barTestColumn(const base::Image& image, BarProbe probe) {
     int count = 0;
     int first = 0;
     if (probe.scanRow >= 0 && probe.scanRow < image.height()) {
         // The fight polls this every few milliseconds: walk the row itself.
-        const Rgb* row = image.row(probe.scanRow);
+        const base::Rgb* row = image.row(probe.scanRow);
         const int last = std::min(probe.lastColumn, image.width() - 1);
         for (int x = std::max(probe.firstColumn, 0); x <= last; ++x) {
             if (!lookupHsvIn(row[x], kBarPixel)) continue;
@@ -20,7 +20,7 @@ int barTestColumn(const Image& image, BarProbe probe) {
     return first + halfRoundedToEven(count);
 }
 
-bool probeBar(const Image& image, BarProbe probe) {
+bool probeBar(const base::Image& image, BarProbe probe) {
     const int m = barTestColumn(image, probe);
     if (!image.contains(m, probe.testRow)) return false;
     const Hsv c = lookupHsv(image.pixel(m, probe.testRow));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/image.h"
 #include "vision/hsv.h"
-#include "vision/image.h"
 
 namespace brenvale::vision {
 
@@ -34,10 +34,10 @@ inline constexpr HsvBox kBarDarkRed{0, 3, 15, 97, 25, 86};
 
 // The column the probe tests: the first bar pixel's column plus half the bar pixel count; column 0
 // when the row has no bar pixel. Scan pixels outside the image are not bar pixels.
-[[nodiscard]] int barTestColumn(const Image& image, BarProbe probe);
+[[nodiscard]] int barTestColumn(const base::Image& image, BarProbe probe);
 
 // True when the pixel under the bar's middle is dark gray or dark red; a test pixel outside the
 // image (a small or empty capture) is false.
-[[nodiscard]] bool probeBar(const Image& image, BarProbe probe);
+[[nodiscard]] bool probeBar(const base::Image& image, BarProbe probe);
 
 }  // namespace brenvale::vision

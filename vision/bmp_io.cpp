@@ -14,21 +14,22 @@ std::uint32_t u32(std::span<const std::uint8_t> d, std::size_t at) {
 std::uint16_t u16(std::span<const std::uint8_t> d, std::size_t at) {
     return static_cast<std::uint16_t>(d[at] | (d[at + 1] << 8U));
 }
-void put32(Bytes& b, std::uint32_t v) {
+void put32(files::Bytes& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8U * i)));
 }
-void put16(Bytes& b, std::uint16_t v) {
+void put16(files::Bytes& b, std::uint16_t v) {
     b.push_back(static_cast<std::uint8_t>(v));
     b.push_back(static_cast<std::uint8_t>(v >> 8U));
 }
 
-ImageFileError bad(const std::string& what) {
+files::ImageFileError bad(const std::string& what) {
     return {"The picture is not a usable bitmap: " + what + "."};
 }
 
 }  // namespace
 
-ImageFileResult<Image> decodeBmp(std::span<const std::uint8_t> data, const BmpLimits& limits) {
+files::ImageFileResult<base::Image> decodeBmp(std::span<const std::uint8_t> data,
+                                              const BmpLimits& limits) {
     constexpr std::size_t kFileHeader = 14;
     if (data.size() > limits.maxBytes)
         return bad("it is larger than " + std::to_string(limits.maxBytes) + " bytes");
@@ -58,25 +59,25 @@ ImageFileResult<Image> decodeBmp(std::span<const std::uint8_t> data, const BmpLi
         pixelOffset + stride * static_cast<std::size_t>(height) > data.size())
         return bad("its pixels are cut short");
 
-    Image image(width, height);
+    base::Image image(width, height);
     for (int y = 0; y < height; ++y) {
         const int fileRow = topDown ? y : height - 1 - y;
         const std::size_t at = pixelOffset + stride * static_cast<std::size_t>(fileRow);
-        Rgb* out = image.row(y);
+        base::Rgb* out = image.row(y);
         for (int x = 0; x < width; ++x) {
             const std::size_t p = at + static_cast<std::size_t>(x) * bytesPerPixel;
-            out[x] = Rgb{data[p + 2], data[p + 1], data[p]};
+            out[x] = base::Rgb{data[p + 2], data[p + 1], data[p]};
         }
     }
     return image;
 }
 
-Bytes encodeBmp(const Image& image) {
+files::Bytes encodeBmp(const base::Image& image) {
     const auto width = static_cast<std::uint32_t>(image.width());
     const auto height = static_cast<std::uint32_t>(image.height());
     const std::uint32_t stride = (width * 3U + 3U) / 4U * 4U;
     const std::uint32_t pixelBytes = stride * height;
-    Bytes b;
+    files::Bytes b;
     b.reserve(54U + pixelBytes);
     b.push_back('B');
     b.push_back('M');
@@ -95,7 +96,7 @@ Bytes encodeBmp(const Image& image) {
     put32(b, 0);
     put32(b, 0);
     for (int y = image.height() - 1; y >= 0; --y) {
-        const Rgb* row = image.row(y);
+        const base::Rgb* row = image.row(y);
         for (int x = 0; x < image.width(); ++x) {
             b.push_back(row[x].b);
             b.push_back(row[x].g);

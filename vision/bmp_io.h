@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "vision/image.h"
-#include "vision/image_io.h"
+#include "base/image.h"
+#include "files/image_io.h"
 
 namespace brenvale::vision {
 
@@ -19,9 +19,9 @@ struct BmpLimits {
 // Uncompressed Windows bitmaps: 24-bit, or 32-bit with the fourth byte ignored; bottom-up or
 // top-down rows. Anything else (compressed, palette, OS/2 headers, a short buffer) is an error
 // that says what is wrong.
-[[nodiscard]] ImageFileResult<Image> decodeBmp(std::span<const std::uint8_t> data,
-                                               const BmpLimits& limits = {});
+[[nodiscard]] files::ImageFileResult<base::Image> decodeBmp(std::span<const std::uint8_t> data,
+                                                            const BmpLimits& limits = {});
 // A 24-bit bottom-up bitmap, as the program's pictures stream.
-[[nodiscard]] Bytes encodeBmp(const Image& image);
+[[nodiscard]] files::Bytes encodeBmp(const base::Image& image);
 
 }  // namespace brenvale::vision

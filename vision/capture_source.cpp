@@ -8,7 +8,7 @@ namespace brenvale::vision {
 namespace {
 
 // Copy `src` onto `dst` with src's (0, 0) at dst's (dx, dy), dropping what falls outside dst.
-void blit(const Image& src, Image& dst, int dx, int dy) {
+void blit(const base::Image& src, base::Image& dst, int dx, int dy) {
     const int x0 = std::max(0, -dx);
     const int y0 = std::max(0, -dy);
     const int x1 = std::min(src.width(), dst.width() - dx);
@@ -16,20 +16,20 @@ void blit(const Image& src, Image& dst, int dx, int dy) {
     if (x1 <= x0) return;
     for (int y = y0; y < y1; ++y) {
         std::memcpy(dst.row(y + dy) + x0 + dx, src.row(y) + x0,
-                    static_cast<std::size_t>(x1 - x0) * sizeof(Rgb));
+                    static_cast<std::size_t>(x1 - x0) * sizeof(base::Rgb));
     }
 }
 
 }  // namespace
 
-Image placeCapture(const Image& window, CropOffsets crop) {
-    Image out(window.width(), window.height());
+base::Image placeCapture(const base::Image& window, CropOffsets crop) {
+    base::Image out(window.width(), window.height());
     blit(window, out, crop.CropX, crop.CropY);
     return out;
 }
 
-Image copyWindowRect(const Image& window, Region windowRect) {
-    Image out(windowRect.width(), windowRect.height());
+base::Image copyWindowRect(const base::Image& window, base::Region windowRect) {
+    base::Image out(windowRect.width(), windowRect.height());
     blit(window, out, -windowRect.x, -windowRect.y);
     return out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vision/image.h"
-#include "vision/region.h"
+#include "base/image.h"
+#include "base/region.h"
 
 namespace brenvale::vision {
 
@@ -23,22 +23,22 @@ public:
     virtual void ResimYakala() = 0;
     // The pixels of a rectangle in window coordinates (title bar included), read from the window
     // itself; the result has the rectangle's size.
-    [[nodiscard]] virtual Image grabWindowRect(Region windowRect) = 0;
+    [[nodiscard]] virtual base::Image grabWindowRect(base::Region windowRect) = 0;
     [[nodiscard]] virtual CropOffsets crop() const = 0;
 };
 
 // A working-image region as the window rectangle it shows.
-[[nodiscard]] constexpr Region toWindowRect(Region imageRegion, CropOffsets crop) {
-    return Region{imageRegion.x - crop.CropX, imageRegion.y - crop.CropY,
-                  imageRegion.x1 - crop.CropX, imageRegion.y1 - crop.CropY};
+[[nodiscard]] constexpr base::Region toWindowRect(base::Region imageRegion, CropOffsets crop) {
+    return base::Region{imageRegion.x - crop.CropX, imageRegion.y - crop.CropY,
+                        imageRegion.x1 - crop.CropX, imageRegion.y1 - crop.CropY};
 }
 
 // What a full capture of a window with these pixels gives: an image of the window's size with the
 // window drawn at (CropX, CropY); what falls outside is lost, what the window does not cover stays
 // black. Backends that have the window's pixels as an image (the simulated game) use it.
-[[nodiscard]] Image placeCapture(const Image& window, CropOffsets crop);
+[[nodiscard]] base::Image placeCapture(const base::Image& window, CropOffsets crop);
 
 // A rectangle of the window's pixels, window coordinates; parts outside the window are black.
-[[nodiscard]] Image copyWindowRect(const Image& window, Region windowRect);
+[[nodiscard]] base::Image copyWindowRect(const base::Image& window, base::Region windowRect);
 
 }  // namespace brenvale::vision

@@ -20,14 +20,14 @@ std::string withoutFirst(std::string_view name, std::string_view prefix) {
     return out;
 }
 
-double ScreenComparer::againstSlot(std::string_view slot, const Image& cut) const {
-    const Image* tmpl = p_.slots.slot(slot);
+double ScreenComparer::againstSlot(std::string_view slot, const base::Image& cut) const {
+    const base::Image* tmpl = p_.slots.slot(slot);
     return tmpl == nullptr ? 0.0 : similarity(*tmpl, cut);
 }
 
-double ScreenComparer::compareCutOut(Region region, std::string_view slot, bool capture) {
+double ScreenComparer::compareCutOut(base::Region region, std::string_view slot, bool capture) {
     if (capture) p_.capture.ResimYakala();
-    const Image& working = p_.ImageEnView1;
+    const base::Image& working = p_.ImageEnView1;
     // The scratch slot is cut again unless it still holds this very cut-out.
     const bool sameCut = cut_.valid && cut_.working == working.revision() &&
                          cut_.region == region && cut_.scratch == p_.ImageEnView3.revision();
@@ -35,7 +35,7 @@ double ScreenComparer::compareCutOut(Region region, std::string_view slot, bool 
         p_.ImageEnView3 = cutOut(working, region);
         cut_ = RememberedCut{working.revision(), region, p_.ImageEnView3.revision(), true};
     }
-    const Image* tmpl = p_.slots.slot(slot);
+    const base::Image* tmpl = p_.slots.slot(slot);
     if (tmpl == nullptr) return 0.0;
     for (const auto& m : similarities_)
         if (m.tmpl == tmpl && m.tmplRevision == tmpl->revision() &&
@@ -107,9 +107,9 @@ bool ScreenComparer::FishingBattleOdulEkrani() {
 
 bool ScreenComparer::ResimKiyaslaHizli(int x, int y, int x1, int y1, std::string_view Resim,
                                        bool /*ResimYakala*/) {
-    const Region region{x, y, x1, y1};
+    const base::Region region{x, y, x1, y1};
     p_.ImageEnView3 = region.empty()
-                          ? Image{}
+                          ? base::Image{}
                           : p_.capture.grabWindowRect(toWindowRect(region, p_.capture.crop()));
     if (!matches(againstSlot(Resim, p_.ImageEnView3), 0.95)) return false;
     p_.cxMaskEdit31.setText(withoutFirst(Resim, kImageEn));
@@ -121,9 +121,9 @@ bool ScreenComparer::ResimKiyaslaHizliBolge(int YakalaX, int YakalaY, int Yakala
                                             int KiyaslaX1, int KiyaslaY1, bool ResimYakala,
                                             bool ResimKiyasla, double BenzerlikOrani) {
     if (ResimYakala) {
-        const Region grab{YakalaX, YakalaY, YakalaX1, YakalasY1};
+        const base::Region grab{YakalaX, YakalaY, YakalaX1, YakalasY1};
         p_.ImageEnView1 = grab.empty()
-                              ? Image{}
+                              ? base::Image{}
                               : p_.capture.grabWindowRect(toWindowRect(grab, p_.capture.crop()));
     }
     double s = 0.0;
@@ -138,7 +138,7 @@ bool ScreenComparer::ResimKiyaslaHizliBolge(int YakalaX, int YakalaY, int Yakala
     return true;
 }
 
-int ScreenComparer::countOf(const Image& Resim, Region region, HsvBox box) const {
+int ScreenComparer::countOf(const base::Image& Resim, base::Region region, HsvBox box) const {
     // Only the working image: its revision says whether it still holds what was counted.
     if (&Resim != &p_.ImageEnView1) return countHsv(Resim, region, box);
     const std::uint64_t revision = Resim.revision();
@@ -150,16 +150,16 @@ int ScreenComparer::countOf(const Image& Resim, Region region, HsvBox box) const
     return n;
 }
 
-int ScreenComparer::PixelSay(int x, int y, int x1, int y1, const Image& Resim) const {
+int ScreenComparer::PixelSay(int x, int y, int x1, int y1, const base::Image& Resim) const {
     return countOf(Resim, {x, y, x1, y1}, kPixelSayBox);
 }
 
-int ScreenComparer::PixelSayHSV(int x, int y, int x1, int y1, const Image& Resim, int H1, int H2,
-                                int S1, int S2, int V1, int V2) const {
+int ScreenComparer::PixelSayHSV(int x, int y, int x1, int y1, const base::Image& Resim, int H1,
+                                int H2, int S1, int S2, int V1, int V2) const {
     return countOf(Resim, {x, y, x1, y1}, HsvBox{H1, H2, S1, S2, V1, V2});
 }
 
-int ScreenComparer::PixelSayHSVYeni(int x, int y, int x1, int y1, const Image& Resim, int H1,
+int ScreenComparer::PixelSayHSVYeni(int x, int y, int x1, int y1, const base::Image& Resim, int H1,
                                     int H2, int S1, int S2, int V1, int V2) {
     p_.capture.ResimYakala();
     p_.runtime.runPending();

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "forms/controls.h"
 #include "runtime/runtime.h"
 #include "vision/capture_source.h"
 #include "vision/hsv.h"
-#include "vision/image.h"
-#include "vision/region.h"
 #include "vision/template_slots.h"
 
 namespace brenvale::vision {
@@ -24,8 +24,8 @@ namespace brenvale::vision {
 // What the comparisons work on and report to. Nothing here is owned: the capture window owns the
 // images and the capture, the main window the edits and the status line.
 struct ComparerParts {
-    Image& ImageEnView1;  // the working image
-    Image& ImageEnView3;  // the scratch slot: every comparison's cut-out
+    base::Image& ImageEnView1;  // the working image
+    base::Image& ImageEnView3;  // the scratch slot: every comparison's cut-out
     const TemplateSlots& slots;
     CaptureSource& capture;
     runtime::Runtime& runtime;
@@ -77,14 +77,14 @@ public:
                                 double BenzerlikOrani);
 
     // Strong red pixels of the region of Resim; no capture.
-    [[nodiscard]] int PixelSay(int x, int y, int x1, int y1, const Image& Resim) const;
+    [[nodiscard]] int PixelSay(int x, int y, int x1, int y1, const base::Image& Resim) const;
     // Pixels of the region of Resim inside the box (bounds inclusive); no capture.
-    [[nodiscard]] int PixelSayHSV(int x, int y, int x1, int y1, const Image& Resim, int H1, int H2,
-                                  int S1, int S2, int V1, int V2) const;
+    [[nodiscard]] int PixelSayHSV(int x, int y, int x1, int y1, const base::Image& Resim, int H1,
+                                  int H2, int S1, int S2, int V1, int V2) const;
     // A fresh capture, pending messages run once (a stop pressed just now is seen by the caller's
     // next wait), then PixelSayHSV. Callers pass the working image as Resim.
-    int PixelSayHSVYeni(int x, int y, int x1, int y1, const Image& Resim, int H1, int H2, int S1,
-                        int S2, int V1, int V2);
+    int PixelSayHSVYeni(int x, int y, int x1, int y1, const base::Image& Resim, int H1, int H2,
+                        int S1, int S2, int V1, int V2);
     // The Boss Hunt bar probes on the latest full capture and on the last quick grab.
     [[nodiscard]] bool BossHuntPixelOrtasi() const;
     [[nodiscard]] bool BossHuntPixelOrtasiHizli() const;
@@ -92,16 +92,16 @@ public:
 private:
     // Clear the scratch slot, capture when asked, cut the region into the scratch slot and
     // measure it against the template.
-    double compareCutOut(Region region, std::string_view slot, bool capture);
-    [[nodiscard]] double againstSlot(std::string_view slot, const Image& cut) const;
-    [[nodiscard]] int countOf(const Image& Resim, Region region, HsvBox box) const;
+    double compareCutOut(base::Region region, std::string_view slot, bool capture);
+    [[nodiscard]] double againstSlot(std::string_view slot, const base::Image& cut) const;
+    [[nodiscard]] int countOf(const base::Image& Resim, base::Region region, HsvBox box) const;
 
     ComparerParts p_;
     // The last counts of the working image, by its revision: a fresh capture that finds nothing
     // changed leaves the image untouched, and the reels count the same picture many times over.
     struct RememberedCount {
         std::uint64_t revision = 0;
-        Region region;
+        base::Region region;
         HsvBox box;
         int count = 0;
         bool valid = false;
@@ -112,14 +112,14 @@ private:
     // cut-outs of a working image's revision with a template's revision.
     struct RememberedCut {
         std::uint64_t working = 0;
-        Region region;
+        base::Region region;
         std::uint64_t scratch = 0;
         bool valid = false;
     };
     struct RememberedSimilarity {
         std::uint64_t working = 0;
-        Region region;
-        const Image* tmpl = nullptr;
+        base::Region region;
+        const base::Image* tmpl = nullptr;
         std::uint64_t tmplRevision = 0;
         double similarity = 0;
     };

@@ -41,11 +41,11 @@ int scaledChannel(std::uint8_t c) {
     return static_cast<int>(std::lround(static_cast<double>(c) * 99.0 / 255.0));
 }
 
-Hsv toHsv(Rgb c) {
+Hsv toHsv(base::Rgb c) {
     return hsvOfScaled(scaledChannel(c.r), scaledChannel(c.g), scaledChannel(c.b));
 }
 
-Hsv lookupHsv(Rgb c) {
+Hsv lookupHsv(base::Rgb c) {
     return hsvOfScaled(lookupScaled(c.r), lookupScaled(c.g), lookupScaled(c.b));
 }
 
@@ -62,7 +62,7 @@ struct ScaledChannels {
     Lanes<I16> r, g, b;
 };
 
-ScaledChannels scaledChannels(const Rgb* px, int n) {
+ScaledChannels scaledChannels(const base::Rgb* px, int n) {
     // Pixels are three bytes, which the compiler cannot split into channels with plain vector
     // loads, so read them two at a time as 64-bit words from a padded copy of the block.
     static_assert(std::endian::native == std::endian::little, "the channel shifts assume it");
@@ -102,7 +102,7 @@ I16 quotient(I16 num, I16 den) {
 
 }  // namespace
 
-void hsvOfBlock(const Rgb* px, int n, HsvBlock& out) {
+void hsvOfBlock(const base::Rgb* px, int n, HsvBlock& out) {
     const ScaledChannels c = scaledChannels(px, n);
     // Dividends and divisors first, so the divisions below run in a loop of their own; the
     // divisors are kept at least 1 (the quotient is 0 then anyway).

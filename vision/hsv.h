@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace brenvale::vision {
 
@@ -20,11 +20,11 @@ struct Hsv {
 
 // The conversion written out: scaled channels, V = max, S = (max - min) * 99 div max, and the hue
 // from the largest channel, red winning a tie, then green.
-[[nodiscard]] Hsv toHsv(Rgb c);
+[[nodiscard]] Hsv toHsv(base::Rgb c);
 
 // The same conversion in integers only, for code that converts single pixels in a loop. Counting
 // converts whole blocks of pixels instead (see countHsv).
-[[nodiscard]] Hsv lookupHsv(Rgb c);
+[[nodiscard]] Hsv lookupHsv(base::Rgb c);
 
 // An HSV box, every bound inclusive. An upper bound of 100 sets no limit for S and V.
 struct HsvBox {
@@ -49,7 +49,7 @@ struct HsvBox {
 
 // box.contains(lookupHsv(c)), with value and saturation tested first and without dividing: loops
 // that test pixel after pixel against a box (the Boss Hunt bar probe) skip the hue for most.
-[[nodiscard]] inline bool lookupHsvIn(Rgb c, const HsvBox& box) {
+[[nodiscard]] inline bool lookupHsvIn(base::Rgb c, const HsvBox& box) {
     // Scaling keeps the order of the channels, so V and S come from the raw largest and smallest.
     const int mx = lookupScaled(std::max({c.r, c.g, c.b}));
     if (mx < box.v1 || mx > box.v2) return false;

@@ -19,6 +19,6 @@ struct HsvBlock {
 
 // HSV of the n pixels from px (0 <= n <= kHsvBlock), the same values as toHsv. Lanes n and on
 // get V = -1, which no box holds, so a short block can be counted like a full one.
-void hsvOfBlock(const Rgb* px, int n, HsvBlock& out);
+void hsvOfBlock(const base::Rgb* px, int n, HsvBlock& out);
 
 }  // namespace brenvale::vision::detail

@@ -49,15 +49,15 @@ int countBlock(const detail::HsvBlock& hsv, const ClampedBox& b) {
 
 }  // namespace
 
-int countHsv(const Image& image, Region region, HsvBox box) {
-    const Region r = clipRegion(region, image.width(), image.height());
+int countHsv(const base::Image& image, base::Region region, HsvBox box) {
+    const base::Region r = base::clipRegion(region, image.width(), image.height());
     const std::optional<ClampedBox> b = clampBox(box);
     if (r.empty() || !b) return 0;
 
     detail::HsvBlock hsv;
     int count = 0;
     for (int y = r.y; y < r.y1; ++y) {
-        const Rgb* row = image.row(y);
+        const base::Rgb* row = image.row(y);
         for (int x = r.x; x < r.x1; x += detail::kHsvBlock) {
             detail::hsvOfBlock(row + x, std::min(detail::kHsvBlock, r.x1 - x), hsv);
             count += countBlock(hsv, *b);

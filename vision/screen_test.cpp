@@ -6,7 +6,7 @@
 namespace brenvale::vision {
 
 bool runScreenTest(ScreenComparer& c, const ScreenTest& t) {
-    const Region r = t.region;
+    const base::Region r = t.region;
     switch (t.method) {
         case Method::ResimKiyasla:
             return c.ResimKiyasla(r.x, r.y, r.x1, r.y1, t.slot, t.capture);

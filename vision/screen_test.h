@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/region.h"
 #include "vision/comparisons.h"
-#include "vision/region.h"
 
 namespace brenvale::vision {
 
@@ -22,7 +22,7 @@ enum class Method {
 // the other methods have their own fixed thresholds. `capture` is the ResimYakala argument.
 struct ScreenTest {
     std::string_view name;
-    Region region;
+    base::Region region;
     Method method = Method::ResimKiyasla;
     std::string_view slot;
     double threshold = 0.0;

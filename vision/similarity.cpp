@@ -25,7 +25,7 @@ constexpr int kChunk = 256;
 
 }  // namespace
 
-double similarity(const Image& tmpl, const Image& cut) {
+double similarity(const base::Image& tmpl, const base::Image& cut) {
     const int w = std::min(tmpl.width(), cut.width());
     const int h = std::min(tmpl.height(), cut.height());
     if (w <= 0 || h <= 0) return 0.0;
@@ -33,8 +33,8 @@ double similarity(const Image& tmpl, const Image& cut) {
     std::array<std::uint8_t, kChunk> diff{};
     double sum = 0.0;
     for (int y = 0; y < h; ++y) {
-        const Rgb* t = tmpl.row(y);
-        const Rgb* c = cut.row(y);
+        const base::Rgb* t = tmpl.row(y);
+        const base::Rgb* c = cut.row(y);
         for (int start = 0; start < w; start += kChunk) {
             const int n = std::min(kChunk, w - start);
             // Gray differences first, in a loop the compiler vectorises; the sum below stays in
@@ -50,13 +50,13 @@ double similarity(const Image& tmpl, const Image& cut) {
     return 1.0 - sum / static_cast<double>(w * h);
 }
 
-Image cutOut(const Image& image, Region region) {
-    const Region r = clipRegion(region, image.width(), image.height());
-    if (r.empty()) return Image{};
-    Image out(r.width(), r.height());
+base::Image cutOut(const base::Image& image, base::Region region) {
+    const base::Region r = base::clipRegion(region, image.width(), image.height());
+    if (r.empty()) return base::Image{};
+    base::Image out(r.width(), r.height());
     for (int y = 0; y < out.height(); ++y) {
         std::memcpy(out.row(y), image.row(r.y + y) + r.x,
-                    static_cast<std::size_t>(out.width()) * sizeof(Rgb));
+                    static_cast<std::size_t>(out.width()) * sizeof(base::Rgb));
     }
     return out;
 }

@@ -2,20 +2,20 @@
 
 #include <system_error>
 
-#include "vision/image_io.h"
+#include "files/image_io.h"
 
 namespace brenvale::vision {
 
 TemplateLibrary::TemplateLibrary() {
     for (const CataloguePicture& p : cataloguePictures()) {
         const PictureSize size = p.storedSize.value_or(PictureSize{});
-        pictures_.emplace(std::string(p.name), Image(size.width, size.height));
+        pictures_.emplace(std::string(p.name), base::Image(size.width, size.height));
     }
     for (std::string_view s : captureWindowSlots()) slots_.emplace(std::string(s), std::nullopt);
     for (std::string_view s : templateWindowSlots()) slots_.emplace(std::string(s), std::nullopt);
 }
 
-const Image* TemplateLibrary::slot(std::string_view name) const {
+const base::Image* TemplateLibrary::slot(std::string_view name) const {
     const auto it = slots_.find(name);
     if (it == slots_.end() || !it->second.has_value()) return nullptr;
     return &*it->second;
@@ -25,7 +25,7 @@ bool TemplateLibrary::hasSlot(std::string_view name) const {
     return slots_.contains(name);
 }
 
-const Image& TemplateLibrary::picture(std::string_view name) const {
+const base::Image& TemplateLibrary::picture(std::string_view name) const {
     const auto it = pictures_.find(name);
     if (it == pictures_.end()) {
         throw UnknownTemplateName("unknown template picture " + std::string(name));
@@ -34,17 +34,17 @@ const Image& TemplateLibrary::picture(std::string_view name) const {
 }
 
 void TemplateLibrary::bind(std::string_view picture, std::string_view slot) {
-    const Image& source = this->picture(picture);
+    const base::Image& source = this->picture(picture);
     setSlot(slot, source);
 }
 
-void TemplateLibrary::setSlot(std::string_view slot, Image image) {
+void TemplateLibrary::setSlot(std::string_view slot, base::Image image) {
     const auto it = slots_.find(slot);
     if (it == slots_.end()) throw UnknownTemplateName("unknown template slot " + std::string(slot));
     it->second = std::move(image);
 }
 
-void TemplateLibrary::setPicture(std::string_view name, Image image) {
+void TemplateLibrary::setPicture(std::string_view name, base::Image image) {
     const auto it = pictures_.find(name);
     if (it == pictures_.end()) {
         throw UnknownTemplateName("unknown template picture " + std::string(name));
@@ -74,7 +74,7 @@ PackLoadReport TemplateLibrary::loadPack(const std::filesystem::path& folder) {
             }
             continue;
         }
-        auto image = readPng(file);
+        auto image = files::readPng(file);
         if (!image) {
             report.problems.push_back({name, PackProblem::Kind::Unreadable, image.error()});
             continue;

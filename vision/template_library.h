@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vision/image.h"
+#include "base/image.h"
 #include "vision/template_slots.h"
 #include "vision/templates/catalogue.h"
 
@@ -48,19 +48,19 @@ public:
 
     // nullptr when the slot is unbound; an unknown name is an unbound slot too, so a comparison
     // with it simply does not match.
-    [[nodiscard]] const Image* slot(std::string_view name) const override;
+    [[nodiscard]] const base::Image* slot(std::string_view name) const override;
     [[nodiscard]] bool hasSlot(std::string_view name) const;
 
     // Throws UnknownTemplateName.
-    [[nodiscard]] const Image& picture(std::string_view name) const;
+    [[nodiscard]] const base::Image& picture(std::string_view name) const;
     // Copies the picture into the slot; the slot takes the picture's size (an empty picture gives
     // an empty, but bound, slot). Throws UnknownTemplateName for either name.
     void bind(std::string_view picture, std::string_view slot);
     // Puts an image into a slot directly (the OCR work slots, the emulator probes' captures).
-    void setSlot(std::string_view slot, Image image);
+    void setSlot(std::string_view slot, base::Image image);
     // Replaces a picture, whatever its size: the service's pictures come in the size the service
     // has. Slots already bound keep their old copy until bound again. Throws UnknownTemplateName.
-    void setPicture(std::string_view name, Image image);
+    void setPicture(std::string_view name, base::Image image);
 
     // Loads every catalogue picture found as <name>.png in the folder. Stored pictures must be
     // there and have their stored size; service pictures are taken when present, in any size.
@@ -68,8 +68,8 @@ public:
     PackLoadReport loadPack(const std::filesystem::path& folder);
 
 private:
-    std::map<std::string, Image, std::less<>> pictures_;
-    std::map<std::string, std::optional<Image>, std::less<>> slots_;
+    std::map<std::string, base::Image, std::less<>> pictures_;
+    std::map<std::string, std::optional<base::Image>, std::less<>> slots_;
 };
 
 }  // namespace brenvale::vision

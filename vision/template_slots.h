@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace brenvale::vision {
 
@@ -12,7 +12,7 @@ public:
     virtual ~TemplateSlots() = default;
     // The slot's picture; nullptr when the slot is unbound or unknown. A slot bound to an empty
     // picture gives an empty image, not nullptr.
-    [[nodiscard]] virtual const Image* slot(std::string_view name) const = 0;
+    [[nodiscard]] virtual const base::Image* slot(std::string_view name) const = 0;
 };
 
 }  // namespace brenvale::vision

@@ -24,6 +24,9 @@
 namespace {
 
 using namespace brenvale::vision;
+using brenvale::base::Image;
+using brenvale::base::Region;
+using brenvale::base::Rgb;
 
 struct Scheme {
     const char* name;

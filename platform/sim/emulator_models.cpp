@@ -9,12 +9,12 @@ namespace {
 
 using enum EmulatorModel;
 
-constexpr vision::Rgb kBlueStacksBar{24, 30, 60};
-constexpr vision::Rgb kBlueStacks5Bar{14, 18, 38};
-constexpr vision::Rgb kLdBar{36, 38, 44};
-constexpr vision::Rgb kNoxBar{40, 120, 200};
-constexpr vision::Rgb kMEmuBar{30, 100, 170};
-constexpr vision::Rgb kDarkFrame{20, 20, 24};
+constexpr base::Rgb kBlueStacksBar{24, 30, 60};
+constexpr base::Rgb kBlueStacks5Bar{14, 18, 38};
+constexpr base::Rgb kLdBar{36, 38, 44};
+constexpr base::Rgb kNoxBar{40, 120, 200};
+constexpr base::Rgb kMEmuBar{30, 100, 170};
+constexpr base::Rgb kDarkFrame{20, 20, 24};
 
 // Game origins follow from the crop discovery chooses for each layout: (L, T) = (1 - CropX,
 // 32 - CropY). The native sizes are the outer sizes discovery tries for the kind.
@@ -177,8 +177,8 @@ const EmulatorProfile& profile(EmulatorModel model) {
     throw std::invalid_argument("unknown emulator model");
 }
 
-vision::Image blueStacks4EdgePicture() {
-    return vision::Image(1, 10, kBlueStacks4EdgeColour);
+base::Image blueStacks4EdgePicture() {
+    return base::Image(1, 10, kBlueStacks4EdgeColour);
 }
 
 }  // namespace brenvale::platform::sim

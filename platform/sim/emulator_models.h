@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/image.h"
 #include "platform/geometry.h"
-#include "vision/image.h"
 
 namespace brenvale::platform::sim {
 
@@ -35,8 +35,8 @@ struct EmulatorProfile {
     Point gameOrigin;               // (L, T): where game pixel (0, 0) sits in the window
     int nativeWidth = 0;            // outer size at which the game is drawn at 1280 × 720
     int nativeHeight = 0;
-    vision::Rgb titleBar;  // chrome colours
-    vision::Rgb frame;
+    base::Rgb titleBar;  // chrome colours
+    base::Rgb frame;
     bool blueStacks5Chrome = false;  // logo and shortcut in the title bar
     bool blueStacks4Edge = false;    // the frame's inner edge column the BS4 probe reads
 
@@ -50,13 +50,13 @@ struct EmulatorProfile {
 
 // The colour of BlueStacks 4's inner frame edge (window column 2); the service's picture
 // `cxImage_BlueStacks` is a 1 × 10 cut of it.
-inline constexpr vision::Rgb kBlueStacks4EdgeColour{52, 96, 168};
-[[nodiscard]] vision::Image blueStacks4EdgePicture();
+inline constexpr base::Rgb kBlueStacks4EdgeColour{52, 96, 168};
+[[nodiscard]] base::Image blueStacks4EdgePicture();
 
 // BlueStacks 5's advertisement panel: a colour box inside the "BS advert" count's HSV box
 // (H 28, S 76, V 76), at window (30, 8)-(200, 77); while it shows, the ad column takes the left
 // 200 pixels of the client area and the game is drawn in what is left.
-inline constexpr vision::Rgb kAdvertColour{194, 116, 47};
+inline constexpr base::Rgb kAdvertColour{194, 116, 47};
 inline constexpr Rect kAdvertPanel{30, 8, 200, 77};
 inline constexpr int kAdvertColumnWidth = 200;
 

@@ -35,9 +35,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "platform/geometry.h"
-#include "vision/image.h"
-#include "vision/region.h"
 
 namespace brenvale::platform::sim {
 
@@ -62,20 +62,20 @@ public:
     virtual ~GameSurface() = default;
     // The current picture, kGameWidth × kGameHeight. The reference stays valid until the game
     // changes or is gone; the desktop draws straight from it.
-    [[nodiscard]] virtual const vision::Image& picture() const = 0;
+    [[nodiscard]] virtual const base::Image& picture() const = 0;
     // A number that moves on whenever the picture may have changed; nothing when the game cannot
     // tell, and then every capture draws it afresh.
     [[nodiscard]] virtual std::optional<std::uint64_t> version() const { return std::nullopt; }
     // Where, in game pixels, the picture may differ from what it showed at `since` (a number
     // version() gave); nothing when the game cannot tell, and then the whole picture counts.
-    [[nodiscard]] virtual std::optional<std::vector<vision::Region>> changedSince(
+    [[nodiscard]] virtual std::optional<std::vector<base::Region>> changedSince(
         std::uint64_t /*since*/) const {
         return std::nullopt;
     }
 
     // A copy of the picture, and the picture into `out` (reusing its storage).
-    [[nodiscard]] vision::Image render() const { return picture(); }
-    void renderInto(vision::Image& out) const { out = picture(); }
+    [[nodiscard]] base::Image render() const { return picture(); }
+    void renderInto(base::Image& out) const { out = picture(); }
 
     virtual void pointerDown(Point game) = 0;
     virtual void pointerMove(Point game) = 0;

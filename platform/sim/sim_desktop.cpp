@@ -9,10 +9,10 @@ namespace brenvale::platform::sim {
 namespace {
 
 constexpr int kPlainTitleBar = 30;
-constexpr vision::Rgb kDesktopColour{0, 78, 152};
-constexpr vision::Rgb kAdColumnColour{236, 236, 240};
+constexpr base::Rgb kDesktopColour{0, 78, 152};
+constexpr base::Rgb kAdColumnColour{236, 236, 240};
 
-vision::Rgb darker(vision::Rgb c) {
+base::Rgb darker(base::Rgb c) {
     return {static_cast<std::uint8_t>(c.r * 3 / 4), static_cast<std::uint8_t>(c.g * 3 / 4),
             static_cast<std::uint8_t>(c.b * 3 / 4)};
 }
@@ -27,7 +27,7 @@ bool contains(Rect r, Point p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-void fill(vision::Image& img, Rect r, vision::Rgb c) {
+void fill(base::Image& img, Rect r, base::Rgb c) {
     r = intersect(r, Rect{0, 0, img.width(), img.height()});
     for (int y = r.top; y < r.bottom; ++y) std::fill(img.row(y) + r.left, img.row(y) + r.right, c);
 }
@@ -169,7 +169,7 @@ bool SimDesktop::pressHotKey(int virtualKey) {
     return false;
 }
 
-std::optional<vision::Image> SimDesktop::windowSurface(WindowHandle w) const {
+std::optional<base::Image> SimDesktop::windowSurface(WindowHandle w) const {
     const Window* x = find(w);
     if (x == nullptr) return std::nullopt;
     return surfaceOf(*x);
@@ -323,7 +323,7 @@ namespace {
 // A window's drawing operations in window pixels, landing in an image through a placement.
 class WindowPainter {
 public:
-    WindowPainter(vision::Image& img, int dx, int dy, Rect clip)
+    WindowPainter(base::Image& img, int dx, int dy, Rect clip)
         : img_(img),
           dx_(dx),
           dy_(dy),
@@ -336,14 +336,14 @@ public:
             clip_);
     }
 
-    void fill(Rect window, vision::Rgb c) {
+    void fill(Rect window, base::Rgb c) {
         const Rect r = target(window);
         for (int y = r.top; y < r.bottom; ++y)
             std::fill(img_.row(y) + r.left, img_.row(y) + r.right, c);
     }
 
     // `window` filled except for `hole`.
-    void fillAround(Rect window, Rect hole, vision::Rgb c) {
+    void fillAround(Rect window, Rect hole, base::Rgb c) {
         hole = intersect(hole, window);
         if (hole.empty()) return fill(window, c);
         fill(Rect{window.left, window.top, window.right, hole.top}, c);
@@ -353,23 +353,23 @@ public:
     }
 
     // src's (0, 0) at window pixel (x, y).
-    void paint(const vision::Image& src, int x, int y) {
+    void paint(const base::Image& src, int x, int y) {
         const Rect r = target(Rect{x, y, x + src.width(), y + src.height()});
         for (int ty = r.top; ty < r.bottom; ++ty)
             std::memcpy(img_.row(ty) + r.left, src.row(ty - dy_ - y) + (r.left - dx_ - x),
-                        static_cast<std::size_t>(r.width()) * sizeof(vision::Rgb));
+                        static_cast<std::size_t>(r.width()) * sizeof(base::Rgb));
     }
 
     // The game scaled into `dest` (window pixels), nearest neighbour sampled at pixel centres.
-    void paintScaled(const vision::Image& game, Rect dest) {
+    void paintScaled(const base::Image& game, Rect dest) {
         const Rect r = target(dest);
         const long gw = dest.width();
         const long gh = dest.height();
         for (int ty = r.top; ty < r.bottom; ++ty) {
             const int y = ty - dy_;
             const long sy = ((2L * (y - dest.top) + 1) * game.height()) / (2 * gh);
-            const vision::Rgb* src = game.row(static_cast<int>(sy));
-            vision::Rgb* row = img_.row(ty);
+            const base::Rgb* src = game.row(static_cast<int>(sy));
+            base::Rgb* row = img_.row(ty);
             for (int tx = r.left; tx < r.right; ++tx) {
                 const int x = tx - dx_;
                 const long sx = ((2L * (x - dest.left) + 1) * game.width()) / (2 * gw);
@@ -379,7 +379,7 @@ public:
     }
 
 private:
-    vision::Image& img_;
+    base::Image& img_;
     int dx_;
     int dy_;
     Rect clip_;
@@ -387,13 +387,13 @@ private:
 
 }  // namespace
 
-vision::Image SimDesktop::surfaceOf(const Window& w) const {
-    vision::Image surf(w.restored.width(), w.restored.height());
+base::Image SimDesktop::surfaceOf(const Window& w) const {
+    base::Image surf(w.restored.width(), w.restored.height());
     drawWindow(surf, w, Placement{0, 0, Rect{0, 0, surf.width(), surf.height()}});
     return surf;
 }
 
-void SimDesktop::drawWindow(vision::Image& out, const Window& w, Placement at) const {
+void SimDesktop::drawWindow(base::Image& out, const Window& w, Placement at) const {
     const int W = w.restored.width();
     const int H = w.restored.height();
     WindowPainter pen(out, at.dx, at.dy,
@@ -422,9 +422,9 @@ void SimDesktop::drawWindow(vision::Image& out, const Window& w, Placement at) c
         client.left += kAdvertColumnWidth;
     }
     const Rect g = w.game ? gameRect(w) : Rect{};
-    pen.fillAround(client, g, vision::Rgb{});
+    pen.fillAround(client, g, base::Rgb{});
     if (!g.empty()) {
-        const vision::Image& picture = w.game->picture();
+        const base::Image& picture = w.game->picture();
         if (g.width() == picture.width() && g.height() == picture.height())
             pen.paint(picture, g.left, g.top);
         else
@@ -433,13 +433,13 @@ void SimDesktop::drawWindow(vision::Image& out, const Window& w, Placement at) c
     if (w.advert) pen.fill(kAdvertPanel, kAdvertColour);
 }
 
-void SimDesktop::compose(Rect screen, vision::Image& out) const {
+void SimDesktop::compose(Rect screen, base::Image& out) const {
     out.resize(screen.width(), screen.height());
     const Rect onScreen = intersect(screen, Rect{0, 0, screenW_, screenH_});
     const Rect shown{onScreen.left - screen.left, onScreen.top - screen.top,
                      onScreen.right - screen.left, onScreen.bottom - screen.top};
     if (shown != Rect{0, 0, out.width(), out.height()})
-        fill(out, Rect{0, 0, out.width(), out.height()}, vision::Rgb{});
+        fill(out, Rect{0, 0, out.width(), out.height()}, base::Rgb{});
     if (onScreen.empty()) return;
     // Windows below one that covers the whole rectangle cannot show.
     auto bottom = windows_.end();
@@ -485,7 +485,7 @@ std::optional<std::uint64_t> SimDesktop::pollState() {
     return state_;
 }
 
-bool SimDesktop::refreshGames(Rect screen, vision::Image& out, std::uint64_t held) const {
+bool SimDesktop::refreshGames(Rect screen, base::Image& out, std::uint64_t held) const {
     if (held < layoutState_ || held > state_) return false;
     if (out.width() != screen.width() || out.height() != screen.height()) return false;
     const Rect onScreen = intersect(screen, Rect{0, 0, screenW_, screenH_});
@@ -500,10 +500,10 @@ bool SimDesktop::refreshGames(Rect screen, vision::Image& out, std::uint64_t hel
         if (!then) return false;
         const Rect g = gameRect(w);
         if (g.empty() || w.advert) return false;
-        const vision::Image& picture = w.game->picture();
+        const base::Image& picture = w.game->picture();
         if (g.width() != picture.width() || g.height() != picture.height()) return false;
         const auto changed = w.game->changedSince(*then);
-        const std::vector<vision::Region> whole{{0, 0, picture.width(), picture.height()}};
+        const std::vector<base::Region> whole{{0, 0, picture.width(), picture.height()}};
         const int dx = w.restored.left + g.left - screen.left;
         const int dy = w.restored.top + g.top - screen.top;
         const Rect visible{onScreen.left - screen.left, onScreen.top - screen.top,
@@ -511,7 +511,7 @@ bool SimDesktop::refreshGames(Rect screen, vision::Image& out, std::uint64_t hel
         const Rect windowInOut{w.restored.left - screen.left, w.restored.top - screen.top,
                                w.restored.right - screen.left, w.restored.bottom - screen.top};
         const Rect clip = intersect(visible, windowInOut);
-        for (const vision::Region& r : changed ? *changed : whole) {
+        for (const base::Region& r : changed ? *changed : whole) {
             const Rect target = intersect(Rect{r.x + dx, r.y + dy, r.x1 + dx, r.y1 + dy}, clip);
             if (target.empty()) continue;
             // A window above may cover it: then the whole rectangle is composed again.
@@ -524,28 +524,28 @@ bool SimDesktop::refreshGames(Rect screen, vision::Image& out, std::uint64_t hel
             }
         }
         WindowPainter pen(out, dx, dy, clip);
-        for (const vision::Region& r : changed ? *changed : whole) {
-            const vision::Region c = vision::clipRegion(r, picture.width(), picture.height());
+        for (const base::Region& r : changed ? *changed : whole) {
+            const base::Region c = base::clipRegion(r, picture.width(), picture.height());
             const Rect t = pen.target(Rect{c.x, c.y, c.x1, c.y1});
             for (int ty = t.top; ty < t.bottom; ++ty)
                 std::memcpy(out.row(ty) + t.left, picture.row(ty - dy) + (t.left - dx),
-                            static_cast<std::size_t>(t.width()) * sizeof(vision::Rgb));
+                            static_cast<std::size_t>(t.width()) * sizeof(base::Rgb));
         }
     }
     return true;
 }
 
-Result<vision::Image> SimDesktop::captureDesktop(Rect screen) {
-    if (screen.empty()) return vision::Image{};
-    vision::Image out;
+Result<base::Image> SimDesktop::captureDesktop(Rect screen) {
+    if (screen.empty()) return base::Image{};
+    base::Image out;
     compose(screen, out);
     return out;
 }
 
 Result<std::optional<std::uint64_t>> SimDesktop::captureDesktopInto(
-    Rect screen, vision::Image& out, std::optional<std::uint64_t> held) {
+    Rect screen, base::Image& out, std::optional<std::uint64_t> held) {
     if (screen.empty()) {
-        out = vision::Image{};
+        out = base::Image{};
         return std::optional<std::uint64_t>{};
     }
     const std::optional<std::uint64_t> now = pollState();
@@ -556,11 +556,11 @@ Result<std::optional<std::uint64_t>> SimDesktop::captureDesktopInto(
     return now;
 }
 
-Result<vision::Image> SimDesktop::captureWindowRect(WindowHandle w, Rect windowRect) {
+Result<base::Image> SimDesktop::captureWindowRect(WindowHandle w, Rect windowRect) {
     const Window* x = find(w);
     if (x == nullptr) return noWindow();
     if (x->minimised) return Error{"The window is minimised."};
-    vision::Image out(windowRect.width(), windowRect.height());
+    base::Image out(windowRect.width(), windowRect.height());
     drawWindow(out, *x,
                Placement{-windowRect.left, -windowRect.top, Rect{0, 0, out.width(), out.height()}});
     return out;

@@ -19,11 +19,11 @@ namespace brenvale::platform::sim {
 struct PlainWindowLayout {
     std::string title;
     Rect outer;
-    vision::Rgb colour{228, 228, 232};
+    base::Rgb colour{228, 228, 232};
     bool minimised = false;
     std::string executable = R"(C:\Program Files\Browser\browser.exe)";
     bool elevated = false;
-    vision::Image picture{};  // when given, the window shows it from its corner instead
+    base::Image picture{};  // when given, the window shows it from its corner instead
 };
 
 // An emulator window. Width and height 0 mean the model's native outer size.
@@ -43,8 +43,8 @@ struct EmulatorWindowLayout {
 
 // Pictures the emulators draw in their own chrome.
 struct ChromePictures {
-    vision::Image blueStacks5Logo;      // title bar, window (13, 15)
-    vision::Image blueStacks5Shortcut;  // title bar, window (1257, 9)
+    base::Image blueStacks5Logo;      // title bar, window (13, 15)
+    base::Image blueStacks5Shortcut;  // title bar, window (1257, 9)
 };
 
 enum class InputKind { Move, LeftDown, LeftUp, KeyDown, KeyUp };
@@ -119,7 +119,7 @@ public:
     [[nodiscard]] int screenWidth() const { return screenW_; }
     [[nodiscard]] int screenHeight() const { return screenH_; }
     // The window's own pixels at its current size; nothing when there is no such window.
-    [[nodiscard]] std::optional<vision::Image> windowSurface(WindowHandle w) const;
+    [[nodiscard]] std::optional<base::Image> windowSurface(WindowHandle w) const;
     // The model of an emulator window.
     [[nodiscard]] std::optional<EmulatorModel> modelOf(WindowHandle w) const;
 
@@ -135,14 +135,14 @@ public:
     [[nodiscard]] Result<std::string> fileVersion(const std::string& path) const override;
 
     // ---- ScreenCapture ---------------------------------------------------------------------
-    Result<vision::Image> captureDesktop(Rect screen) override;
+    Result<base::Image> captureDesktop(Rect screen) override;
     // The state moves on whenever anything shown changes (a window opened, closed, moved, sized,
     // raised, minimised; a game's picture); the pointer is not drawn and does not count. When
     // only games changed since `held`, and nothing lies over what changed, only the changed
     // parts of their pictures are copied.
     Result<std::optional<std::uint64_t>> captureDesktopInto(
-        Rect screen, vision::Image& out, std::optional<std::uint64_t> held) override;
-    Result<vision::Image> captureWindowRect(WindowHandle w, Rect windowRect) override;
+        Rect screen, base::Image& out, std::optional<std::uint64_t> held) override;
+    Result<base::Image> captureWindowRect(WindowHandle w, Rect windowRect) override;
 
     // ---- InputDevice -----------------------------------------------------------------------
     [[nodiscard]] Result<Point> cursorPos() const override { return cursor_; }
@@ -190,8 +190,8 @@ private:
         bool minimised = false;
         std::string executable;
         bool elevated = false;
-        vision::Rgb colour;
-        vision::Image picture;
+        base::Rgb colour;
+        base::Image picture;
         std::optional<EmulatorModel> model;
         std::shared_ptr<GameSurface> game;
         bool advert = false;
@@ -212,13 +212,13 @@ private:
     [[nodiscard]] const Window* find(WindowHandle w) const;
     Window* find(WindowHandle w);
     [[nodiscard]] static WindowInfo infoOf(const Window& w);
-    [[nodiscard]] vision::Image surfaceOf(const Window& w) const;
-    void drawWindow(vision::Image& out, const Window& w, Placement at) const;
+    [[nodiscard]] base::Image surfaceOf(const Window& w) const;
+    void drawWindow(base::Image& out, const Window& w, Placement at) const;
     // The whole rectangle composed afresh into `out`.
-    void compose(Rect screen, vision::Image& out) const;
+    void compose(Rect screen, base::Image& out) const;
     // Copies into `out` (which holds `screen` as of state `held`) what the games changed since;
     // false when that cannot be done and the rectangle must be composed afresh.
-    bool refreshGames(Rect screen, vision::Image& out, std::uint64_t held) const;
+    bool refreshGames(Rect screen, base::Image& out, std::uint64_t held) const;
     // Something shown other than a game's picture changed.
     void touched() { layoutState_ = ++state_; }
     // Takes in the games' versions; the desktop state now, or nothing when a game cannot tell.

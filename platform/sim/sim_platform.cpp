@@ -38,12 +38,12 @@ private:
 class Capture final : public ScreenCapture {
 public:
     explicit Capture(Desktop d) : d_(std::move(d)) {}
-    Result<vision::Image> captureDesktop(Rect r) override { return d_->captureDesktop(r); }
+    Result<base::Image> captureDesktop(Rect r) override { return d_->captureDesktop(r); }
     Result<std::optional<std::uint64_t>> captureDesktopInto(
-        Rect r, vision::Image& out, std::optional<std::uint64_t> held) override {
+        Rect r, base::Image& out, std::optional<std::uint64_t> held) override {
         return d_->captureDesktopInto(r, out, held);
     }
-    Result<vision::Image> captureWindowRect(WindowHandle w, Rect r) override {
+    Result<base::Image> captureWindowRect(WindowHandle w, Rect r) override {
         return d_->captureWindowRect(w, r);
     }
 

@@ -9,24 +9,24 @@ namespace brenvale::platform::sim {
 
 namespace {
 
-vision::Image sea() {
-    vision::Image img(kGameWidth, kGameHeight);
+base::Image sea() {
+    base::Image img(kGameWidth, kGameHeight);
     std::uint32_t seed = 20240611u;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
             seed = seed * 1664525u + 1013904223u;
             const auto n = static_cast<std::uint8_t>(seed >> 28);
             img.setPixel(x, y,
-                         vision::Rgb{static_cast<std::uint8_t>(10 + n),
-                                     static_cast<std::uint8_t>(70 + y / 12 + n),
-                                     static_cast<std::uint8_t>(120 + y / 8)});
+                         base::Rgb{static_cast<std::uint8_t>(10 + n),
+                                   static_cast<std::uint8_t>(70 + y / 12 + n),
+                                   static_cast<std::uint8_t>(120 + y / 8)});
         }
     }
     return img;
 }
 
 // The first place the catalogue compares the picture at, with the picture's own size.
-std::optional<vision::Region> placeOf(std::string_view name, const vision::Image& pic) {
+std::optional<base::Region> placeOf(std::string_view name, const base::Image& pic) {
     for (const auto& site : vision::comparisonSites()) {
         if (site.picture != name) continue;
         if (site.region.width() == pic.width() && site.region.height() == pic.height())
@@ -34,8 +34,8 @@ std::optional<vision::Region> placeOf(std::string_view name, const vision::Image
     }
     for (const auto& site : vision::comparisonSites())
         if (site.picture == name)
-            return vision::Region{site.region.x, site.region.y, site.region.x + pic.width(),
-                                  site.region.y + pic.height()};
+            return base::Region{site.region.x, site.region.y, site.region.x + pic.width(),
+                                site.region.y + pic.height()};
     return std::nullopt;
 }
 
@@ -67,7 +67,7 @@ StillGame::StillGame(const vision::TemplateLibrary& library,
                      std::span<const std::string_view> pictures)
     : picture_(sea()) {
     for (const std::string_view name : pictures) {
-        const vision::Image& pic = library.picture(name);
+        const base::Image& pic = library.picture(name);
         if (pic.empty()) continue;
         const auto region = placeOf(name, pic);
         if (!region) continue;

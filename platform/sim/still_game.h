@@ -37,7 +37,7 @@ public:
     StillGame(const vision::TemplateLibrary& library, StillScreen screen);
     StillGame(const vision::TemplateLibrary& library, std::span<const std::string_view> pictures);
 
-    [[nodiscard]] const vision::Image& picture() const override { return picture_; }
+    [[nodiscard]] const base::Image& picture() const override { return picture_; }
     [[nodiscard]] std::optional<std::uint64_t> version() const override { return 0; }
     void pointerDown(Point game) override { events.push_back({"down", game, 0}); }
     void pointerMove(Point game) override { events.push_back({"move", game, 0}); }
@@ -57,7 +57,7 @@ public:
     std::vector<Event> events;
 
 private:
-    vision::Image picture_;
+    base::Image picture_;
     std::vector<std::string> painted_;
 };
 

@@ -80,19 +80,19 @@ struct Win32ScreenCapture::Canvas {
 
     // The canvas rectangle (x, y, w, h) into `out` (resized to w × h): the one pass that turns
     // GDI's BGRX into the Image's packed RGB.
-    void copyTo(vision::Image& out, int x, int y, int w, int h) const {
+    void copyTo(base::Image& out, int x, int y, int w, int h) const {
         GdiFlush();
         out.resize(w, h);
         for (int row = 0; row < h; ++row) {
             const std::uint32_t* from =
                 bits + static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width) +
                 static_cast<std::size_t>(x);
-            vision::Rgb* to = out.row(row);
+            base::Rgb* to = out.row(row);
             for (int col = 0; col < w; ++col) {
                 const std::uint32_t p = from[col];
                 to[col] =
-                    vision::Rgb{static_cast<std::uint8_t>(p >> 16),
-                                static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
+                    base::Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                              static_cast<std::uint8_t>(p)};
             }
         }
     }
@@ -116,15 +116,15 @@ Win32ScreenCapture::Win32ScreenCapture(std::shared_ptr<BackgroundPlay> play)
     : canvas_(std::make_unique<Canvas>()), play_(std::move(play)) {}
 Win32ScreenCapture::~Win32ScreenCapture() = default;
 
-Result<vision::Image> Win32ScreenCapture::captureDesktop(Rect screen) {
-    vision::Image image;
+Result<base::Image> Win32ScreenCapture::captureDesktop(Rect screen) {
+    base::Image image;
     auto r = captureDesktopInto(screen, image, std::nullopt);
     if (!r) return r.error();
     return image;
 }
 
 Result<std::optional<std::uint64_t>> Win32ScreenCapture::captureDesktopInto(
-    Rect screen, vision::Image& out, std::optional<std::uint64_t>) {
+    Rect screen, base::Image& out, std::optional<std::uint64_t>) {
     const int w = screen.right - screen.left;
     const int h = screen.bottom - screen.top;
     if (w <= 0 || h <= 0) return Error{"the capture rectangle is empty"};
@@ -153,7 +153,7 @@ Result<std::optional<std::uint64_t>> Win32ScreenCapture::captureDesktopInto(
     return std::optional<std::uint64_t>{};
 }
 
-Result<vision::Image> Win32ScreenCapture::captureWindowRect(WindowHandle w, Rect windowRect) {
+Result<base::Image> Win32ScreenCapture::captureWindowRect(WindowHandle w, Rect windowRect) {
     // A window that drew nothing for PrintWindow once is not asked again: every capture would
     // pay for the attempt.
     if (w != drawsNothingForPrintWindow_) {
@@ -164,8 +164,8 @@ Result<vision::Image> Win32ScreenCapture::captureWindowRect(WindowHandle w, Rect
     return captureWindowRectBy(w, windowRect, SurfaceMethod::WindowDc);
 }
 
-Result<vision::Image> Win32ScreenCapture::captureWindowRectBy(WindowHandle w, Rect windowRect,
-                                                              SurfaceMethod method) {
+Result<base::Image> Win32ScreenCapture::captureWindowRectBy(WindowHandle w, Rect windowRect,
+                                                            SurfaceMethod method) {
     const HWND window = toHwnd(w);
     RECT outer{};
     if (IsWindow(window) == FALSE || GetWindowRect(window, &outer) == FALSE)
@@ -196,15 +196,15 @@ Result<vision::Image> Win32ScreenCapture::captureWindowRectBy(WindowHandle w, Re
         if (BitBlt(canvas_->dc, 0, 0, width, height, source.dc, 0, 0, SRCCOPY) == FALSE)
             return lastError("BitBlt");
     }
-    vision::Image part;
+    base::Image part;
     canvas_->copyTo(part, x0, y0, x1 - x0, y1 - y0);
     if (x0 == windowRect.left && y0 == windowRect.top && x1 == windowRect.right &&
         y1 == windowRect.bottom)
         return part;
-    vision::Image image(windowRect.right - windowRect.left, windowRect.bottom - windowRect.top);
+    base::Image image(windowRect.right - windowRect.left, windowRect.bottom - windowRect.top);
     for (int y = 0; y < part.height(); ++y)
         std::memcpy(image.row(y0 - windowRect.top + y) + (x0 - windowRect.left), part.row(y),
-                    static_cast<std::size_t>(part.width()) * sizeof(vision::Rgb));
+                    static_cast<std::size_t>(part.width()) * sizeof(base::Rgb));
     return image;
 }
 

@@ -23,15 +23,14 @@ public:
     Win32ScreenCapture(const Win32ScreenCapture&) = delete;
     Win32ScreenCapture& operator=(const Win32ScreenCapture&) = delete;
 
-    Result<vision::Image> captureDesktop(Rect screen) override;
+    Result<base::Image> captureDesktop(Rect screen) override;
     // Windows cannot tell what changed on the desktop: every call copies the whole rectangle.
     Result<std::optional<std::uint64_t>> captureDesktopInto(
-        Rect screen, vision::Image& out, std::optional<std::uint64_t> held) override;
-    Result<vision::Image> captureWindowRect(WindowHandle w, Rect windowRect) override;
+        Rect screen, base::Image& out, std::optional<std::uint64_t> held) override;
+    Result<base::Image> captureWindowRect(WindowHandle w, Rect windowRect) override;
 
     // One method only, no fallback (the tests try each).
-    Result<vision::Image> captureWindowRectBy(WindowHandle w, Rect windowRect,
-                                              SurfaceMethod method);
+    Result<base::Image> captureWindowRectBy(WindowHandle w, Rect windowRect, SurfaceMethod method);
     // The method the last window capture used.
     [[nodiscard]] SurfaceMethod lastSurfaceMethod() const { return lastMethod_; }
 

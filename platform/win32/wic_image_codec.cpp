@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "vision/image_io.h"
+#include "files/image_io.h"
 
-namespace brenvale::vision {
+namespace brenvale::files {
 
 namespace {
 
@@ -68,8 +68,8 @@ HRESULT factory(Com<IWICImagingFactory>& f) {
                             IID_PPV_ARGS(f.out()));
 }
 
-ImageFileResult<Image> decode(std::span<const std::uint8_t> data, const GUID& container,
-                              const char* kind) {
+ImageFileResult<base::Image> decode(std::span<const std::uint8_t> data, const GUID& container,
+                                    const char* kind) {
     const ComScope com;
     Com<IWICImagingFactory> wic;
     HRESULT hr = factory(wic);
@@ -99,7 +99,7 @@ ImageFileResult<Image> decode(std::span<const std::uint8_t> data, const GUID& co
         return ImageFileError{failure((std::string("damaged ") + kind + " data").c_str(), hr)};
     if (static_cast<std::uint64_t>(width) * height > kMaxPixels)
         return ImageFileError{std::string("damaged ") + kind + " data (image too large)"};
-    Image image(static_cast<int>(width), static_cast<int>(height));
+    base::Image image(static_cast<int>(width), static_cast<int>(height));
     // The converter writes straight into the image's rows: packed RGB is the image's own layout.
     const UINT stride = width * 3;
     hr = rgb->CopyPixels(nullptr, stride, stride * height, reinterpret_cast<BYTE*>(image.row(0)));
@@ -108,7 +108,7 @@ ImageFileResult<Image> decode(std::span<const std::uint8_t> data, const GUID& co
     return image;
 }
 
-ImageFileResult<Bytes> encode(const Image& image, const GUID& container, const char* kind,
+ImageFileResult<Bytes> encode(const base::Image& image, const GUID& container, const char* kind,
                               float quality) {
     if (image.empty()) return ImageFileError{std::string("cannot write an empty image as ") + kind};
     const ComScope com;
@@ -145,7 +145,7 @@ ImageFileResult<Bytes> encode(const Image& image, const GUID& container, const c
     // The encoders take BGR: one row is turned round at a time.
     std::vector<BYTE> row(static_cast<std::size_t>(width) * 3);
     for (UINT y = 0; y < height && SUCCEEDED(hr); ++y) {
-        const Rgb* from = image.row(static_cast<int>(y));
+        const base::Rgb* from = image.row(static_cast<int>(y));
         for (UINT x = 0; x < width; ++x) {
             row[x * 3] = from[x].b;
             row[x * 3 + 1] = from[x].g;
@@ -170,27 +170,27 @@ ImageFileResult<Bytes> encode(const Image& image, const GUID& container, const c
 
 }  // namespace
 
-ImageFileResult<Image> decodePng(std::span<const std::uint8_t> data) {
+ImageFileResult<base::Image> decodePng(std::span<const std::uint8_t> data) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (data.size() < 8 || std::memcmp(data.data(), kSignature, 8) != 0)
         return ImageFileError{"not a PNG file"};
     return decode(data, GUID_ContainerFormatPng, "PNG");
 }
 
-ImageFileResult<Bytes> encodePng(const Image& image, PngEffort) {
+ImageFileResult<Bytes> encodePng(const base::Image& image, PngEffort) {
     // WIC's PNG encoder has no compression level to choose: both efforts write the same file.
     return encode(image, GUID_ContainerFormatPng, "PNG", 0.0f);
 }
 
-ImageFileResult<Bytes> encodeJpeg(const Image& image, int quality) {
+ImageFileResult<Bytes> encodeJpeg(const base::Image& image, int quality) {
     return encode(image, GUID_ContainerFormatJpeg, "JPEG",
                   static_cast<float>(std::clamp(quality, 1, 100)) / 100.0f);
 }
 
-ImageFileResult<Image> decodeJpeg(std::span<const std::uint8_t> data) {
+ImageFileResult<base::Image> decodeJpeg(std::span<const std::uint8_t> data) {
     if (data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8)
         return ImageFileError{"not a JPEG file"};
     return decode(data, GUID_ContainerFormatJpeg, "JPEG");
 }
 
-}  // namespace brenvale::vision
+}  // namespace brenvale::files

@@ -250,7 +250,7 @@ Status FileUserStore::write(const std::string& key, const std::string& value) {
     if (ec) return Error{"cannot create " + file_.parent_path().string() + ": " + ec.message()};
     std::string text;
     for (const auto& l : *lines) text += l.text + '\n';
-    const auto written = forms::writeFileAtomically(file_, text, fileFaults());
+    const auto written = files::writeFileAtomically(file_, text, fileFaults());
     if (!written) return Error{written.error->message};
     return {};
 }

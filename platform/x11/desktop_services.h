@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "platform/platform.h"
 #include "platform/x11/connection.h"
 
@@ -65,7 +65,7 @@ private:
     std::string opener_;
 };
 
-class FileUserStore : public UserStore, public forms::FileFaultsHook {
+class FileUserStore : public UserStore, public files::FileFaultsHook {
 public:
     // `file` empty: $XDG_CONFIG_HOME/Lureline/user.conf (or ~/.config/Lureline/user.conf).
     explicit FileUserStore(std::filesystem::path file = {});

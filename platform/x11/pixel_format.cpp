@@ -42,7 +42,7 @@ bool contiguous(std::uint32_t m) {
 }  // namespace
 
 Status convertToRgb(const std::uint8_t* data, int bytesPerLine, const PixelLayout& layout,
-                    int width, int height, vision::Image& dest, int destX, int destY) {
+                    int width, int height, base::Image& dest, int destX, int destY) {
     const int bpp = layout.bitsPerPixel;
     if (bpp != 16 && bpp != 24 && bpp != 32)
         return Error{"unsupported pixel size of " + std::to_string(bpp) + " bits"};
@@ -61,7 +61,7 @@ Status convertToRgb(const std::uint8_t* data, int bytesPerLine, const PixelLayou
                       layout.greenMask == 0x00ff00u && layout.blueMask == 0x0000ffu;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* src = data + static_cast<std::ptrdiff_t>(y) * bytesPerLine;
-        vision::Rgb* out = dest.row(destY + y) + destX;
+        base::Rgb* out = dest.row(destY + y) + destX;
         if (fast) {
             for (int x = 0; x < width; ++x, src += 4) out[x] = {src[2], src[1], src[0]};
             continue;

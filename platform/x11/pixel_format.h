@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "base/image.h"
 #include "platform/platform.h"
-#include "vision/image.h"
 
 namespace brenvale::platform::x11 {
 
@@ -22,6 +22,6 @@ struct PixelLayout {
 // at (destX, destY). Every destination pixel must lie inside `dest`. Error for layouts we cannot
 // read (palette visuals, odd sizes, empty masks).
 Status convertToRgb(const std::uint8_t* data, int bytesPerLine, const PixelLayout& layout,
-                    int width, int height, vision::Image& dest, int destX, int destY);
+                    int width, int height, base::Image& dest, int destX, int destY);
 
 }  // namespace brenvale::platform::x11

@@ -81,7 +81,7 @@ Status X11ScreenCapture::ensureSegment(std::size_t bytes) {
 }
 
 Status X11ScreenCapture::grabShared(Drawable from, Visual* visual, int depth, int x, int y,
-                                    int width, int height, vision::Image& dest, int destX,
+                                    int width, int height, base::Image& dest, int destX,
                                     int destY) {
     Display* d = c_->display();
     // An image header over our segment, sized to the request (XShmGetImage reads its full size).
@@ -105,7 +105,7 @@ Status X11ScreenCapture::grabShared(Drawable from, Visual* visual, int depth, in
 }
 
 Status X11ScreenCapture::grab(Drawable from, Visual* visual, int depth, int x, int y, int width,
-                              int height, vision::Image& dest, int destX, int destY) {
+                              int height, base::Image& dest, int destX, int destY) {
     if (width <= 0 || height <= 0) return {};
     if (shmUsable_) {
         Status s = grabShared(from, visual, depth, x, y, width, height, dest, destX, destY);
@@ -127,12 +127,12 @@ Status X11ScreenCapture::grab(Drawable from, Visual* visual, int depth, int x, i
                         layoutOf(*image), width, height, dest, destX, destY);
 }
 
-Result<vision::Image> X11ScreenCapture::captureDesktop(Rect screen) {
+Result<base::Image> X11ScreenCapture::captureDesktop(Rect screen) {
     if (Status s = c_->alive(); !s) return s.error();
-    if (screen.empty()) return vision::Image{};
+    if (screen.empty()) return base::Image{};
     Display* d = c_->display();
     const int sc = c_->screen();
-    vision::Image out(screen.width(), screen.height());
+    base::Image out(screen.width(), screen.height());
     const Rect visible = intersect(screen, Rect{0, 0, DisplayWidth(d, sc), DisplayHeight(d, sc)});
     if (visible.empty()) return out;
     Status s = grab(c_->root(), DefaultVisual(d, sc), DefaultDepth(d, sc), visible.left,
@@ -143,16 +143,16 @@ Result<vision::Image> X11ScreenCapture::captureDesktop(Rect screen) {
 }
 
 Result<std::optional<std::uint64_t>> X11ScreenCapture::captureDesktopInto(
-    Rect screen, vision::Image& out, std::optional<std::uint64_t> /*held*/) {
+    Rect screen, base::Image& out, std::optional<std::uint64_t> /*held*/) {
     auto pixels = captureDesktop(screen);
     if (!pixels) return pixels.error();
     out = std::move(pixels).value();
     return std::optional<std::uint64_t>{};
 }
 
-Result<vision::Image> X11ScreenCapture::captureWindowRect(WindowHandle w, Rect windowRect) {
+Result<base::Image> X11ScreenCapture::captureWindowRect(WindowHandle w, Rect windowRect) {
     if (Status s = c_->alive(); !s) return s.error();
-    if (windowRect.empty()) return vision::Image{};
+    if (windowRect.empty()) return base::Image{};
     Display* d = c_->display();
     auto frame = frameOf(*c_, static_cast<Window>(w));
     XWindowAttributes attrs{};
@@ -180,7 +180,7 @@ Result<vision::Image> X11ScreenCapture::captureWindowRect(WindowHandle w, Rect w
     const Rect readable = intersect(intersect(inDrawable, Rect{0, 0, attrs.width, attrs.height}),
                                     Rect{-originX, -originY, sw - originX, sh - originY});
 
-    vision::Image out(windowRect.width(), windowRect.height());
+    base::Image out(windowRect.width(), windowRect.height());
     if (readable.empty()) return out;
     Status s = grab(*frame, attrs.visual, attrs.depth, readable.left, readable.top,
                     readable.width(), readable.height(), out, readable.left - inDrawable.left,

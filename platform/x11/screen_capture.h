@@ -20,13 +20,13 @@ public:
     X11ScreenCapture(const X11ScreenCapture&) = delete;
     X11ScreenCapture& operator=(const X11ScreenCapture&) = delete;
 
-    Result<vision::Image> captureDesktop(Rect screen) override;
+    Result<base::Image> captureDesktop(Rect screen) override;
     // X tells nothing about what changed: every call copies the rectangle.
     Result<std::optional<std::uint64_t>> captureDesktopInto(
-        Rect screen, vision::Image& out, std::optional<std::uint64_t> held) override;
+        Rect screen, base::Image& out, std::optional<std::uint64_t> held) override;
     // Reads the window's own drawable (its frame when a window manager reparented it), so
     // windows above it do not show; the window must be mapped.
-    Result<vision::Image> captureWindowRect(WindowHandle w, Rect windowRect) override;
+    Result<base::Image> captureWindowRect(WindowHandle w, Rect windowRect) override;
 
     // Whether the last copy went through shared memory (for tests and timings).
     [[nodiscard]] bool usingSharedMemory() const { return shmUsable_; }
@@ -35,9 +35,9 @@ private:
     // Copies drawable pixels (x, y, width, height), all inside the drawable, into `dest` at
     // (destX, destY).
     Status grab(Drawable from, Visual* visual, int depth, int x, int y, int width, int height,
-                vision::Image& dest, int destX, int destY);
+                base::Image& dest, int destX, int destY);
     Status grabShared(Drawable from, Visual* visual, int depth, int x, int y, int width, int height,
-                      vision::Image& dest, int destX, int destY);
+                      base::Image& dest, int destX, int destY);
     Status ensureSegment(std::size_t bytes);
     void releaseSegment();
 

@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "actions/process_start.h"
 #include "processes/fight/fight_modes.h"
-#include "processes/start/process_start.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
@@ -46,14 +46,15 @@ void BossHuntProcess::stopFor(std::string_view reason) {
 
 void BossHuntProcess::cxButton50000Click() {
     if (p_.castSettingsReset) p_.castSettingsReset();
-    checkVersionAtStart(p_.service);
+    actions::checkVersionAtStart(p_.service);
     run();
 }
 
 void BossHuntProcess::start() {
     a_.state.RestartHangiIslem = "boss_hunt";
-    beginProcess({a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-                 {"Boss Hunt", "cxButton50000", kBossHuntBindings}, [this] { stopAll(); });
+    actions::beginProcess(
+        {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
+        {"Boss Hunt", "cxButton50000", kBossHuntBindings}, [this] { stopAll(); });
     if (!test("hunt page")) {
         p_.dialogs.message(std::string(kNotOnHuntPageMessage), "Brenvale");
         // Nothing was pressed in the game; the stop only brings the program back to READY.

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "actions/game_actions.h"
+#include "actions/process_ports.h"
+#include "actions/reward_popups.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "platform/platform.h"
-#include "processes/cast/cast_interfaces.h"
-#include "processes/cast/reward_popups.h"
 #include "processes/fight/fight_engine.h"
-#include "supervision/game_actions.h"
 #include "supervision/watchdog.h"
 
 namespace brenvale::processes {
@@ -63,7 +63,7 @@ inline constexpr std::array<vision::ScreenTest, 7> kBossHuntTests{{
 }};
 
 // The eight pictures the hunt compares, bound at its start (catalogue pictures of the same name).
-inline constexpr std::array<supervision::SlotBinding, 8> kBossHuntBindings{{
+inline constexpr std::array<actions::SlotBinding, 8> kBossHuntBindings{{
     {"ImageEnV_BH_AnaEkran", ""},
     {"ImageEnV_BH_HuntTusu", ""},
     {"ImageEnV_BH_BossHuntCollection", ""},
@@ -82,15 +82,15 @@ inline constexpr std::string_view kHuntsDoneReason = "the number of hunts asked 
 
 // What the hunt works with. Nothing here is owned.
 struct BossHuntParts {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     supervision::Watchdog& watchdog;
     forms::Form& mainForm;  // TFmMain: the Boss Hunt page, the stop panel, the status line
     platform::SystemInfo& system;
     forms::Dialogs& dialogs;
     std::function<void(forms::Button&)> armSpamGuard;
-    EmulatorDiscovery& emulator;
-    ServiceHooks& service;
-    RewardPopups& rewards;
+    actions::EmulatorDiscovery& emulator;
+    actions::ServiceHooks& service;
+    actions::RewardPopups& rewards;
     // The Cast page's options back to their reset values (`CastSettingsReset`).
     std::function<void()> castSettingsReset;
     // A stop the hunt decides on, with its reason; empty: a click on "STOP All Catching (F9)".
@@ -122,7 +122,7 @@ private:
     [[nodiscard]] bool test(std::string_view name) const;
 
     BossHuntParts p_;
-    const supervision::GameActions& a_;
+    const actions::GameActions& a_;
     platform::Point saved_{};
 };
 

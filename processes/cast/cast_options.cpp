@@ -4,37 +4,10 @@
 #include <charconv>
 #include <memory>
 
+#include "actions/shared_options.h"
 #include "forms/controls.h"
 
 namespace brenvale::processes {
-
-std::string incrementedCounterText(const std::string& text, const std::string& prefix) {
-    long long n = 0;
-    if (text.rfind(prefix, 0) == 0) {
-        const auto digits = text.substr(prefix.size());
-        const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-        if (r.ec != std::errc{} || r.ptr != digits.data() + digits.size()) n = 0;
-    }
-    return prefix + std::to_string(n + 1);
-}
-
-namespace {
-constexpr std::array<std::string_view, 5> kStars{"cxCheckBox60", "cxCheckBox61", "cxCheckBox62",
-                                                 "cxCheckBox63", "cxCheckBox64"};
-}  // namespace
-
-void cxCheckBox41PropertiesChange(forms::Form& f) {
-    using forms::CheckBox;
-    const bool on = f.get<CheckBox>("cxCheckBox41").checked();
-    if (on) {
-        for (auto s : kStars) f.get<CheckBox>(s).setChecked(false);
-        f.get<forms::MaskEdit>("cxMaskEdit2").setText("");
-        f.get<forms::ComboBox>("cxComboBox5").setItemIndex(0);
-    }
-    for (auto s : kStars) f.get(s).setEnabled(!on);
-    for (auto s : {"castStarStopLabel", "castScoreStopLabel", "cxComboBox5"})
-        f.get(s).setEnabled(!on);
-}
 
 void connectCastOptionHandlers(forms::Form& f, std::function<void(bool)> resourceTimer) {
     using forms::CheckBox;
@@ -58,7 +31,7 @@ void connectCastOptionHandlers(forms::Form& f, std::function<void(bool)> resourc
     });
 
     f.get<CheckBox>("cxCheckBox41").propertiesChanged.connect([&f] {
-        cxCheckBox41PropertiesChange(f);
+        actions::cxCheckBox41PropertiesChange(f);
     });
 
     for (auto [list, edit] :
@@ -74,12 +47,12 @@ void connectCastOptionHandlers(forms::Form& f, std::function<void(bool)> resourc
     // Clicking one star box unchecks the other four; the guard keeps those unchecks from
     // answering back.
     auto busy = std::make_shared<bool>(false);
-    for (auto s : kStars) {
+    for (auto s : actions::kCastStarBoxes) {
         auto& box = f.get<CheckBox>(s);
         box.propertiesChanged.connect([&f, &box, busy] {
             if (*busy || !box.checked()) return;
             *busy = true;
-            for (auto other : kStars)
+            for (auto other : actions::kCastStarBoxes)
                 if (other != box.name()) f.get<CheckBox>(other).setChecked(false);
             *busy = false;
         });

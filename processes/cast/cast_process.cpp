@@ -4,10 +4,10 @@
 #include <charconv>
 #include <exception>
 
+#include "actions/process_start.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_screen_tests.h"
 #include "processes/fight/fight_modes.h"
-#include "processes/start/process_start.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
@@ -37,7 +37,7 @@ bool CastProcess::test(std::string_view name) const {
 }
 
 int CastProcess::count(std::string_view name) const {
-    return a_.count(supervision::findColourCount(kCastCounts, name));
+    return a_.count(actions::findColourCount(kCastCounts, name));
 }
 
 bool CastProcess::checked(std::string_view box) const {
@@ -73,7 +73,7 @@ void CastProcess::cxButton1000Click() {
         duelMode->setItemIndex(0);
     if (p_.hooks.resetChallengeSeconds) p_.hooks.resetChallengeSeconds();
     if (p_.hooks.restartResourceTimer) p_.hooks.restartResourceTimer();
-    checkVersionAtStart(p_.service);
+    actions::checkVersionAtStart(p_.service);
     p_.watchdog.armScheduledRestartCounter();
     run();
 }
@@ -89,9 +89,10 @@ void CastProcess::start() {
     if (!s.KapismaFishingBattleBaslatildi && !s.KapismaDuelloBaslatildi &&
         !s.KapismaKupaDusurBaslatildi)
         s.RestartHangiIslem = "cast";
-    beginProcess({a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-                 {"Cast", "cxButton1000", kCastBindings},
-                 [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
+    actions::beginProcess(
+        {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
+        {"Cast", "cxButton1000", kCastBindings},
+        [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
 
     if (test("hunt screen") && p_.hooks.startBossHunt) {
         p_.hooks.startBossHunt();
@@ -399,8 +400,8 @@ void CastProcess::catchResult() {
     a_.wait(3s);
     scoreText_ = p_.readers.CatchScoreRead();
     const long long score = scoreValue(scoreText_);
-    p_.records.appendCatch(CatchRow{static_cast<int>(score), castTime_, s.BalikYildiz,
-                                    s.BalikSinifi, edit("cxMaskEdit4").numberOr(0)});
+    p_.records.appendCatch(actions::CatchRow{static_cast<int>(score), castTime_, s.BalikYildiz,
+                                             s.BalikSinifi, edit("cxMaskEdit4").numberOr(0)});
 
     auto& scoreList = list("cxComboBox5");
     auto& scoreEdit = edit("cxMaskEdit3");

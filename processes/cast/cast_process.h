@@ -6,22 +6,35 @@
 #include <string>
 #include <string_view>
 
+#include "actions/game_actions.h"
+#include "actions/process_ports.h"
+#include "actions/resource_collection.h"
+#include "actions/reward_popups.h"
+#include "actions/trap_toggle.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "platform/platform.h"
-#include "processes/cast/cast_interfaces.h"
-#include "processes/cast/reward_popups.h"
-#include "processes/cast/trap_toggle.h"
 #include "processes/fight/fight_engine.h"
-#include "supervision/game_actions.h"
-#include "supervision/resource_collection.h"
 #include "supervision/watchdog.h"
 
 namespace brenvale::processes {
 
+// Steps of other parts that Cast calls; empty ones do nothing.
+struct CastHooks {
+    std::function<void()> challengeTimerCheck;  // the challenge timer of a pass
+    std::function<void()> reselectionCheck;     // challenge fish re-selection
+    std::function<void()> challengeStep;        // challenge power switching and hand-back
+    std::function<void()> castPower;            // developer Cast Power window
+    // Shows the Boss Hunt page, sets its count list to "Endless" and clicks "HUNT Start".
+    std::function<void()> startBossHunt;
+    std::function<void()> restartResourceTimer;  // `TmFarmStart` of the resource window
+    std::function<void()> showRunAsAdministrator;
+    std::function<void()> resetChallengeSeconds;  // the challenge window's seconds counter
+};
+
 // What Cast works with. Nothing here is owned.
 struct CastParts {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     supervision::Watchdog& watchdog;
     forms::Form& mainForm;         // TFmMain: the Cast page, stop panel, status lines
     forms::Form& challengeWindow;  // TFmKapisma: its cast counter
@@ -29,10 +42,10 @@ struct CastParts {
     forms::Dialogs& dialogs;
     // The first step of every process start: the start button goes grey for two seconds.
     std::function<void(forms::Button&)> armSpamGuard;
-    CastReaders& readers;
-    EmulatorDiscovery& emulator;
-    CatchRecords& records;
-    ServiceHooks& service;
+    actions::CastReaders& readers;
+    actions::EmulatorDiscovery& emulator;
+    actions::CatchRecords& records;
+    actions::ServiceHooks& service;
     CastHooks hooks;
 };
 
@@ -46,9 +59,9 @@ public:
     void run();
 
     // The routines other processes share.
-    RewardPopups& rewards() { return rewards_; }
-    TrapToggle& traps() { return traps_; }
-    supervision::ResourceCollection& resources() { return resources_; }
+    actions::RewardPopups& rewards() { return rewards_; }
+    actions::TrapToggle& traps() { return traps_; }
+    actions::ResourceCollection& resources() { return resources_; }
 
     // The score text and star value of the last catch, which the challenge step compares.
     [[nodiscard]] const std::string& scoreText() const { return scoreText_; }
@@ -74,17 +87,17 @@ private:
     void kick() { p_.watchdog.KickWatchdog(""); }
     [[nodiscard]] bool test(std::string_view name) const;
     [[nodiscard]] int count(std::string_view name) const;
-    [[nodiscard]] const std::array<ScreenTest, 6>& powerLayout() const;
+    [[nodiscard]] const std::array<vision::ScreenTest, 6>& powerLayout() const;
     [[nodiscard]] bool checked(std::string_view box) const;
     [[nodiscard]] forms::MaskEdit& edit(std::string_view name) const;
     [[nodiscard]] forms::ComboBox& list(std::string_view name) const;
     void statusLine(std::string text, forms::Colour colour) const;
 
     CastParts p_;
-    const supervision::GameActions& a_;
-    RewardPopups rewards_;
-    TrapToggle traps_;
-    supervision::ResourceCollection resources_;
+    const actions::GameActions& a_;
+    actions::RewardPopups rewards_;
+    actions::TrapToggle traps_;
+    actions::ResourceCollection resources_;
     std::mt19937 random_{20240601};
 
     std::string scoreText_ = "0";

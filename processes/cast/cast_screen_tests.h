@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "actions/game_actions.h"
 #include "processes/fight/fight_modes.h"
-#include "supervision/game_actions.h"
 
 namespace brenvale::processes {
 
-using supervision::ColourCount;
-using supervision::SlotBinding;
+using actions::ColourCount;
+using actions::SlotBinding;
+using base::Region;
 using vision::Method;
-using vision::Region;
 using vision::ScreenTest;
 
 // Cast's screen tests, strike and reel and the catch result included. Regions are working-image
@@ -65,7 +65,7 @@ inline constexpr std::array<ScreenTest, 17> kCastTests{{
      true},
 }};
 
-inline constexpr std::array<ColourCount, 8> kCastCounts{{
+inline constexpr std::array<actions::ColourCount, 8> kCastCounts{{
     {"green bar", {1080, 75, 1200, 85}, {87, 91, 79, 85, 72, 78}, false},
     fight_tests::kKeepButton,
     fight_tests::kSwipeMark,
@@ -162,7 +162,7 @@ inline constexpr std::array<ScreenTest, 6> kEventPowerSlots{{
 
 // Templates bound at the start of Cast (slot ← picture; an empty picture follows the catalogue's
 // naming rule for the named slots).
-inline constexpr std::array<SlotBinding, 44> kCastBindings{{
+inline constexpr std::array<actions::SlotBinding, 44> kCastBindings{{
     {"ImageEnView10", "cxImage_Cast"},
     {"ImageEnView20", "cxImageC_IpKoptu"},
     {"ImageEnV_PowerCast1", ""},

@@ -4,26 +4,26 @@
 #include <span>
 #include <string>
 
+#include "actions/game_actions.h"
+#include "actions/reward_popups.h"
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "processes/cast/reward_popups.h"
 #include "runtime/runtime.h"
 #include "runtime/timer.h"
-#include "supervision/game_actions.h"
 
 namespace brenvale::processes {
 
 // One row of the place table `dxMemKapisma`: the crop of the place sign and when it was taken.
 struct ChallengePlace {
-    vision::Image Place;
+    base::Image Place;
     runtime::Instant When{};
 };
 
 // What the scheduler asks of the rest of the program.
 struct ChallengeParts {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     forms::Form& window;  // TFmKapisma
-    RewardPopups& rewards;
+    actions::RewardPopups& rewards;
     std::function<void()> kick;     // KickWatchdog
     std::function<void()> stopAll;  // "STOP All Catching (F9)"
     std::function<void(const std::string&)> message;
@@ -68,7 +68,7 @@ private:
     [[nodiscard]] bool stopped() const { return !p_.actions.state.Durdur; }
     void click(int x, int y) const { p_.actions.click(x, y, 2); }
     void wait(runtime::Duration d) const { p_.actions.wait(d); }
-    void recordPlace(vision::Region crop);
+    void recordPlace(base::Region crop);
     void fishScreenWait();
     void enter();
     // The challenge cast's powers, as the window's "Use Power" page chose them.

@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "actions/process_start.h"
 #include "processes/duel/duel_screen_tests.h"
-#include "processes/start/process_start.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
@@ -75,15 +75,16 @@ void CupDropProcess::cxButton6000Click() {
     p_.mainForm.get<forms::MaskEdit>("cxMaskEdit49").setNumber(0);
     p_.cupDropForm.get<forms::MaskEdit>("cxMaskEdit3").setNumber(0);
     s.RestartHangiIslem = "cup_drop";
-    checkVersionAtStart(p_.service);
+    actions::checkVersionAtStart(p_.service);
     run();
 }
 
 void CupDropProcess::start() {
     a_.state.CupDropIslemi = true;
-    beginProcess({a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-                 {"Cup Drop", "cxButton6000", kCupDropBindings},
-                 [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
+    actions::beginProcess(
+        {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
+        {"Cup Drop", "cxButton6000", kCupDropBindings},
+        [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
     // A hand-over brings the count the duelling process read; a drop the user started has read
     // nothing yet (the 0 its button stored is no count).
     countKnown_ = a_.state.KullanicininSonBaslattigiIslem != "cup_drop";

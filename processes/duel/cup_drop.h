@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "actions/game_actions.h"
+#include "actions/process_ports.h"
+#include "actions/reward_popups.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "platform/platform.h"
-#include "processes/cast/cast_interfaces.h"
-#include "processes/cast/reward_popups.h"
 #include "processes/duel/duel_process.h"
-#include "supervision/game_actions.h"
 #include "supervision/watchdog.h"
 #include "vision/ocr/keep_digits.h"
 
@@ -43,7 +43,7 @@ struct CupDropHooks {
 
 // What Cup Drop works with. Nothing here is owned.
 struct CupDropParts {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     supervision::Watchdog& watchdog;
     forms::Form& mainForm;     // TFmMain: the Duel and task pages, the stop panel
     forms::Form& cupDropForm;  // TFmCupDrop: its options, values and the hidden count
@@ -52,9 +52,9 @@ struct CupDropParts {
     std::function<void(forms::Button&)> armSpamGuard;
     // The player's trophy count from a fresh capture (`KupaDegeriYeni`).
     std::function<vision::DigitReading()> KupaDegeriYeni;
-    EmulatorDiscovery& emulator;
-    ServiceHooks& service;
-    RewardPopups& rewards;
+    actions::EmulatorDiscovery& emulator;
+    actions::ServiceHooks& service;
+    actions::RewardPopups& rewards;
     // The duel loop's event-page routines and its way of leaving a duel.
     DuelProcess& duel;
     CupDropHooks hooks;
@@ -62,7 +62,7 @@ struct CupDropParts {
 
 // Cup Drop's pictures: the duel's screens (home, result, line broke, fish selection, the event
 // page, offers) and the give-up prompt.
-inline constexpr std::array<supervision::SlotBinding, 19> kCupDropBindings{{
+inline constexpr std::array<actions::SlotBinding, 19> kCupDropBindings{{
     {"ImageEnView10", "cxImage_Cast"},
     {"ImageEnView11", "cxImage_Isabet"},
     {"ImageEnView12", "cxImage_Ibre"},
@@ -121,7 +121,7 @@ private:
     [[nodiscard]] forms::MaskEdit* countEdit() const;
 
     CupDropParts p_;
-    const supervision::GameActions& a_;
+    const actions::GameActions& a_;
     bool countKnown_ = false;  // the stored count was read (by Duel or here), not assumed
 };
 

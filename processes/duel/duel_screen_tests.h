@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "supervision/game_actions.h"
+#include "actions/game_actions.h"
 
 namespace brenvale::processes {
 
@@ -100,7 +100,7 @@ inline constexpr std::array<vision::ScreenTest, 20> kDuelTests{{
     {"give-up bar", {572, 84, 700, 91}, vision::Method::ResimKiyasla, "ImageEnView23", 0.99, true},
 }};
 
-inline constexpr std::array<supervision::ColourCount, 9> kDuelCounts{{
+inline constexpr std::array<actions::ColourCount, 9> kDuelCounts{{
     {"take button", {200, 677, 350, 727}, {84, 95, 70, 78, 76, 85}, false},
     {"take button'", {200, 670, 350, 727}, {84, 95, 70, 78, 76, 85}, false},
     {"cast bar", {600, 632, 685, 672}, {0, 3, 72, 76, 95, 100}, false},
@@ -121,7 +121,7 @@ inline constexpr std::array<vision::HsvBox, 3> kTaskRowMarks{{
 }};
 inline constexpr std::array<int, 3> kTaskRowMarkNeeded{31, 11, 6};
 inline constexpr vision::HsvBox kWideLayoutSign{201, 205, 61, 65, 87, 91};
-inline constexpr vision::Region kWideLayoutRegion{755, 160, 850, 750};
+inline constexpr base::Region kWideLayoutRegion{755, 160, 850, 750};
 inline constexpr std::array<vision::HsvBox, 3> kTaskDoneMarks{{
     {210, 212, 95, 97, 29, 31},
     {86, 92, 68, 76, 85, 92},
@@ -217,7 +217,7 @@ inline constexpr std::array<vision::ScreenTest, 6> kDuelEventPowerSlots{{
 // `DuelloResimYukle`: slot ← picture; an empty picture follows the catalogue's naming rule. The
 // give-up guard's slot gets the give-up picture here, so the guard does not depend on which
 // process bound that slot before.
-inline constexpr std::array<supervision::SlotBinding, 47> kDuelBindings{{
+inline constexpr std::array<actions::SlotBinding, 47> kDuelBindings{{
     {"ImageEnView10", "cxImage_Cast"},
     {"ImageEnView15", "cxImage_Duello"},
     {"ImageEnView16", "cxImage_CastDuelloYeni"},

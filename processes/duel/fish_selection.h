@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "actions/game_actions.h"
+#include "base/region.h"
 #include "forms/form.h"
 #include "forms/signal.h"
 #include "forms/table.h"
-#include "supervision/game_actions.h"
 #include "vision/hsv.h"
-#include "vision/region.h"
 
 namespace brenvale::processes {
 
@@ -27,9 +27,9 @@ inline constexpr std::array<vision::HsvBox, 5> kFishClassColours{{
 
 // One fish card of the duel's fish selection screen.
 struct FishCardPlace {
-    vision::Region banner;
-    vision::Region narrowBanner;
-    vision::Region classStrip;
+    base::Region banner;
+    base::Region narrowBanner;
+    base::Region classStrip;
     platform::Point press;
     vision::HsvBox licence;  // the licence mark's colour in the banner
 };
@@ -103,6 +103,6 @@ private:
 
 // `BalikSec`: reads the three cards from one fresh capture and presses the chosen one, then the
 // first card's point. Returns the card pressed (0, 1, 2).
-int BalikSec(const supervision::GameActions& actions, const FishOrder& order);
+int BalikSec(const actions::GameActions& actions, const FishOrder& order);
 
 }  // namespace brenvale::processes

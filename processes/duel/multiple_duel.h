@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "actions/game_actions.h"
 #include "forms/form.h"
 #include "forms/signal.h"
 #include "forms/table.h"
 #include "forms/table_grid.h"
 #include "processes/duel/duel_process.h"
 #include "runtime/timer.h"
-#include "supervision/game_actions.h"
 
 namespace brenvale::processes {
 
@@ -38,7 +38,7 @@ struct TaskNote {
 
 // What the Multiple Duelling Task works with. Nothing here is owned.
 struct MultipleDuelParts {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     forms::Form& mainForm;     // TFmMain: the task page, the DUEL page, the stop button
     forms::Form& cupDropForm;  // TFmCupDrop: its hidden trophy count
     runtime::Timer& TmCokluDuelloBaslat;
@@ -79,7 +79,7 @@ private:
     void copyPageOptions();
 
     MultipleDuelParts p_;
-    const supervision::GameActions& a_;
+    const actions::GameActions& a_;
     std::optional<std::size_t> current_;
 };
 

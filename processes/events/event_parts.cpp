@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "processes/start/process_start.h"
+#include "actions/process_start.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
@@ -71,10 +71,12 @@ bool EventProcessBase::afterEntry(bool forms::SharedState::*challengeFlag,
     return !challengeCheck(challengeFlag, startTheChallenge);
 }
 
-void EventProcessBase::runVisits(std::string_view resumeValue, const StartRequest& request) {
+void EventProcessBase::runVisits(std::string_view resumeValue,
+                                 const actions::StartRequest& request) {
     a_.state.RestartHangiIslem = std::string(resumeValue);
-    beginProcess({a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-                 request, [this] { stopAll(); });
+    actions::beginProcess(
+        {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service}, request,
+        [this] { stopAll(); });
     p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
         .set(0, std::string(request.caption) + " is running", forms::colours::Navy);
     while (a_.state.Durdur && pass()) {
@@ -83,7 +85,7 @@ void EventProcessBase::runVisits(std::string_view resumeValue, const StartReques
 
 void EventProcessBase::resetCastOptionsAndCheckVersion() {
     if (p_.castSettingsReset) p_.castSettingsReset();
-    checkVersionAtStart(p_.service);
+    actions::checkVersionAtStart(p_.service);
 }
 
 void EventProcessBase::biteWait(std::string_view step, const std::function<bool()>& alsoEnds) {

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string_view>
 
+#include "actions/game_actions.h"
+#include "actions/process_ports.h"
+#include "actions/process_start.h"
+#include "actions/reward_popups.h"
+#include "actions/trap_toggle.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "platform/platform.h"
-#include "processes/cast/cast_interfaces.h"
-#include "processes/cast/reward_popups.h"
-#include "processes/cast/trap_toggle.h"
-#include "processes/start/process_start.h"
-#include "supervision/game_actions.h"
 #include "supervision/watchdog.h"
 
 namespace brenvale::processes {
@@ -32,17 +32,17 @@ struct EventHooks {
 
 // What the event processes work with. Nothing here is owned.
 struct EventParts {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     supervision::Watchdog& watchdog;
     forms::Form& mainForm;       // TFmMain: the event tabs, stop panel, status lines
     forms::Form& challengeForm;  // TFmKapisma: its cast counter
     platform::SystemInfo& system;
     forms::Dialogs& dialogs;
     std::function<void(forms::Button&)> armSpamGuard;
-    EmulatorDiscovery& emulator;
-    ServiceHooks& service;
-    RewardPopups& rewards;
-    TrapToggle& traps;
+    actions::EmulatorDiscovery& emulator;
+    actions::ServiceHooks& service;
+    actions::RewardPopups& rewards;
+    actions::TrapToggle& traps;
     // `CastSettingsReset` of the settings data module: the start buttons put the Cast tab's
     // options back to their defaults, so that a challenge handed to Cast runs with them.
     std::function<void()> castSettingsReset;
@@ -83,7 +83,7 @@ protected:
     // The events' start: the resume value the restart recovery will use, the steps every process
     // start shares, "<caption> is running" on the status line; then one visit after another while
     // they go on.
-    void runVisits(std::string_view resumeValue, const StartRequest& request);
+    void runVisits(std::string_view resumeValue, const actions::StartRequest& request);
     // One visit of the event; false when the process ends.
     virtual bool pass() = 0;
     // The start buttons' common steps: Cast options back to their defaults, the version check
@@ -91,7 +91,7 @@ protected:
     void resetCastOptionsAndCheckVersion();
 
     EventParts p_;
-    const supervision::GameActions& a_;
+    const actions::GameActions& a_;
     platform::Point saved_{};
 };
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "actions/game_actions.h"
 #include "processes/fight/fight_modes.h"
-#include "supervision/game_actions.h"
 
 namespace brenvale::processes {
 
@@ -81,7 +81,7 @@ inline constexpr std::array<vision::ScreenTest, 14> kGrandTournamentTests{{
     fight_tests::kFirstOpen,
 }};
 
-inline constexpr std::array<supervision::ColourCount, 5> kGrandTournamentCounts{{
+inline constexpr std::array<actions::ColourCount, 5> kGrandTournamentCounts{{
     // The start-game button lit: hearts are left.
     {"start game", {1025, 543, 1190, 580}, {0, 0, 70, 74, 98, 102}, true},
     // The round's final seconds.
@@ -178,7 +178,7 @@ inline constexpr std::array<LuckyLuresPower, 4> kLuckyLuresPowers{{
      {1215, 385}},
 }};
 
-inline constexpr std::array<supervision::ColourCount, 5> kLuckyLuresCounts{{
+inline constexpr std::array<actions::ColourCount, 5> kLuckyLuresCounts{{
     // The top tier reached.
     {"top tier", {1065, 335, 1090, 360}, {103, 109, 97, 103, 38, 44}, true},
     {"pre-cast panel", {1005, 348, 1180, 405}, {87, 91, 76, 80, 72, 76}, true},
@@ -189,7 +189,7 @@ inline constexpr std::array<supervision::ColourCount, 5> kLuckyLuresCounts{{
 
 // The pictures each process binds at its start: slot ← picture; an empty picture follows the
 // catalogue's naming rule.
-inline constexpr std::array<supervision::SlotBinding, 40> kGrandTournamentBindings{{
+inline constexpr std::array<actions::SlotBinding, 40> kGrandTournamentBindings{{
     {"ImageEnView20", "cxImageC_IpKoptu"},
     {"ImageEnView305", "cxImage_IlkAcilisX"},
     {"ImageEnV_CastAlYeni5", ""},
@@ -234,7 +234,7 @@ inline constexpr std::array<supervision::SlotBinding, 40> kGrandTournamentBindin
     {"ImageEnV_KapismaEkraniBeklet", ""},
 }};
 
-inline constexpr std::array<supervision::SlotBinding, 27> kLuckyLuresBindings{{
+inline constexpr std::array<actions::SlotBinding, 27> kLuckyLuresBindings{{
     {"ImageEnView10", "cxImage_CastDuelloYeni"},
     {"ImageEnView20", "cxImageC_IpKoptu"},
     {"ImageEnView305", "cxImage_IlkAcilisX"},

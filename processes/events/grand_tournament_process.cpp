@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "processes/cast/cast_options.h"
+#include "actions/process_start.h"
+#include "actions/shared_options.h"
 #include "processes/cast/cast_screen_tests.h"
 #include "processes/events/event_screen_tests.h"
 #include "processes/fight/fight_modes.h"
-#include "processes/start/process_start.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
@@ -32,7 +32,7 @@ bool GrandTournamentProcess::test(std::string_view name) const {
 }
 
 int GrandTournamentProcess::count(std::string_view name) const {
-    return a_.count(supervision::findColourCount(kGrandTournamentCounts, name));
+    return a_.count(actions::findColourCount(kGrandTournamentCounts, name));
 }
 
 bool GrandTournamentProcess::entrySeen() const {
@@ -282,7 +282,7 @@ void connectGrandTournamentOptionHandlers(forms::Form& f,
         repeat.setEnabled(!heartsOver);
     });
     f.get<CheckBox>("cxCheckBoxGTFastClaim").propertiesChanged.connect([&f] {
-        cxCheckBox41PropertiesChange(f);
+        actions::cxCheckBox41PropertiesChange(f);
     });
     f.get<forms::Button>("cxButton9").clicked.connect([show = std::move(showChallengeSettings)] {
         if (show) show();

@@ -1,9 +1,9 @@
 #include "processes/events/lucky_lures_process.h"
 
-#include "processes/cast/cast_options.h"
+#include "actions/process_start.h"
+#include "actions/shared_options.h"
 #include "processes/events/event_screen_tests.h"
 #include "processes/fight/fight_modes.h"
-#include "processes/start/process_start.h"
 
 namespace brenvale::processes {
 
@@ -26,7 +26,7 @@ bool LuckyLuresProcess::test(std::string_view name) const {
 }
 
 int LuckyLuresProcess::count(std::string_view name) const {
-    return a_.count(supervision::findColourCount(kLuckyLuresCounts, name));
+    return a_.count(actions::findColourCount(kLuckyLuresCounts, name));
 }
 
 bool LuckyLuresProcess::entrySeen() const {
@@ -97,7 +97,8 @@ void LuckyLuresProcess::countTier(int tier) {
     if (tier >= 1 && tier <= 3) {
         const auto i = static_cast<std::size_t>(tier - 1);
         auto& label = p_.mainForm.get<forms::Label>(kTierLabels[i]);
-        label.setCaption(incrementedCounterText(label.caption(), std::string(kTierPrefixes[i])));
+        label.setCaption(
+            actions::incrementedCounterText(label.caption(), std::string(kTierPrefixes[i])));
     }
     if (p_.hooks.tierCounted) p_.hooks.tierCounted(tier);
 }
@@ -184,7 +185,7 @@ void connectLuckyLuresOptionHandlers(forms::Form& f, std::function<void()> showC
         for (auto p : kPowerOptions) f.get(p).setEnabled(usePower.checked());
     });
     f.get<CheckBox>("cxCheckBoxLLFastClaim").propertiesChanged.connect([&f] {
-        cxCheckBox41PropertiesChange(f);
+        actions::cxCheckBox41PropertiesChange(f);
     });
     f.get<forms::Button>("cxButton39").clicked.connect([&f] {
         for (std::size_t i = 0; i < kTierLabels.size(); ++i)

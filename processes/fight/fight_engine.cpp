@@ -97,7 +97,7 @@ private:
 
     const FightMode& m_;
     const FightCall& c_;
-    const supervision::GameActions& a_;
+    const actions::GameActions& a_;
     ButtonGuard guard_;
     FightOutcome out_;
 };

@@ -10,10 +10,10 @@
 #include <functional>
 #include <string_view>
 
+#include "actions/game_actions.h"
+#include "base/region.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
-#include "supervision/game_actions.h"
-#include "vision/region.h"
 #include "vision/screen_test.h"
 
 namespace brenvale::processes {
@@ -44,13 +44,13 @@ struct FightSign {
     enum class Kind { None, Test, Count, BattleRewardScreen };
     Kind kind = Kind::None;
     vision::ScreenTest test{};
-    supervision::ColourCount count{};
+    actions::ColourCount count{};
     int atLeast = 0;
 };
 [[nodiscard]] constexpr FightSign signOf(const vision::ScreenTest& t) {
     return {FightSign::Kind::Test, t, {}, 0};
 }
-[[nodiscard]] constexpr FightSign countAtLeast(const supervision::ColourCount& c, int atLeast) {
+[[nodiscard]] constexpr FightSign countAtLeast(const actions::ColourCount& c, int atLeast) {
     return {FightSign::Kind::Count, {}, c, atLeast};
 }
 inline constexpr FightSign kBattleRewardScreen{FightSign::Kind::BattleRewardScreen, {}, {}, 0};
@@ -136,7 +136,7 @@ struct HoldReel {
     FightSign reelOn{};
     bool testBeforeFirstPass = false;
     HoldTest test = HoldTest::Needle;
-    vision::Region needle{};
+    base::Region needle{};
     // The reel button's pressed look, on the latest capture: the game let go of the press.
     vision::ScreenTest holdSign{};
     // Each pass's wait.
@@ -167,7 +167,7 @@ struct SwipeReel {
     FightSigns gauge{};
     // The drags go on while any of these holds (fresh).
     FightSigns dragWhile{};
-    std::array<vision::Region, 4> zones{};
+    std::array<base::Region, 4> zones{};
     int column = 1175;
     runtime::Duration afterDrag{10};
     bool closeWithoutGauge = true;
@@ -209,7 +209,7 @@ struct FightMode {
 
 // What the calling process supplies at the moment of the fight. Options are read when used.
 struct FightCall {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     std::function<void()> kick;  // `KickWatchdog`
     runtime::Duration strikeWait{1200};
     std::function<bool()> instantCatchOn;  // "Instant Catch"; empty: never

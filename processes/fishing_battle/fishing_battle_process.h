@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "actions/game_actions.h"
+#include "actions/process_ports.h"
+#include "actions/resource_collection.h"
+#include "actions/reward_popups.h"
+#include "actions/trap_toggle.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "platform/platform.h"
-#include "processes/cast/cast_interfaces.h"
-#include "processes/cast/reward_popups.h"
-#include "processes/cast/trap_toggle.h"
 #include "processes/fishing_battle/round_powers.h"
-#include "supervision/game_actions.h"
-#include "supervision/resource_collection.h"
 #include "supervision/watchdog.h"
 #include "vision/readers/radar_thresholds.h"
 
@@ -41,7 +41,7 @@ struct BattleHooks {
 
 // What the battle loop works with. Nothing here is owned.
 struct BattleParts {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     supervision::Watchdog& watchdog;
     forms::Form& mainForm;         // TFmMain: the F&B tab, the stop panel, the status lines
     forms::Form& radarWindow;      // TFmFbRadarDegerleri
@@ -49,12 +49,12 @@ struct BattleParts {
     platform::SystemInfo& system;
     forms::Dialogs& dialogs;
     std::function<void(forms::Button&)> armSpamGuard;
-    CastReaders& readers;
+    actions::CastReaders& readers;
     vision::RadarThresholds& thresholds;
-    EmulatorDiscovery& emulator;
-    ServiceHooks& service;
-    RewardPopups& rewards;
-    supervision::ResourceCollection& resources;
+    actions::EmulatorDiscovery& emulator;
+    actions::ServiceHooks& service;
+    actions::RewardPopups& rewards;
+    actions::ResourceCollection& resources;
     RoundPowers& powers;
     std::function<void()> resetToReady;  // the stop button's `ResetToReady`
     BattleHooks hooks;
@@ -104,7 +104,7 @@ private:
     void count(BattleResult r);
 
     BattleParts p_;
-    const supervision::GameActions& a_;
+    const actions::GameActions& a_;
 
     bool entry_ = true;
     std::array<int, 5> casts_{};

@@ -6,7 +6,7 @@ namespace brenvale::processes {
 
 namespace {
 
-constexpr vision::Region kBattleFishClassRegion{1110, 651, 1210, 663};
+constexpr base::Region kBattleFishClassRegion{1110, 651, 1210, 663};
 constexpr std::array<vision::HsvBox, 6> kBattleFishClassBoxes{{
     {45, 49, 28, 34, 84, 88},
     {187, 191, 91, 95, 97, 102},
@@ -29,7 +29,7 @@ std::string fishClassLabel(std::size_t fishClass, int round) {
            std::to_string(round);
 }
 
-std::optional<std::size_t> battleFishClass(const supervision::GameActions& actions) {
+std::optional<std::size_t> battleFishClass(const actions::GameActions& actions) {
     for (std::size_t c = 0; c < kBattleFishClassBoxes.size(); ++c)
         if (actions.count({"battle fish class", kBattleFishClassRegion, kBattleFishClassBoxes[c],
                            false}) >= 11)

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "actions/game_actions.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
-#include "supervision/game_actions.h"
 
 namespace brenvale::processes {
 
@@ -47,7 +47,7 @@ inline constexpr std::string_view kRadarValuesPages = "cxPageControl2";
 
 // The battle fish's class from the colour under the fish's name (latest capture): 0 … 5 in
 // kFishClassNames order; nothing when no class colour shows.
-[[nodiscard]] std::optional<std::size_t> battleFishClass(const supervision::GameActions& actions);
+[[nodiscard]] std::optional<std::size_t> battleFishClass(const actions::GameActions& actions);
 
 // The radar option handlers of the F&B tab and of the radar values window: "Radar count" of each
 // round, "Fish Class - Radar Value" and "Radar Fish Record" (which exclude each other).

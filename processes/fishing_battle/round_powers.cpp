@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr vision::Region kRoundBar{77, 40, 180, 52};
+constexpr base::Region kRoundBar{77, 40, 180, 52};
 constexpr double kSameRound = 0.995;
 
 std::array<bool*, 5> roundFlags(forms::SharedState& s) {
@@ -56,7 +56,7 @@ void RoundPowers::trackRound() {
     }
     if (p_.TmFbRoundTimer.enabled()) return;
     if (!p_.actions.test(vision::findScreenTest(kBattleTests, "cast button'"))) return;
-    const vision::Image now = vision::cutOut(p_.actions.working, kRoundBar);
+    const base::Image now = vision::cutOut(p_.actions.working, kRoundBar);
     if (!reference_.empty() && vision::matches(vision::similarity(reference_, now), kSameRound))
         return;
     reference_ = now;

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "actions/game_actions.h"
+#include "actions/trap_toggle.h"
+#include "base/image.h"
 #include "forms/form.h"
-#include "processes/cast/trap_toggle.h"
 #include "runtime/timer.h"
-#include "supervision/game_actions.h"
 #include "vision/capture_source.h"
-#include "vision/image.h"
 
 namespace brenvale::processes {
 
@@ -124,9 +124,9 @@ inline constexpr std::string_view kRoundPages = "cxPageControl4";
 
 // What round tracking and the power switching work with. Nothing here is owned.
 struct RoundPowerParts {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     forms::Form& mainForm;
-    TrapToggle& traps;
+    actions::TrapToggle& traps;
     vision::CaptureSource& capture;
     runtime::Timer& TmFbRoundTimer;
     // Shows the round's page ("R-1" …) on the F&B tab.
@@ -154,7 +154,7 @@ private:
     void toggle(const vision::ScreenTest& slot) const;
 
     RoundPowerParts p_;
-    vision::Image reference_;  // the round bar as the current round began
+    base::Image reference_;  // the round bar as the current round began
 };
 
 // The round pages' option handlers: "USE POWER", the 25 power boxes, the five MULTI HOOK boxes,

@@ -8,10 +8,10 @@
 
 namespace brenvale::sim {
 
+using base::Image;
+using base::Region;
+using base::Rgb;
 using platform::Point;
-using vision::Image;
-using vision::Region;
-using vision::Rgb;
 namespace bl = battle_layout;
 
 namespace {

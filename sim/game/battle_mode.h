@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/scenario.h"
-#include "vision/image.h"
-#include "vision/region.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim {
@@ -32,9 +32,9 @@ struct BattleEvent {
 namespace battle_layout {
 inline constexpr platform::Point kBattleButton{280, 675};  // the lobby's `cxImage_FishingBattle`
 inline constexpr platform::Point kStartBattle{300, 721};
-inline constexpr vision::Region kRoundBar{77, 40, 180, 52};  // what round tracking compares
-inline constexpr vision::Region kRedTopMark{210, 42, 280, 52};
-inline constexpr vision::Region kClockBar{300, 44, 500, 50};
+inline constexpr base::Region kRoundBar{77, 40, 180, 52};  // what round tracking compares
+inline constexpr base::Region kRedTopMark{210, 42, 280, 52};
+inline constexpr base::Region kClockBar{300, 44, 500, 50};
 inline constexpr std::array<int, 5> kStandingRows{155, 209, 264, 319, 373};
 inline constexpr int kStandingX = 98;
 inline constexpr std::array<int, 6> kSlotX{814, 886, 960, 1030, 1100, 1174};
@@ -46,7 +46,7 @@ inline constexpr platform::Point kBasicRod{1135, 615};
 inline constexpr platform::Point kRewardMark{631, 141};
 inline constexpr platform::Point kRewardMarkLarge{631, 150};
 inline constexpr platform::Point kPlace{630, 152};
-inline constexpr vision::Region kRewardButton{1090, 697, 1228, 714};
+inline constexpr base::Region kRewardButton{1090, 697, 1228, 714};
 inline constexpr platform::Point kRewardPress{1150, 704};
 inline constexpr platform::Point kShare{1068, 625};
 }  // namespace battle_layout
@@ -111,7 +111,7 @@ private:
     void endRound();
     [[nodiscard]] platform::Point resultButton() const;
     [[nodiscard]] std::string_view resultPicture() const;
-    const vision::Image& pic(std::string_view name) const { return library_.picture(name); }
+    const base::Image& pic(std::string_view name) const { return library_.picture(name); }
 
     runtime::Runtime& runtime_;
     const vision::TemplateLibrary& library_;
@@ -121,8 +121,8 @@ private:
     std::shared_ptr<int> alive_;
     unsigned generation_ = 0;
     std::vector<BattleEvent> events_;
-    std::array<vision::Image, 6> roundBars_;  // none, rounds 1 … 5
-    vision::Image opponentMark_;
+    std::array<base::Image, 6> roundBars_;  // none, rounds 1 … 5
+    base::Image opponentMark_;
 
     State state_ = State::Idle;
     int round_ = 0;

@@ -8,9 +8,9 @@
 
 namespace brenvale::sim {
 
+using base::Region;
+using base::Rgb;
 using platform::Point;
-using vision::Region;
-using vision::Rgb;
 
 namespace {
 

@@ -95,7 +95,7 @@ private:
     void afterConfirm();
     void toPage();
     [[nodiscard]] bool inHoldZone(int column) const;
-    const vision::Image& pic(std::string_view name) const { return library_.picture(name); }
+    const base::Image& pic(std::string_view name) const { return library_.picture(name); }
 
     runtime::Runtime& runtime_;
     const vision::TemplateLibrary& library_;

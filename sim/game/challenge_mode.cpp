@@ -10,8 +10,8 @@
 
 namespace brenvale::sim {
 
+using base::Region;
 using platform::Point;
-using vision::Region;
 
 namespace {
 

@@ -69,7 +69,7 @@ private:
     void show(Screen screen);
     [[nodiscard]] Millis now() const;
     [[nodiscard]] bool mysteryAt(int fish) const { return fish == scenario_.mysteryFish; }
-    const vision::Image& pic(std::string_view name) const { return library_.picture(name); }
+    const base::Image& pic(std::string_view name) const { return library_.picture(name); }
 
     runtime::Runtime& runtime_;
     const vision::TemplateLibrary& library_;

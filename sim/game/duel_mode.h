@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
 #include "sim/game/scenario.h"
-#include "vision/image.h"
-#include "vision/region.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim {
@@ -31,9 +31,9 @@ struct DuelEvent {
 
 // Where the game draws, so that the duel's pictures go through the game's own patch bookkeeping.
 struct DuelCanvas {
-    std::function<void(const vision::Image&, int, int)> blit;  // working-image place
-    std::function<void(vision::Region, vision::Rgb)> fill;
-    std::function<void(vision::Region, int)> number;  // a number for OCR in a working region
+    std::function<void(const base::Image&, int, int)> blit;  // working-image place
+    std::function<void(base::Region, base::Rgb)> fill;
+    std::function<void(base::Region, int)> number;  // a number for OCR in a working region
 };
 
 // The game's duel mode on top of its ordinary fishing: the duel entry on the fishing screen, the
@@ -91,7 +91,7 @@ private:
     void afterMatchmaking();
     void startMatch();
     void endMatch(bool forfeit);
-    const vision::Image& pic(std::string_view name) const { return library_.picture(name); }
+    const base::Image& pic(std::string_view name) const { return library_.picture(name); }
 
     runtime::Runtime& runtime_;
     const vision::TemplateLibrary& library_;

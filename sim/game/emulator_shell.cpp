@@ -7,9 +7,9 @@ namespace brenvale::sim {
 
 namespace {
 
+using base::Image;
+using base::Rgb;
 using platform::Point;
-using vision::Image;
-using vision::Rgb;
 
 // The version's top bits count the shell's own changes; the game's own count stays below.
 constexpr int kShellShift = 48;
@@ -82,10 +82,10 @@ std::optional<std::uint64_t> EmulatorShell::version() const {
            (view() == View::Game ? 0 : std::uint64_t{1} << 63);
 }
 
-std::optional<std::vector<vision::Region>> EmulatorShell::changedSince(std::uint64_t since) const {
+std::optional<std::vector<base::Region>> EmulatorShell::changedSince(std::uint64_t since) const {
     const auto now = version();
     if (!now || (since & ~kGameMask) != (*now & ~kGameMask)) return std::nullopt;
-    if (view() != View::Game) return std::vector<vision::Region>{};
+    if (view() != View::Game) return std::vector<base::Region>{};
     return game_->changedSince(since & kGameMask);
 }
 

@@ -30,9 +30,9 @@ public:
     // What shows: the home screen also whenever the game has crashed.
     [[nodiscard]] View view() const;
 
-    [[nodiscard]] const vision::Image& picture() const override;
+    [[nodiscard]] const base::Image& picture() const override;
     [[nodiscard]] std::optional<std::uint64_t> version() const override;
-    [[nodiscard]] std::optional<std::vector<vision::Region>> changedSince(
+    [[nodiscard]] std::optional<std::vector<base::Region>> changedSince(
         std::uint64_t since) const override;
     void pointerDown(platform::Point game) override;
     void pointerMove(platform::Point game) override;
@@ -54,8 +54,8 @@ private:
     View view_ = View::Game;
     std::uint64_t ownVersion_ = 0;
     bool gamePress_ = false;  // the press under way went to the game
-    vision::Image home_;
-    vision::Image switcher_;
+    base::Image home_;
+    base::Image switcher_;
 };
 
 }  // namespace brenvale::sim

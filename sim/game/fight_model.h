@@ -8,8 +8,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/region.h"
 #include "platform/geometry.h"
-#include "vision/region.h"
 
 namespace brenvale::sim {
 
@@ -19,7 +19,7 @@ struct FightLook {
     std::string_view name;  // as the `fight_model` key writes it
     std::string_view gaugePicture;
     platform::Point gaugeAt;  // working-image point
-    vision::Region light;     // the gauge light's colour area; empty: none
+    base::Region light;       // the gauge light's colour area; empty: none
     int needleRow = 0;        // the needle pictures' top row (column 648)
     int zoneRow = 0;          // the swipe zones' top row (columns 590, 623, 665, 700)
     // Boss Hunt: a light bar on row 99 whose middle column shows the hold signal on row 112,
@@ -43,7 +43,7 @@ inline constexpr std::array<FightLook, 5> kFightLooks{{
 }
 
 // The Boss Hunt bar: its columns on row 99 and the probe pixel under its middle.
-inline constexpr vision::Region kBossBar{600, 99, 641, 100};
+inline constexpr base::Region kBossBar{600, 99, 641, 100};
 inline constexpr platform::Point kBossProbe{620, 112};
 
 }  // namespace brenvale::sim

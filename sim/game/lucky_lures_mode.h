@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/scenario.h"
-#include "vision/image.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim {
@@ -93,7 +93,7 @@ private:
     [[nodiscard]] Millis now() const;
     void startVisit();
     void drawEntry();
-    const vision::Image& pic(std::string_view name) const { return library_.picture(name); }
+    const base::Image& pic(std::string_view name) const { return library_.picture(name); }
 
     runtime::Runtime& runtime_;
     const vision::TemplateLibrary& library_;
@@ -101,7 +101,7 @@ private:
     Dice dice_;
     Host host_;
     std::vector<LuckyLuresEvent> events_;
-    std::array<vision::Image, 4> powerOff_;
+    std::array<base::Image, 4> powerOff_;
 
     State state_ = State::Home;
     bool inVisit_ = false;

@@ -8,7 +8,7 @@ namespace brenvale::sim {
 
 using platform::sim::gameFromWorking;
 
-vision::Region radar::valueRegion(int row, int digits) {
+base::Region radar::valueRegion(int row, int digits) {
     const int top = kRowTop[static_cast<std::size_t>(row)] - 3;
     if (digits <= 3) return {120, top, 198, top + 30};
     if (digits == 4) return {138, top, 232, top + 30};
@@ -33,23 +33,23 @@ vision::HsvBox classBox(FishClass fishClass) {
     return boxes::kClassCommon;
 }
 
-void fillWorking(vision::Image& game, vision::Region working, vision::Rgb colour) {
+void fillWorking(base::Image& game, base::Region working, base::Rgb colour) {
     const auto at = gameFromWorking({working.x, working.y});
-    const vision::Region r = vision::clipRegion(
+    const base::Region r = base::clipRegion(
         {at.x, at.y, at.x + working.width(), at.y + working.height()}, game.width(), game.height());
     for (int y = r.y; y < r.y1; ++y) {
-        vision::Rgb* row = game.row(y);
+        base::Rgb* row = game.row(y);
         for (int x = r.x; x < r.x1; ++x) row[x] = colour;
     }
 }
 
-void blitWorking(vision::Image& game, const vision::Image& picture, int workingX, int workingY) {
+void blitWorking(base::Image& game, const base::Image& picture, int workingX, int workingY) {
     const auto at = gameFromWorking({workingX, workingY});
     for (int y = 0; y < picture.height(); ++y) {
         const int gy = at.y + y;
         if (gy < 0 || gy >= game.height()) continue;
-        const vision::Rgb* src = picture.row(y);
-        vision::Rgb* dst = game.row(gy);
+        const base::Rgb* src = picture.row(y);
+        base::Rgb* dst = game.row(gy);
         for (int x = 0; x < picture.width(); ++x) {
             const int gx = at.x + x;
             if (gx >= 0 && gx < game.width()) dst[gx] = src[x];
@@ -68,7 +68,7 @@ DigitPicturePainter::DigitPicturePainter(const vision::TemplateLibrary& library)
             library.picture("cxImage_Numara" + std::to_string(d));
 }
 
-void DigitPicturePainter::paintCatchCard(vision::Image& game, int stars, FishClass fishClass,
+void DigitPicturePainter::paintCatchCard(base::Image& game, int stars, FishClass fishClass,
                                          int score) const {
     for (int n = 1; n <= 15; ++n)
         fillWorking(game, card::kStarPlaces[static_cast<std::size_t>(n - 1)],
@@ -83,21 +83,21 @@ void DigitPicturePainter::paintCatchCard(vision::Image& game, int stars, FishCla
                     first + card::kDigitPitch * static_cast<int>(k), card::kDigitRow);
 }
 
-void DigitPicturePainter::paintRadarValues(vision::Image& game,
+void DigitPicturePainter::paintRadarValues(base::Image& game,
                                            std::span<const RadarRow> rows) const {
     for (std::size_t i = 0; i < rows.size() && i < 3; ++i) {
         const std::string text = std::to_string(rows[i].value < 0 ? 0 : rows[i].value);
-        const vision::Region region =
+        const base::Region region =
             radar::valueRegion(static_cast<int>(i), static_cast<int>(text.size()));
         for (std::size_t k = 0; k < text.size(); ++k) {
-            const vision::Image& digit = digits_[static_cast<std::size_t>(text[k] - '0')];
+            const base::Image& digit = digits_[static_cast<std::size_t>(text[k] - '0')];
             const int left = region.x + 2 + 18 * static_cast<int>(k);
             for (int y = 0; y < digit.height() && region.y + y < region.y1; ++y)
                 for (int x = 0; x < digit.width() && left + x < region.x1; ++x) {
-                    const vision::Rgb c = digit.pixel(x, y);
+                    const base::Rgb c = digit.pixel(x, y);
                     // Gray, never white: white would light a probe.
-                    const vision::Rgb gray =
-                        c.r > 127 ? vision::Rgb{200, 200, 190} : vision::Rgb{30, 30, 36};
+                    const base::Rgb gray =
+                        c.r > 127 ? base::Rgb{200, 200, 190} : base::Rgb{30, 30, 36};
                     fillWorking(game, {left + x, region.y + y, left + x + 1, region.y + y + 1},
                                 gray);
                 }
@@ -105,7 +105,7 @@ void DigitPicturePainter::paintRadarValues(vision::Image& game,
     }
 }
 
-void NumberPainter::paintFishRecord(vision::Image& game, int /*record*/) const {
+void NumberPainter::paintFishRecord(base::Image& game, int /*record*/) const {
     fillWorking(game, vision::kFishRecordLower, colourIn(vision::kFishRecordBox));
 }
 

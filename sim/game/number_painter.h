@@ -7,11 +7,11 @@
 #include <array>
 #include <span>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "sim/game/palette.h"
 #include "sim/game/scenario.h"
-#include "vision/image.h"
 #include "vision/readers/reader_layout.h"
-#include "vision/region.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim {
@@ -20,7 +20,7 @@ namespace brenvale::sim {
 // and the card the program reads cannot drift apart.
 namespace card {
 inline constexpr const auto& kStarPlaces = vision::kStarPlaces;  // places 1 … 15
-inline constexpr vision::Region kClassStrip = vision::kCatchClassRegion;
+inline constexpr base::Region kClassStrip = vision::kCatchClassRegion;
 inline constexpr int kDigitRow = vision::kScoreCellTop;
 inline constexpr int kDigitPitch = vision::kScoreCellPitch;
 // First cell of the placements the score reader tries: four digits, five digits, three or fewer.
@@ -33,7 +33,7 @@ inline constexpr int kShortX = vision::kScorePlacements[2].firstCellX;
 namespace radar {
 inline constexpr std::array<int, 3> kRowTop{397, 504, 611};  // the length probes' first row
 // The value region of a row for a value of 3, 4 or 5 (and more) digits.
-[[nodiscard]] vision::Region valueRegion(int row, int digits);
+[[nodiscard]] base::Region valueRegion(int row, int digits);
 }  // namespace radar
 
 [[nodiscard]] vision::HsvBox classBox(FishClass fishClass);
@@ -43,19 +43,19 @@ public:
     virtual ~NumberPainter() = default;
     // The star places (filled up to `stars`, the rest the empty-place gray), the class strip and
     // the score, on the catch card.
-    virtual void paintCatchCard(vision::Image& game, int stars, FishClass fishClass,
+    virtual void paintCatchCard(base::Image& game, int stars, FishClass fishClass,
                                 int score) const = 0;
     // The values of the radar list's rows (row 0 first) inside their value regions. The game
     // paints the length marks and variant marks itself; the value text must not be white, teal
     // or vivid (those light the length probes that lie inside the value regions).
-    virtual void paintRadarValues(vision::Image& game, std::span<const RadarRow> rows) const = 0;
+    virtual void paintRadarValues(base::Image& game, std::span<const RadarRow> rows) const = 0;
     // A number inside a working-image region, for the OCR readers (the duel's trophy count).
     // Painters without a font paint nothing.
-    virtual void paintNumber(vision::Image& /*game*/, vision::Region /*working*/,
-                             int /*value*/) const {}
+    virtual void paintNumber(base::Image& /*game*/, base::Region /*working*/, int /*value*/) const {
+    }
     // The player's record for the fish beside the radar list (the battle's), in its lower place.
     // Painters without a font paint only its panel, which reads as no number.
-    virtual void paintFishRecord(vision::Image& game, int record) const;
+    virtual void paintFishRecord(base::Image& game, int record) const;
 };
 
 // Paints the score with the digit pictures `cxImage_Numara0` … `cxImage_Numara9`, which is what
@@ -65,20 +65,20 @@ public:
 class DigitPicturePainter final : public NumberPainter {
 public:
     explicit DigitPicturePainter(const vision::TemplateLibrary& library);
-    void paintCatchCard(vision::Image& game, int stars, FishClass fishClass,
+    void paintCatchCard(base::Image& game, int stars, FishClass fishClass,
                         int score) const override;
-    void paintRadarValues(vision::Image& game, std::span<const RadarRow> rows) const override;
+    void paintRadarValues(base::Image& game, std::span<const RadarRow> rows) const override;
 
 private:
-    std::array<vision::Image, 10> digits_;
-    vision::Rgb filledStar_;
-    vision::Rgb emptyStar_;
-    std::array<vision::Rgb, 6> classColours_;
+    std::array<base::Image, 10> digits_;
+    base::Rgb filledStar_;
+    base::Rgb emptyStar_;
+    std::array<base::Rgb, 6> classColours_;
 };
 
 // Small painting helpers in working-image coordinates on a game picture; parts outside the game
 // are left out.
-void fillWorking(vision::Image& game, vision::Region working, vision::Rgb colour);
-void blitWorking(vision::Image& game, const vision::Image& picture, int workingX, int workingY);
+void fillWorking(base::Image& game, base::Region working, base::Rgb colour);
+void blitWorking(base::Image& game, const base::Image& picture, int workingX, int workingY);
 
 }  // namespace brenvale::sim

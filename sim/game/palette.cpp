@@ -56,7 +56,7 @@ std::span<const vision::HsvBox> allBoxes() {
     return kAll;
 }
 
-vision::Rgb colourIn(const vision::HsvBox& box) {
+base::Rgb colourIn(const vision::HsvBox& box) {
     const int hHi = std::min(box.h2, 359);
     const int sHi = std::min(box.s2, 99);
     const int vHi = std::min(box.v2, 99);
@@ -66,7 +66,7 @@ vision::Rgb colourIn(const vision::HsvBox& box) {
     const auto guess = scaledOf(hc, sc, vc);
     // Walk the scaled cube around the guess; the conversion's rounding decides, so ask it.
     double best = std::numeric_limits<double>::max();
-    std::optional<vision::Rgb> found;
+    std::optional<base::Rgb> found;
     for (int radius = 2; radius <= 12 && !found; radius += 5) {
         for (int dr = -radius; dr <= radius; ++dr)
             for (int dg = -radius; dg <= radius; ++dg)
@@ -75,7 +75,7 @@ vision::Rgb colourIn(const vision::HsvBox& box) {
                     const int g = static_cast<int>(std::lround(guess[1])) + dg;
                     const int b = static_cast<int>(std::lround(guess[2])) + db;
                     if (r < 0 || g < 0 || b < 0 || r > 99 || g > 99 || b > 99) continue;
-                    const vision::Rgb c{byteOfScaled(r), byteOfScaled(g), byteOfScaled(b)};
+                    const base::Rgb c{byteOfScaled(r), byteOfScaled(g), byteOfScaled(b)};
                     const vision::Hsv hsv = vision::toHsv(c);
                     if (!box.contains(hsv)) continue;
                     const double d = std::pow((hsv.h - hc) / 4.0, 2) + std::pow(hsv.s - sc, 2) +

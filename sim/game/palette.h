@@ -5,8 +5,8 @@
 
 #include <span>
 
+#include "base/image.h"
 #include "vision/hsv.h"
-#include "vision/image.h"
 
 namespace brenvale::sim {
 
@@ -54,6 +54,6 @@ inline constexpr vision::HsvBox kPreCastPanel{87, 91, 76, 80, 72, 76};
 
 // A colour whose HSV lies inside the box, as near its middle as the 0 … 99 scale allows.
 // Throws std::invalid_argument when the box holds no colour at all.
-[[nodiscard]] vision::Rgb colourIn(const vision::HsvBox& box);
+[[nodiscard]] base::Rgb colourIn(const vision::HsvBox& box);
 
 }  // namespace brenvale::sim

@@ -8,10 +8,10 @@
 
 namespace brenvale::sim {
 
+using base::Image;
+using base::Region;
+using base::Rgb;
 using platform::Point;
-using vision::Image;
-using vision::Region;
-using vision::Rgb;
 
 std::string_view nameOf(Screen screen) {
     switch (screen) {
@@ -918,7 +918,7 @@ SceneView ReelstormGame::sceneView() const {
 void ReelstormGame::restore(Image& img, Region r, const SceneLayout* scene) const {
     if (scene_) return scene_->restore(img, r, scene);
     const Image& base = sea_;
-    r = vision::clipRegion(r, img.width(), img.height());
+    r = base::clipRegion(r, img.width(), img.height());
     for (int y = r.y; y < r.y1; ++y)
         std::copy(base.row(y) + r.x, base.row(y) + r.x1, img.row(y) + r.x);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
 #include "platform/geometry.h"
 #include "platform/sim/game_surface.h"
 #include "runtime/runtime.h"
@@ -22,7 +23,6 @@
 #include "sim/game/scenario.h"
 #include "sim/game/scene_painter.h"
 #include "sim/game/tournament_mode.h"
-#include "vision/image.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim {
@@ -65,9 +65,9 @@ public:
     ReelstormGame(const ReelstormGame&) = delete;
     ReelstormGame& operator=(const ReelstormGame&) = delete;
 
-    [[nodiscard]] const vision::Image& picture() const override;
+    [[nodiscard]] const base::Image& picture() const override;
     [[nodiscard]] std::optional<std::uint64_t> version() const override { return version_; }
-    [[nodiscard]] std::optional<std::vector<vision::Region>> changedSince(
+    [[nodiscard]] std::optional<std::vector<base::Region>> changedSince(
         std::uint64_t since) const override;
     void pointerDown(platform::Point game) override;
     void pointerMove(platform::Point game) override;
@@ -164,21 +164,21 @@ private:
 
     void paint() const;
     // Painting that notes where it painted (game pixels), for changedSince.
-    void blit(vision::Image& img, const vision::Image& picture, int workingX, int workingY) const;
-    void fillArea(vision::Image& img, vision::Region working, vision::Rgb colour) const;
-    void restore(vision::Image& img, vision::Region r, const SceneLayout* scene) const;
+    void blit(base::Image& img, const base::Image& picture, int workingX, int workingY) const;
+    void fillArea(base::Image& img, base::Region working, base::Rgb colour) const;
+    void restore(base::Image& img, base::Region r, const SceneLayout* scene) const;
     [[nodiscard]] SceneView sceneView() const;
-    void paintFishing(vision::Image& img) const;
-    void paintRadar(vision::Image& img) const;
-    void paintBite(vision::Image& img) const;
-    void paintFight(vision::Image& img) const;
-    void paintCard(vision::Image& img) const;
-    void paintPopup(vision::Image& img, PopupKind kind) const;
-    [[nodiscard]] DuelCanvas duelCanvas(vision::Image& img) const;
+    void paintFishing(base::Image& img) const;
+    void paintRadar(base::Image& img) const;
+    void paintBite(base::Image& img) const;
+    void paintFight(base::Image& img) const;
+    void paintCard(base::Image& img) const;
+    void paintPopup(base::Image& img, PopupKind kind) const;
+    [[nodiscard]] DuelCanvas duelCanvas(base::Image& img) const;
     // The power bar's slot columns and row: the lobby's or, in a battle, the battle's.
     [[nodiscard]] const std::array<int, 6>& slotXs() const;
     [[nodiscard]] int slotRow() const;
-    const vision::Image& pic(std::string_view name) const;
+    const base::Image& pic(std::string_view name) const;
 
     runtime::Runtime& runtime_;
     const vision::TemplateLibrary& library_;
@@ -227,18 +227,18 @@ private:
     unsigned generation_ = 0;
     unsigned freezeSerial_ = 0;
 
-    vision::Image sea_;
-    vision::Image home_;
-    vision::Image loading_;
+    base::Image sea_;
+    base::Image home_;
+    base::Image loading_;
     std::unique_ptr<ScenePainter> scene_;
-    mutable vision::Image canvas_;
+    mutable base::Image canvas_;
     // What the recent paints drew: the base and the patches on top, in painting order; complete
     // is false when something painted where the game cannot say.
     enum class Base { Sea, Home, Loading };
     struct Painted {
         std::uint64_t version = 0;
         Base base = Base::Sea;
-        std::vector<vision::Region> patches;
+        std::vector<base::Region> patches;
         bool complete = true;
         const SceneLayout* scene = nullptr;
     };

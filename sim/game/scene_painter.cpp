@@ -17,10 +17,10 @@
 
 namespace brenvale::sim {
 
+using base::Image;
+using base::Region;
+using base::Rgb;
 using platform::Point;
-using vision::Image;
-using vision::Region;
-using vision::Rgb;
 
 namespace {
 
@@ -209,7 +209,7 @@ struct ScenePainter::Masks {
     }
 
     static void mark(std::vector<std::uint8_t>& m, Region working) {
-        const Region g = vision::clipRegion(gameRegion(working), kW, kH);
+        const Region g = base::clipRegion(gameRegion(working), kW, kH);
         for (int y = g.y; y < g.y1; ++y)
             std::memset(m.data() + static_cast<std::size_t>(y * kW + g.x), 1,
                         static_cast<std::size_t>(g.width()));
@@ -791,7 +791,7 @@ const ScenePiece* ScenePainter::piece(const std::string& key, Region working, bo
                                       void (*draw)(Pen&, const SceneView&), const SceneView& view) {
     auto& slot = pieces_[key];
     if (slot) return slot.get();
-    const Region at = vision::clipRegion(gameRegion(working), kW, kH);
+    const Region at = base::clipRegion(gameRegion(working), kW, kH);
     Image pixels(at.width(), at.height());
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(at.width() * at.height()), 0);
     Pen pen(pixels, &covered, {at.x, at.y}, keepRadar ? masks_->keepRadar : masks_->keep, *masks_);
@@ -908,7 +908,7 @@ const SceneLayout* ScenePainter::layoutFor(const SceneView& view) {
 }
 
 void ScenePainter::restore(Image& img, Region r, const SceneLayout* layout) const {
-    r = vision::clipRegion(r, img.width(), img.height());
+    r = base::clipRegion(r, img.width(), img.height());
     if (r.empty()) return;
     for (int y = r.y; y < r.y1; ++y)
         std::copy(backdrop_.row(y) + r.x, backdrop_.row(y) + r.x1, img.row(y) + r.x);

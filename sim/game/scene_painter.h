@@ -19,9 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "sim/game/scenario.h"
-#include "vision/image.h"
-#include "vision/region.h"
 
 namespace brenvale::sim {
 
@@ -52,8 +52,8 @@ struct ScenePiece {
         int x = 0;  // game columns x … x1 - 1
         int x1 = 0;
     };
-    vision::Region at;
-    vision::Image pixels;
+    base::Region at;
+    base::Image pixels;
     std::vector<Run> runs;
     std::vector<std::size_t> rowFirst;
 };
@@ -63,34 +63,34 @@ using SceneLayout = std::vector<const ScenePiece*>;
 class ScenePainter {
 public:
     // `sea` is the bare picture under everything (game pixels).
-    explicit ScenePainter(const vision::Image& sea);
+    explicit ScenePainter(const base::Image& sea);
     ~ScenePainter();
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
     // Sky, shore, water and the rod: what every fishing screen shows.
-    [[nodiscard]] const vision::Image& backdrop() const { return backdrop_; }
+    [[nodiscard]] const base::Image& backdrop() const { return backdrop_; }
     [[nodiscard]] const SceneLayout* layoutFor(const SceneView& view);
     // The backdrop with the layout's pieces, copied into `img` over `r` (game pixels).
-    void restore(vision::Image& img, vision::Region r, const SceneLayout* layout) const;
+    void restore(base::Image& img, base::Region r, const SceneLayout* layout) const;
     // Where pictures with layouts a and b may differ (game pixels), appended to `out`.
     static void difference(const SceneLayout* a, const SceneLayout* b,
-                           std::vector<vision::Region>& out);
+                           std::vector<base::Region>& out);
     // What changes with every catch (the stars, class and score in words), painted straight
     // into `img`; where it painted is appended to `painted` (game pixels).
-    void paintDetails(vision::Image& img, const SceneView& view,
-                      std::vector<vision::Region>& painted) const;
+    void paintDetails(base::Image& img, const SceneView& view,
+                      std::vector<base::Region>& painted) const;
 
     class Pen;
     struct Masks;
 
 private:
-    const ScenePiece* piece(const std::string& key, vision::Region working, bool keepRadar,
+    const ScenePiece* piece(const std::string& key, base::Region working, bool keepRadar,
                             void (*draw)(Pen&, const SceneView&), const SceneView& view);
     [[nodiscard]] SceneLayout build(const SceneView& view);
 
     std::unique_ptr<Masks> masks_;
-    vision::Image backdrop_;
+    base::Image backdrop_;
     std::unordered_map<std::string, std::unique_ptr<ScenePiece>> pieces_;
     std::unordered_map<std::uint64_t, std::unique_ptr<SceneLayout>> layouts_;
 };

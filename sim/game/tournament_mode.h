@@ -98,7 +98,7 @@ private:
     void startRound();
     void endRound();
     void drawBanner();
-    const vision::Image& pic(std::string_view name) const { return library_.picture(name); }
+    const base::Image& pic(std::string_view name) const { return library_.picture(name); }
 
     runtime::Runtime& runtime_;
     const vision::TemplateLibrary& library_;

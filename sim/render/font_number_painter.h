@@ -18,11 +18,11 @@ public:
         const vision::TemplateLibrary& library);
 
     FontNumberPainter(const vision::TemplateLibrary& library, Fonts fonts);
-    void paintCatchCard(vision::Image& game, int stars, FishClass fishClass,
+    void paintCatchCard(base::Image& game, int stars, FishClass fishClass,
                         int score) const override;
-    void paintRadarValues(vision::Image& game, std::span<const RadarRow> rows) const override;
-    void paintNumber(vision::Image& game, vision::Region working, int value) const override;
-    void paintFishRecord(vision::Image& game, int record) const override;
+    void paintRadarValues(base::Image& game, std::span<const RadarRow> rows) const override;
+    void paintNumber(base::Image& game, base::Region working, int value) const override;
+    void paintFishRecord(base::Image& game, int record) const override;
 
 private:
     DigitPicturePainter card_;

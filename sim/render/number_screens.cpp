@@ -8,9 +8,9 @@
 
 namespace brenvale::sim {
 
-using vision::Image;
-using vision::Region;
-using vision::Rgb;
+using base::Image;
+using base::Region;
+using base::Rgb;
 
 base::Result<Fonts> Fonts::open() {
     auto sans = vision::TextRenderer::open(vision::FontFace::Sans);
@@ -21,7 +21,7 @@ base::Result<Fonts> Fonts::open() {
 }
 
 void fillRegion(Image& screen, Region region, Rgb colour) {
-    const Region r = vision::clipRegion(region, screen.width(), screen.height());
+    const Region r = base::clipRegion(region, screen.width(), screen.height());
     for (int y = r.y; y < r.y1; ++y) std::fill(screen.row(y) + r.x, screen.row(y) + r.x1, colour);
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
 #include "base/result.h"
-#include "vision/image.h"
 #include "vision/ocr/text_render.h"
 #include "vision/template_library.h"
 
@@ -27,21 +27,21 @@ struct Fonts {
 
 // Colours inside the boxes the readers count; each is checked against its box by the tests.
 namespace palette {
-inline constexpr vision::Rgb kPanel{30, 40, 60};  // dark slate: counted by no reader
-inline constexpr vision::Rgb kCard{24, 52, 88};   // the catch card's face
-inline constexpr vision::Rgb kLengthMark{255, 255, 255};
-inline constexpr vision::Rgb kRadarValue{255, 240, 200};  // cream: lights no length probe
-inline constexpr vision::Rgb kVariantGold{223, 147, 60};
-inline constexpr vision::Rgb kVariantBlue{89, 186, 231};
-inline constexpr vision::Rgb kRecordPanel{255, 215, 0};
-inline constexpr vision::Rgb kRecordText{70, 40, 10};
-inline constexpr vision::Rgb kStarLit{255, 200, 40};
-inline constexpr vision::Rgb kStarEmpty{42, 42, 42};
-inline constexpr vision::Rgb kLightText{250, 250, 250};
-inline constexpr vision::Rgb kClock{48, 216, 255};
-inline constexpr vision::Rgb kClockBar{20, 28, 44};
+inline constexpr base::Rgb kPanel{30, 40, 60};  // dark slate: counted by no reader
+inline constexpr base::Rgb kCard{24, 52, 88};   // the catch card's face
+inline constexpr base::Rgb kLengthMark{255, 255, 255};
+inline constexpr base::Rgb kRadarValue{255, 240, 200};  // cream: lights no length probe
+inline constexpr base::Rgb kVariantGold{223, 147, 60};
+inline constexpr base::Rgb kVariantBlue{89, 186, 231};
+inline constexpr base::Rgb kRecordPanel{255, 215, 0};
+inline constexpr base::Rgb kRecordText{70, 40, 10};
+inline constexpr base::Rgb kStarLit{255, 200, 40};
+inline constexpr base::Rgb kStarEmpty{42, 42, 42};
+inline constexpr base::Rgb kLightText{250, 250, 250};
+inline constexpr base::Rgb kClock{48, 216, 255};
+inline constexpr base::Rgb kClockBar{20, 28, 44};
 // Class band colours, in the order of the catch classes.
-inline constexpr std::array<vision::Rgb, 6> kClassBands{{
+inline constexpr std::array<base::Rgb, 6> kClassBands{{
     {200, 189, 135},  // Common
     {0, 222, 234},    // Rare
     {151, 246, 48},   // Epic
@@ -67,7 +67,7 @@ struct CatchCard {
 
 // The card's face, the catch-card sign (cxImageC_CastAlYeni5), the star places, the class band and
 // the score, the pictures taken from `pictures`.
-void paintCatchCard(vision::Image& screen, const vision::TemplateLibrary& pictures,
+void paintCatchCard(base::Image& screen, const vision::TemplateLibrary& pictures,
                     const CatchCard& card);
 
 // ---- Radar list --------------------------------------------------------------------------------
@@ -81,7 +81,7 @@ struct RadarEntry {
 
 // Up to three rows, top first: each row's length mark, its value in the value area for its
 // length, and the variant mark when it has one.
-void paintRadarList(vision::Image& screen, Fonts& fonts, const std::vector<RadarEntry>& rows);
+void paintRadarList(base::Image& screen, Fonts& fonts, const std::vector<RadarEntry>& rows);
 
 // ---- Fish record, trophies, challenge
 // ------------------------------------------------------------
@@ -89,27 +89,27 @@ void paintRadarList(vision::Image& screen, Fonts& fonts, const std::vector<Radar
 enum class FishRecordPlace { Upper, Lower };
 
 // The record on its yellow panel.
-void paintFishRecord(vision::Image& screen, Fonts& fonts, int record, FishRecordPlace place);
+void paintFishRecord(base::Image& screen, Fonts& fonts, int record, FishRecordPlace place);
 
 // The player's trophy count at the top right.
-void paintTrophyCount(vision::Image& screen, Fonts& fonts, int trophies);
+void paintTrophyCount(base::Image& screen, Fonts& fonts, int trophies);
 
 // The challenge fish's record value.
-void paintChallengeRecord(vision::Image& screen, Fonts& fonts, int record);
+void paintChallengeRecord(base::Image& screen, Fonts& fonts, int record);
 
 // The challenge clock: its icon at `iconX` and the remaining minutes (0 .. 99) beside it.
 inline constexpr int kDefaultClockIconX = 1010;
-void paintChallengeClock(vision::Image& screen, Fonts& fonts, int minutes,
+void paintChallengeClock(base::Image& screen, Fonts& fonts, int minutes,
                          int iconX = kDefaultClockIconX);
 
 // ---- Helpers
 // -------------------------------------------------------------------------------------
 
-void fillRegion(vision::Image& screen, vision::Region region, vision::Rgb colour);
-void pastePicture(vision::Image& screen, const vision::Image& picture, int left, int top);
+void fillRegion(base::Image& screen, base::Region region, base::Rgb colour);
+void pastePicture(base::Image& screen, const base::Image& picture, int left, int top);
 
 // Draws `text` so its ink box is centred on the region (vertically on the digits' height).
-void drawCentred(vision::Image& screen, vision::TextRenderer& font, std::string_view text,
-                 vision::Region region, int pixelSize, vision::Rgb ink);
+void drawCentred(base::Image& screen, vision::TextRenderer& font, std::string_view text,
+                 base::Region region, int pixelSize, base::Rgb ink);
 
 }  // namespace brenvale::sim

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "files/text_encoding.h"
 #include "forms/table_file.h"
-#include "forms/text_encoding.h"
 
 namespace brenvale::fuzz {
 

@@ -5,24 +5,24 @@
 #include <cstdint>
 #include <span>
 
+#include "files/image_io.h"
 #include "online/template_download.h"
 #include "tests/fuzz/round_trip.h"
 #include "vision/bmp_io.h"
-#include "vision/image_io.h"
 
 using namespace brenvale;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     const service::Bytes row(data, data + size);
-    const auto picture = features::decodeServicePicture(row, vision::BmpLimits{});
+    const auto picture = online::decodeServicePicture(row, vision::BmpLimits{});
     fuzz::check(picture.ok() || !picture.error().empty(), "a refused picture without a reason");
     if (picture) {
         fuzz::check(picture.value().width() <= 1280 && picture.value().height() <= 720,
                     "a template picture larger than the screen");
     }
-    const auto shot = vision::decodeJpeg(bytes);
+    const auto shot = files::decodeJpeg(bytes);
     fuzz::check(shot.ok() || !shot.error().empty(), "a refused screenshot without a reason");
-    (void)vision::decodePng(bytes);
+    (void)files::decodePng(bytes);
     return 0;
 }

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // (high bit).
     const unsigned pick = data[0];
     std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    if ((pick & 0x80U) != 0) bytes.insert(0, forms::kUtf8ByteOrderMark);
+    if ((pick & 0x80U) != 0) bytes.insert(0, files::kUtf8ByteOrderMark);
     switch ((pick & 0x7FU) % 8) {
         case 0: {
             forms::Table t = settings::makeCastSettingsTable();

@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    brenvale::fuzz::readAndRoundTrip(brenvale::features::notificationTable(), bytes);
-    brenvale::fuzz::readAndRoundTrip(brenvale::features::notificationTable(),
-                                     std::string(brenvale::forms::kUtf8ByteOrderMark) + bytes);
+    brenvale::fuzz::readAndRoundTrip(brenvale::online::notificationTable(), bytes);
+    brenvale::fuzz::readAndRoundTrip(brenvale::online::notificationTable(),
+                                     std::string(brenvale::files::kUtf8ByteOrderMark) + bytes);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "vision/image.h"
+#include "base/image.h"
 #include "vision/ocr/ocr_engine.h"
 
 namespace brenvale::testsupport {
@@ -13,11 +13,11 @@ namespace brenvale::testsupport {
 class ScriptedOcrEngine final : public vision::OcrEngine {
 public:
     explicit ScriptedOcrEngine(std::string answer) : answer_(std::move(answer)) {}
-    std::string recognise(const vision::Image& image) override {
+    std::string recognise(const base::Image& image) override {
         seen.push_back(image);
         return answer_;
     }
-    std::vector<vision::Image> seen;
+    std::vector<base::Image> seen;
 
 private:
     std::string answer_;

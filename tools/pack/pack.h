@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
 #include "base/result.h"
-#include "vision/image.h"
 #include "vision/template_library.h"
 #include "vision/templates/screens.h"
 
@@ -17,22 +17,22 @@ namespace brenvale::pack {
 
 struct CutPicture {
     std::string name;
-    vision::Image image;
+    base::Image image;
 };
 
 // Every picture of the screen at its cut region; for a screen that shows a score, the digits of
 // `score` too (the error says so when it is missing). A region that does not lie wholly inside
 // the image is refused with the picture's name: a clipped cut would be a picture of the wrong
 // size.
-[[nodiscard]] base::Result<std::vector<CutPicture>> cutScreen(const vision::Image& working,
+[[nodiscard]] base::Result<std::vector<CutPicture>> cutScreen(const base::Image& working,
                                                               const vision::GameScreen& screen,
                                                               std::optional<int> score = {});
 // A picture cut at a given region (a score digit's cell, a region shown to the user).
-[[nodiscard]] base::Result<CutPicture> cutPictureAt(const vision::Image& working,
+[[nodiscard]] base::Result<CutPicture> cutPictureAt(const base::Image& working,
                                                     std::string_view picture,
-                                                    const vision::Region& region);
+                                                    const base::Region& region);
 // One picture at its cut region.
-[[nodiscard]] base::Result<CutPicture> cutPicture(const vision::Image& working,
+[[nodiscard]] base::Result<CutPicture> cutPicture(const base::Image& working,
                                                   std::string_view picture);
 // Each picture as <name>.png in the folder (made when missing). Every file is written to a
 // temporary file and renamed over, so a picture is either the old one or the new one.
@@ -43,11 +43,11 @@ struct CutPicture {
 // library holds now (so that a stale picture shows before it is replaced).
 struct RegionCheck {
     std::string name;
-    vision::Region region;
+    base::Region region;
     // None when the region leaves the image or the library's picture is empty.
     std::optional<double> similarity;
 };
-[[nodiscard]] std::vector<RegionCheck> checkScreen(const vision::Image& working,
+[[nodiscard]] std::vector<RegionCheck> checkScreen(const base::Image& working,
                                                    const vision::GameScreen& screen,
                                                    const vision::TemplateLibrary& library,
                                                    std::optional<int> score = {});

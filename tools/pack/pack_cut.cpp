@@ -1,21 +1,21 @@
 #include <system_error>
 
+#include "files/image_io.h"
 #include "tools/pack/pack.h"
-#include "vision/image_io.h"
 #include "vision/similarity.h"
 
 namespace brenvale::pack {
 namespace {
 
-std::string regionText(const vision::Region& r) {
+std::string regionText(const base::Region& r) {
     return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + ")-(" + std::to_string(r.x1) +
            "," + std::to_string(r.y1) + ")";
 }
 
 }  // namespace
 
-base::Result<CutPicture> cutPictureAt(const vision::Image& working, std::string_view picture,
-                                      const vision::Region& region) {
+base::Result<CutPicture> cutPictureAt(const base::Image& working, std::string_view picture,
+                                      const base::Region& region) {
     if (region.empty() || region.x < 0 || region.y < 0 || region.x1 > working.width() ||
         region.y1 > working.height()) {
         return base::Error{std::string(picture) + ": its region " + regionText(region) +
@@ -25,7 +25,7 @@ base::Result<CutPicture> cutPictureAt(const vision::Image& working, std::string_
     return CutPicture{std::string(picture), vision::cutOut(working, region)};
 }
 
-base::Result<CutPicture> cutPicture(const vision::Image& working, std::string_view picture) {
+base::Result<CutPicture> cutPicture(const base::Image& working, std::string_view picture) {
     if (vision::findPicture(picture) == nullptr)
         return base::Error{"there is no template picture " + std::string(picture)};
     const auto region = vision::cutRegion(picture);
@@ -37,7 +37,7 @@ base::Result<CutPicture> cutPicture(const vision::Image& working, std::string_vi
     return cutPictureAt(working, picture, *region);
 }
 
-base::Result<std::vector<CutPicture>> cutScreen(const vision::Image& working,
+base::Result<std::vector<CutPicture>> cutScreen(const base::Image& working,
                                                 const vision::GameScreen& screen,
                                                 std::optional<int> score) {
     std::vector<CutPicture> out;
@@ -64,10 +64,10 @@ base::Result<std::vector<CutPicture>> cutScreen(const vision::Image& working,
     return out;
 }
 
-std::vector<RegionCheck> checkScreen(const vision::Image& working, const vision::GameScreen& screen,
+std::vector<RegionCheck> checkScreen(const base::Image& working, const vision::GameScreen& screen,
                                      const vision::TemplateLibrary& library,
                                      std::optional<int> score) {
-    std::vector<std::pair<std::string, vision::Region>> places;
+    std::vector<std::pair<std::string, base::Region>> places;
     for (std::string_view name : screen.pictures)
         if (const auto r = vision::cutRegion(name)) places.emplace_back(std::string(name), *r);
     if (screen.showsScore && score)
@@ -76,7 +76,7 @@ std::vector<RegionCheck> checkScreen(const vision::Image& working, const vision:
     std::vector<RegionCheck> out;
     for (auto& [name, region] : places) {
         RegionCheck check{name, region, std::nullopt};
-        const vision::Image& stored = library.picture(name);
+        const base::Image& stored = library.picture(name);
         if (auto cut = cutPictureAt(working, name, region); cut && !stored.empty())
             check.similarity = vision::similarity(stored, cut.value().image);
         out.push_back(std::move(check));
@@ -91,7 +91,7 @@ base::Status savePictures(const std::filesystem::path& folder,
     if (ec)
         return base::Error{folder.string() + ": cannot create the folder (" + ec.message() + ")"};
     for (const CutPicture& p : pictures)
-        if (auto e = vision::writePng(folder / (p.name + ".png"), p.image))
+        if (auto e = files::writePng(folder / (p.name + ".png"), p.image))
             return base::Error{e->message};
     return {};
 }

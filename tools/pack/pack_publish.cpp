@@ -1,7 +1,7 @@
 #include <system_error>
 
+#include "files/image_io.h"
 #include "tools/pack/pack.h"
-#include "vision/image_io.h"
 
 namespace brenvale::pack {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 // The rows the template download reads; it walks them in order from the first.
 constexpr int kLastServiceRow = 33;
 
-std::string hex(const vision::Bytes& bytes) {
+std::string hex(const files::Bytes& bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(bytes.size() * 2);
@@ -49,14 +49,14 @@ base::Result<std::string> publishSql(const std::filesystem::path& folder,
             keepRow(p->name);
             continue;
         }
-        const auto image = vision::readPng(file);
+        const auto image = files::readPng(file);
         if (!image) return base::Error{image.error()};
         if (p->storedSize && (image.value().width() != p->storedSize->width ||
                               image.value().height() != p->storedSize->height))
             return base::Error{file.string() + ": " + std::string(p->name) + " must be " +
                                std::to_string(p->storedSize->width) + "x" +
                                std::to_string(p->storedSize->height)};
-        const auto png = vision::encodePng(image.value());
+        const auto png = files::encodePng(image.value());
         if (!png) return base::Error{file.string() + ": " + png.error()};
         // Picture names are the catalogue's own identifiers: letters, digits and underscores.
         sql += "INSERT INTO resim (sira, ad, resim) VALUES (" + std::to_string(row) + ", '" +

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "files/image_io.h"
 #include "tools/pack/pack.h"
-#include "vision/image_io.h"
 
 namespace brenvale::pack {
 
@@ -41,7 +41,7 @@ PackReport verifyPack(const std::filesystem::path& folder) {
         const std::filesystem::path file = folder / (std::string(p.name) + ".png");
         std::error_code ec;
         if (std::filesystem::is_regular_file(file, ec)) {
-            const auto image = vision::readPng(file);
+            const auto image = files::readPng(file);
             if (!image) {
                 check.state = PictureState::Unreadable;
                 check.detail = image.error();

@@ -32,10 +32,10 @@ std::optional<std::vector<int>> parseIntegers(std::string_view text) {
 
 }  // namespace
 
-std::optional<vision::Region> parseRegion(std::string_view text) {
+std::optional<base::Region> parseRegion(std::string_view text) {
     const auto n = parseIntegers(text);
     if (!n || n->size() != 4) return std::nullopt;
-    const vision::Region r{(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
+    const base::Region r{(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
     if (r.empty()) return std::nullopt;
     return r;
 }
@@ -48,7 +48,7 @@ std::optional<vision::HsvBox> parseHsvBox(std::string_view text) {
     return vision::HsvBox{v[0], v[1], v[2], v[3], v[4], v[5]};
 }
 
-std::string describePixel(const vision::Image& image, int x, int y) {
+std::string describePixel(const base::Image& image, int x, int y) {
     if (!image.contains(x, y)) return {};
     const auto c = image.pixel(x, y);
     const auto hsv = vision::toHsv(c);
@@ -58,11 +58,11 @@ std::string describePixel(const vision::Image& image, int x, int y) {
     return text;
 }
 
-PictureState pictureState(const vision::Image& picture) {
+PictureState pictureState(const base::Image& picture) {
     if (picture.empty()) return PictureState::Empty;
     const auto& px = picture.pixels();
     const bool black =
-        std::all_of(px.begin(), px.end(), [](vision::Rgb c) { return c == vision::Rgb{}; });
+        std::all_of(px.begin(), px.end(), [](base::Rgb c) { return c == base::Rgb{}; });
     return black ? PictureState::Blank : PictureState::Loaded;
 }
 

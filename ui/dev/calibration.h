@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "vision/hsv.h"
-#include "vision/image.h"
-#include "vision/region.h"
 #include "vision/templates/catalogue.h"
 
 namespace brenvale::ui {
@@ -16,7 +16,7 @@ namespace brenvale::ui {
 
 // "x, y, x1, y1" (commas, spaces or both between the numbers) as a region; nothing when the text
 // is not exactly four integers or the region is empty (x1 <= x or y1 <= y).
-[[nodiscard]] std::optional<vision::Region> parseRegion(std::string_view text);
+[[nodiscard]] std::optional<base::Region> parseRegion(std::string_view text);
 
 // "H1, H2, S1, S2, V1, V2" as an HSV box; nothing when the text is not six integers or a lower
 // bound is above its upper bound.
@@ -24,7 +24,7 @@ namespace brenvale::ui {
 
 // What the pointer is over: "x 12, y 34   RGB 255, 0, 0   HSV 0, 99, 99   gray 53". Empty when
 // the point lies outside the image.
-[[nodiscard]] std::string describePixel(const vision::Image& image, int x, int y);
+[[nodiscard]] std::string describePixel(const base::Image& image, int x, int y);
 
 // How a picture of the library stands right now.
 enum class PictureState {
@@ -32,7 +32,7 @@ enum class PictureState {
     Blank,   // all black: the stored size, but no pack has been loaded
     Loaded,  // has content
 };
-[[nodiscard]] PictureState pictureState(const vision::Image& picture);
+[[nodiscard]] PictureState pictureState(const base::Image& picture);
 [[nodiscard]] std::string_view stateText(PictureState state);
 
 // "20 × 15", or "—" for an empty size.

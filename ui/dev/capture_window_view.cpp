@@ -15,10 +15,10 @@
 #include <cstdio>
 #include <system_error>
 
+#include "files/image_io.h"
 #include "ui/dev/calibration.h"
 #include "ui/dev/image_canvas.h"
 #include "ui/dev/live_cut_view.h"
-#include "vision/image_io.h"
 #include "vision/pixel_count.h"
 #include "vision/similarity.h"
 
@@ -74,7 +74,7 @@ CaptureWindowView::CaptureWindowView(forms::Form& form, Dispatch dispatch,
     workingCanvas_->setMinimumSize(640, 380);
     workingCanvas_->setPlaceholder(tr("No capture window is connected."));
     workingCanvas_->onHover([this](std::optional<QPoint> px) { showPixel(px); });
-    workingCanvas_->onRegionDragged([this](vision::Region r) {
+    workingCanvas_->onRegionDragged([this](base::Region r) {
         regionEdit_->setText(
             QStringLiteral("%1, %2, %3, %4").arg(r.x).arg(r.y).arg(r.x1).arg(r.y1));
     });
@@ -270,7 +270,7 @@ void CaptureWindowView::showPixel(std::optional<QPoint> px) {
     readout_->setText(qs(describePixel(working_, px->x(), px->y())));
 }
 
-std::optional<vision::Region> CaptureWindowView::typedRegion(QLabel* reportTo) {
+std::optional<base::Region> CaptureWindowView::typedRegion(QLabel* reportTo) {
     const auto region = parseRegion(regionEdit_->text().toStdString());
     if (!region) {
         report(reportTo, tr("Type the region as x, y, x1, y1 (x1 > x, y1 > y) or drag it out."),
@@ -293,7 +293,7 @@ void CaptureWindowView::countPixels() {
                false);
         return;
     }
-    const auto clipped = vision::clipRegion(*region, working_.width(), working_.height());
+    const auto clipped = base::clipRegion(*region, working_.width(), working_.height());
     const int n = vision::countHsv(working_, *region, *box);
     report(countResult_, tr("%1 of %2 pixels").arg(n).arg(clipped.width() * clipped.height()),
            true);
@@ -303,7 +303,7 @@ void CaptureWindowView::compareRegion() {
     const auto region = typedRegion(compareResult_);
     if (!region) return;
     const std::string name = slotBox_->currentText().trimmed().toStdString();
-    const vision::Image* tmpl = nullptr;
+    const base::Image* tmpl = nullptr;
     if (library_.hasSlot(name)) {
         tmpl = library_.slot(name);
         if (tmpl == nullptr) {
@@ -344,7 +344,7 @@ void CaptureWindowView::saveWorkingImage() {
     std::error_code ec;
     std::filesystem::create_directories(dataFolder_, ec);
     const auto file = dataFolder_ / saveName_->currentText().toStdString();
-    if (const auto error = vision::writePng(file, working_)) {
+    if (const auto error = files::writePng(file, working_)) {
         report(saveResult_, tr("Not saved: %1").arg(qs(error->message)), false);
         return;
     }

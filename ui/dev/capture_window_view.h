@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "base/image.h"
 #include "ui/dev/dev_dialog.h"
 #include "vision/capture_source.h"
-#include "vision/image.h"
 #include "vision/template_library.h"
 
 class QCheckBox;
@@ -22,8 +22,8 @@ class ImageCanvas;
 
 // What the capture window holds right now. The references are read at once and not kept.
 struct CaptureWindowState {
-    const vision::Image& working;  // ImageEnView1
-    const vision::Image& scratch;  // ImageEnView3, the cut-out of the last comparison
+    const base::Image& working;  // ImageEnView1
+    const base::Image& scratch;  // ImageEnView3, the cut-out of the last comparison
     vision::CropOffsets crop;
 };
 using CaptureWindowProvider = std::function<CaptureWindowState()>;
@@ -47,7 +47,7 @@ public:
     void compareRegion();
     void saveWorkingImage();
 
-    [[nodiscard]] const vision::Image& shownWorkingImage() const { return working_; }
+    [[nodiscard]] const base::Image& shownWorkingImage() const { return working_; }
     // Draws a screen's cut places over the working image, as "Cut from the live screen" does;
     // an empty name draws none. False for a screen the list does not have.
     bool showScreenOverlay(const std::string& screen);
@@ -58,13 +58,13 @@ protected:
 
 private:
     void showPixel(std::optional<QPoint> px);
-    [[nodiscard]] std::optional<vision::Region> typedRegion(QLabel* reportTo);
+    [[nodiscard]] std::optional<base::Region> typedRegion(QLabel* reportTo);
 
     const vision::TemplateLibrary& library_;
     std::filesystem::path dataFolder_;
     CaptureWindowProvider source_;
-    vision::Image working_;
-    vision::Image scratch_;
+    base::Image working_;
+    base::Image scratch_;
     QTimer live_;
 
     ImageCanvas* workingCanvas_ = nullptr;

@@ -10,7 +10,7 @@
 
 namespace brenvale::ui {
 
-QImage toQImage(const vision::Image& image) {
+QImage toQImage(const base::Image& image) {
     if (image.empty()) return {};
     QImage out(image.width(), image.height(), QImage::Format_RGB888);
     for (int y = 0; y < image.height(); ++y)
@@ -24,12 +24,12 @@ ImageCanvas::ImageCanvas(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void ImageCanvas::setImage(const vision::Image& image) {
+void ImageCanvas::setImage(const base::Image& image) {
     image_ = toQImage(image);
     update();
 }
 
-void ImageCanvas::setRegion(std::optional<vision::Region> region) {
+void ImageCanvas::setRegion(std::optional<base::Region> region) {
     region_ = region;
     update();
 }
@@ -75,7 +75,7 @@ void ImageCanvas::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, t.width() < image_.width());
     p.drawImage(t, image_);
     const double scale = t.width() / image_.width();
-    auto onWidget = [&t, scale](const vision::Region& r) {
+    auto onWidget = [&t, scale](const base::Region& r) {
         return QRectF(t.left() + r.x * scale, t.top() + r.y * scale, r.width() * scale,
                       r.height() * scale)
             .adjusted(-1, -1, 0, 0);
@@ -93,7 +93,7 @@ void ImageCanvas::paintEvent(QPaintEvent*) {
     }
 }
 
-vision::Region ImageCanvas::dragRegion(QPoint to) const {
+base::Region ImageCanvas::dragRegion(QPoint to) const {
     const QPoint a = *dragFrom_;
     return {std::min(a.x(), to.x()), std::min(a.y(), to.y()), std::max(a.x(), to.x()) + 1,
             std::max(a.y(), to.y()) + 1};

@@ -17,7 +17,7 @@ namespace {
 
 enum Column { Name, Place, Similarity, ColumnCount };
 
-QString regionText(const vision::Region& r) {
+QString regionText(const base::Region& r) {
     return QStringLiteral("(%1,%2)-(%3,%4)").arg(r.x).arg(r.y).arg(r.x1).arg(r.y1);
 }
 

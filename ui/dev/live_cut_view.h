@@ -49,7 +49,7 @@ private:
 
     const vision::TemplateLibrary& library_;
     CaptureWindowProvider source_;
-    vision::Image working_;
+    base::Image working_;
     std::vector<pack::RegionCheck> checks_;
 
     QComboBox* screenBox_ = nullptr;

@@ -25,7 +25,7 @@ namespace brenvale::ui {
 
 namespace {
 
-using namespace brenvale::features;
+using namespace brenvale::online;
 
 // An online window: a form's dialog under the form's caption.
 class OnlineDialog final : public FormDialog {
@@ -50,7 +50,7 @@ QColor colourOf(const forms::Colour& c) {
     return QColor(c.r, c.g, c.b);
 }
 
-QPixmap pixmapOf(const vision::Image& img) {
+QPixmap pixmapOf(const base::Image& img) {
     if (img.empty()) return {};
     const QImage view(reinterpret_cast<const uchar*>(img.pixels().data()), img.width(),
                       img.height(), img.width() * 3, QImage::Format_RGB888);
@@ -93,7 +93,7 @@ QDialog* updateDialog(forms::Form& f, const Dispatch& d, QWidget* owner) {
     return dlg;
 }
 
-QDialog* chatDialog(forms::Form& f, features::LiveChat& chat, const Dispatch& d, QWidget* owner) {
+QDialog* chatDialog(forms::Form& f, online::LiveChat& chat, const Dispatch& d, QWidget* owner) {
     namespace cc = chat_controls;
     auto* dlg = new OnlineDialog(f, d, owner);
     auto* layout = new QVBoxLayout(dlg);
@@ -272,7 +272,7 @@ QDialog* picturesDialog(forms::Form& f, const Dispatch& d, QWidget* owner) {
 
 }  // namespace
 
-OnlineWindows::OnlineWindows(app::Application& app, features::OnlineFeatures& online,
+OnlineWindows::OnlineWindows(app::Application& app, online::OnlineFeatures& online,
                              FormWindows& windows, Dispatch dispatch, QWidget* owner)
     : app_(app), online_(online), dispatch_(std::move(dispatch)) {
     windows.adopt(app.form(update_controls::Window),
@@ -296,7 +296,7 @@ void OnlineWindows::followLiveChatButton(QWidget* button) {
     chat.skinChanged.connect([guard, &chat] {
         if (!guard) return;
         // The dark skin is the lit half of the blink.
-        guard->setStyleSheet(chat.liveChatSkin() == features::kSkinDark
+        guard->setStyleSheet(chat.liveChatSkin() == online::kSkinDark
                                  ? QStringLiteral("background: #2d2d30; color: white;")
                                  : QString());
     });

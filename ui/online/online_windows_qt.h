@@ -15,14 +15,14 @@ namespace brenvale::ui {
 // The dialogs are handed to `windows`, which shows and closes them with their forms.
 class OnlineWindows {
 public:
-    OnlineWindows(app::Application& app, features::OnlineFeatures& online, FormWindows& windows,
+    OnlineWindows(app::Application& app, online::OnlineFeatures& online, FormWindows& windows,
                   Dispatch dispatch, QWidget* owner);
     // The main window's "Live Chat" button follows the blinking.
     void followLiveChatButton(QWidget* button);
 
 private:
     app::Application& app_;
-    features::OnlineFeatures& online_;
+    online::OnlineFeatures& online_;
     Dispatch dispatch_;
 };
 

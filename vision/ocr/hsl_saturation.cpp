@@ -13,7 +13,7 @@ std::uint8_t toByte(double unit) {
 
 }  // namespace
 
-Rgb changeHslSaturation(Rgb pixel, int saturationChange) {
+base::Rgb changeHslSaturation(base::Rgb pixel, int saturationChange) {
     if (saturationChange == 0) return pixel;
     if (pixel.r == pixel.g && pixel.g == pixel.b) return pixel;
 
@@ -62,14 +62,14 @@ Rgb changeHslSaturation(Rgb pixel, int saturationChange) {
             r1 = chroma, b1 = second;
             break;
     }
-    return Rgb{toByte(r1 + base), toByte(g1 + base), toByte(b1 + base)};
+    return base::Rgb{toByte(r1 + base), toByte(g1 + base), toByte(b1 + base)};
 }
 
-Image changeHslSaturation(const Image& image, int saturationChange) {
-    Image result = image;
+base::Image changeHslSaturation(const base::Image& image, int saturationChange) {
+    base::Image result = image;
     if (saturationChange == 0) return result;
     for (int y = 0; y < result.height(); ++y) {
-        Rgb* row = result.row(y);
+        base::Rgb* row = result.row(y);
         for (int x = 0; x < result.width(); ++x)
             row[x] = changeHslSaturation(row[x], saturationChange);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace brenvale::vision {
 
@@ -8,7 +8,7 @@ namespace brenvale::vision {
 // -150 takes 1.5 from every pixel's saturation (which clamps at 0, so the picture turns gray with
 // each pixel's HSL lightness kept), -50 takes 0.5. Hue and lightness are unchanged; gray pixels
 // (equal red, green and blue) are left exactly as they are. 0 changes nothing.
-[[nodiscard]] Rgb changeHslSaturation(Rgb pixel, int saturationChange);
-[[nodiscard]] Image changeHslSaturation(const Image& image, int saturationChange);
+[[nodiscard]] base::Rgb changeHslSaturation(base::Rgb pixel, int saturationChange);
+[[nodiscard]] base::Image changeHslSaturation(const base::Image& image, int saturationChange);
 
 }  // namespace brenvale::vision

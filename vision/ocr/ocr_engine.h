@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace brenvale::vision {
 
@@ -25,7 +25,7 @@ public:
     OcrEngine& operator=(const OcrEngine&) = delete;
 
     // The text recognised in the whole picture. Throws OcrError when the engine cannot read it.
-    [[nodiscard]] virtual std::string recognise(const Image& image) = 0;
+    [[nodiscard]] virtual std::string recognise(const base::Image& image) = 0;
 };
 
 }  // namespace brenvale::vision

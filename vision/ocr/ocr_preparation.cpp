@@ -96,16 +96,16 @@ int otsuThreshold(const GrayImage& g) {
 
 }  // namespace
 
-GrayImage toGray(const Image& image) {
+GrayImage toGray(const base::Image& image) {
     GrayImage g{image.width(), image.height(), {}};
     g.pixels.reserve(image.pixels().size());
-    for (const Rgb& p : image.pixels()) {
+    for (const base::Rgb& p : image.pixels()) {
         g.pixels.push_back(static_cast<std::uint8_t>((21 * p.r + 71 * p.g + 8 * p.b) / 100));
     }
     return g;
 }
 
-GrayImage prepareForOcr(const Image& image, const OcrPreparation& preparation) {
+GrayImage prepareForOcr(const base::Image& image, const OcrPreparation& preparation) {
     GrayImage g = toGray(image);
     if (g.pixels.empty()) return g;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace brenvale::vision {
 
@@ -36,11 +36,11 @@ struct GrayImage {
 };
 
 // Gray = (21 R + 71 G + 8 B) / 100, the same weights the comparisons use.
-[[nodiscard]] GrayImage toGray(const Image& image);
+[[nodiscard]] GrayImage toGray(const base::Image& image);
 
 // The picture as the recogniser gets it: gray, contrast stretched, dark digits on a light
 // background, scaled up and framed by a background border.
-[[nodiscard]] GrayImage prepareForOcr(const Image& image, const OcrPreparation& preparation);
+[[nodiscard]] GrayImage prepareForOcr(const base::Image& image, const OcrPreparation& preparation);
 
 // The picture followed by a copy of itself.
 [[nodiscard]] GrayImage sideBySide(const GrayImage& picture);

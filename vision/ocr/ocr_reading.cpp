@@ -6,28 +6,28 @@
 
 namespace brenvale::vision {
 
-Image ocrCutOut(const Image& working, Region region) {
-    const Region r = clipRegion(region, working.width(), working.height());
-    Image out(r.width(), r.height());
+base::Image ocrCutOut(const base::Image& working, base::Region region) {
+    const base::Region r = base::clipRegion(region, working.width(), working.height());
+    base::Image out(r.width(), r.height());
     for (int y = 0; y < out.height(); ++y) {
-        const Rgb* src = working.row(r.y + y) + r.x;
+        const base::Rgb* src = working.row(r.y + y) + r.x;
         std::copy(src, src + out.width(), out.row(y));
     }
     return out;
 }
 
-Image ocrCleanCopy(const Image& slot) {
+base::Image ocrCleanCopy(const base::Image& slot) {
     return slot;
 }
 
-DigitReading readNumberByOcr(OcrEngine* engine, const Image& working, Region region,
+DigitReading readNumberByOcr(OcrEngine* engine, const base::Image& working, base::Region region,
                              int saturationChange) {
     if (engine == nullptr) {
         throw OcrError("The OCR engine is not available, so the number cannot be read.");
     }
-    const Image cut = ocrCutOut(working, region);
+    const base::Image cut = ocrCutOut(working, region);
     if (cut.empty()) return {};
-    const Image copy = ocrCleanCopy(changeHslSaturation(cut, saturationChange));
+    const base::Image copy = ocrCleanCopy(changeHslSaturation(cut, saturationChange));
     return digitReadingFromText(engine->recognise(copy));
 }
 

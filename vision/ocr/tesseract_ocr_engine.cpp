@@ -71,9 +71,9 @@ base::Result<std::shared_ptr<OcrEngine>> TesseractOcrEngine::create(
     const TesseractOcrEngineOptions& options) {
     const auto folder = findTesseractLanguageData(options.dataFolder, options.language);
     if (!folder) {
-        return base::Error{
-            "The OCR language data \"" + options.language + ".traineddata\" was found neither in " +
-            options.dataFolder.string() + " nor in the system's Tesseract data."};
+        return base::Error{"The OCR language data \"" + options.language +
+                           ".traineddata\" was found neither in " + options.dataFolder.string() +
+                           " nor in the system's Tesseract data."};
     }
 
     auto state = std::make_unique<State>();
@@ -90,7 +90,7 @@ base::Result<std::shared_ptr<OcrEngine>> TesseractOcrEngine::create(
     if (state->api.Init(dataPath.c_str(), options.language.c_str(), tesseract::OEM_LSTM_ONLY,
                         nullptr, 0, &names, &values, false) != 0) {
         return base::Error{"The OCR engine could not start with the language data in " +
-                               folder->string() + "."};
+                           folder->string() + "."};
     }
     state->api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
     if (options.preparation.digitWhitelist &&
@@ -111,7 +111,7 @@ std::string TesseractOcrEngine::read(const GrayImage& picture) {
     return std::string(text.get());
 }
 
-std::string TesseractOcrEngine::recognise(const Image& image) {
+std::string TesseractOcrEngine::recognise(const base::Image& image) {
     if (image.empty()) return {};
     // Tesseract's LSTM asks OpenMP for a team of threads per line; a team of one keeps a read on
     // this thread. The setting belongs to the calling thread, so it is made at every read.

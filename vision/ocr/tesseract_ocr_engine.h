@@ -35,7 +35,7 @@ public:
         const TesseractOcrEngineOptions& options);
 
     ~TesseractOcrEngine() override;
-    [[nodiscard]] std::string recognise(const Image& image) override;
+    [[nodiscard]] std::string recognise(const base::Image& image) override;
 
     struct State;
     explicit TesseractOcrEngine(std::unique_ptr<State> state);

@@ -106,7 +106,7 @@ Coverage TextRenderer::coverage(std::string_view text, int width, int height, do
     return out;
 }
 
-void blendCoverage(Image& image, const Coverage& coverage, int left, int top, Rgb ink) {
+void blendCoverage(base::Image& image, const Coverage& coverage, int left, int top, base::Rgb ink) {
     auto mix = [](std::uint8_t from, std::uint8_t to, int a) {
         return static_cast<std::uint8_t>((from * (255 - a) + to * a + 127) / 255);
     };
@@ -117,20 +117,20 @@ void blendCoverage(Image& image, const Coverage& coverage, int left, int top, Rg
                     .alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(coverage.width) +
                            static_cast<std::size_t>(x)];
             if (a == 0 || !image.contains(left + x, top + y)) continue;
-            const Rgb p = image.pixel(left + x, top + y);
+            const base::Rgb p = image.pixel(left + x, top + y);
             image.setPixel(left + x, top + y,
-                           Rgb{mix(p.r, ink.r, a), mix(p.g, ink.g, a), mix(p.b, ink.b, a)});
+                           base::Rgb{mix(p.r, ink.r, a), mix(p.g, ink.g, a), mix(p.b, ink.b, a)});
         }
     }
 }
 
-void TextRenderer::draw(Image& image, std::string_view text, double x, double baseline,
-                        int pixelSize, Rgb ink) {
+void TextRenderer::draw(base::Image& image, std::string_view text, double x, double baseline,
+                        int pixelSize, base::Rgb ink) {
     blendCoverage(image, coverage(text, image.width(), image.height(), x, baseline, pixelSize), 0,
                   0, ink);
 }
 
-Image renderNumber(TextRenderer& renderer, const NumberPicture& picture) {
+base::Image renderNumber(TextRenderer& renderer, const NumberPicture& picture) {
     // Draw on a roomy canvas, then frame the ink's box: game regions fit their numbers closely.
     const int size = picture.pixelSize;
     const int canvasWidth =
@@ -151,11 +151,11 @@ Image renderNumber(TextRenderer& renderer, const NumberPicture& picture) {
         }
     }
     if (right < 0)
-        return Image(2 * picture.padding + 1, 2 * picture.padding + 1, picture.background);
+        return base::Image(2 * picture.padding + 1, 2 * picture.padding + 1, picture.background);
 
     // The box is taken from the integer-aligned ink so the fractional offset stays visible.
     const int pad = picture.padding;
-    Image out(right - left + 1 + 2 * pad, bottom - top + 1 + 2 * pad, picture.background);
+    base::Image out(right - left + 1 + 2 * pad, bottom - top + 1 + 2 * pad, picture.background);
     blendCoverage(out, ink, pad - left, pad - top, picture.ink);
 
     if (picture.noise > 0) {
@@ -165,9 +165,9 @@ Image renderNumber(TextRenderer& renderer, const NumberPicture& picture) {
             return static_cast<std::uint8_t>(std::clamp(v + shift(random), 0, 255));
         };
         for (int y = 0; y < out.height(); ++y) {
-            Rgb* row = out.row(y);
+            base::Rgb* row = out.row(y);
             for (int x = 0; x < out.width(); ++x)
-                row[x] = Rgb{jitter(row[x].r), jitter(row[x].g), jitter(row[x].b)};
+                row[x] = base::Rgb{jitter(row[x].r), jitter(row[x].g), jitter(row[x].b)};
         }
     }
     return out;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
 #include "base/result.h"
-#include "vision/image.h"
 
 namespace brenvale::vision {
 
@@ -38,8 +38,8 @@ public:
 
     // Draws `text` with its pen starting at (x, baseline); fractional positions are rendered as
     // such (FreeType shifts the outline before rasterising). Ink is blended by coverage.
-    void draw(Image& image, std::string_view text, double x, double baseline, int pixelSize,
-              Rgb ink);
+    void draw(base::Image& image, std::string_view text, double x, double baseline, int pixelSize,
+              base::Rgb ink);
 
     // The text's coverage on a canvas of the given size, pen at (x, baseline).
     [[nodiscard]] Coverage coverage(std::string_view text, int width, int height, double x,
@@ -59,8 +59,8 @@ private:
 struct NumberPicture {
     std::string_view text;
     int pixelSize = 20;
-    Rgb ink{255, 255, 255};
-    Rgb background{0, 0, 0};
+    base::Rgb ink{255, 255, 255};
+    base::Rgb background{0, 0, 0};
     int padding = 3;
     double offsetX = 0.0;  // sub-pixel shift of the ink, 0 .. 1
     double offsetY = 0.0;
@@ -68,9 +68,9 @@ struct NumberPicture {
     std::uint32_t seed = 1;
 };
 
-[[nodiscard]] Image renderNumber(TextRenderer& renderer, const NumberPicture& picture);
+[[nodiscard]] base::Image renderNumber(TextRenderer& renderer, const NumberPicture& picture);
 
 // Blends a coverage map onto an image at (left, top) in the given ink.
-void blendCoverage(Image& image, const Coverage& coverage, int left, int top, Rgb ink);
+void blendCoverage(base::Image& image, const Coverage& coverage, int left, int top, base::Rgb ink);
 
 }  // namespace brenvale::vision

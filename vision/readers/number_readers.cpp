@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view kOcrSlot1 = "TFmResimler.ImageEnView1";
 constexpr std::string_view kOcrSlot2 = "TFmResimler.ImageEnView2";
 
-Region scoreCell(int x) {
-    return Region{x, kScoreCellTop, x + kScoreCellWidth, kScoreCellTop + kScoreCellHeight};
+base::Region scoreCell(int x) {
+    return base::Region{x, kScoreCellTop, x + kScoreCellWidth, kScoreCellTop + kScoreCellHeight};
 }
 
 // One cell at x, or one pixel right, or one pixel left: the card's digits sit a pixel off now
@@ -32,9 +32,9 @@ std::string readCell(const DigitCellReader& digitAt, int x) {
 
 }  // namespace
 
-std::string matchDigit(const Image& cut, const TemplateSlots& slots) {
+std::string matchDigit(const base::Image& cut, const TemplateSlots& slots) {
     for (std::size_t d = 0; d < kDigitSlots.size(); ++d) {
-        const Image* digit = slots.slot(kDigitSlots[d]);
+        const base::Image* digit = slots.slot(kDigitSlots[d]);
         if (digit != nullptr && matches(similarity(*digit, cut), kDigitMatchThreshold))
             return std::string(1, static_cast<char>('0' + d));
     }
@@ -54,7 +54,7 @@ std::string readScoreCells(const DigitCellReader& digitAt) {
     return text;
 }
 
-bool radarProbeLit(const Image& frame, Region probe) {
+bool radarProbeLit(const base::Image& frame, base::Region probe) {
     for (const HsvBox& box : kRadarProbeBoxes) {
         const int n = countHsv(frame, probe, box);
         if (n > kRadarProbeAbove && n < kRadarProbeBelow) return true;
@@ -62,26 +62,26 @@ bool radarProbeLit(const Image& frame, Region probe) {
     return false;
 }
 
-int radarLengthClass(const Image& frame, const RadarRowLayout& row) {
+int radarLengthClass(const base::Image& frame, const RadarRowLayout& row) {
     for (int column = 2; column >= 0; --column)
         if (radarProbeLit(frame, radarProbe(row, column))) return column + 3;
     return 0;
 }
 
-bool radarVariantShown(const Image& frame) {
+bool radarVariantShown(const base::Image& frame) {
     for (const RadarRowLayout& row : kRadarRows)
         for (const HsvBox& box : kRadarVariantBoxes)
             if (countHsv(frame, row.variant, box) > kRadarVariantMoreThan) return true;
     return false;
 }
 
-std::optional<Region> fishRecordRegion(const Image& frame) {
-    for (const Region& r : {kFishRecordLower, kFishRecordUpper})
+std::optional<base::Region> fishRecordRegion(const base::Image& frame) {
+    for (const base::Region& r : {kFishRecordLower, kFishRecordUpper})
         if (countHsv(frame, r, kFishRecordBox) >= kFishRecordAtLeast) return r;
     return std::nullopt;
 }
 
-std::uint8_t catchStars(const Image& frame) {
+std::uint8_t catchStars(const base::Image& frame) {
     for (std::size_t place = kStarPlaces.size(); place >= 1; --place) {
         if (countHsv(frame, kStarPlaces[place - 1], kEmptyStarBox) <= kEmptyStarMoreThan)
             return static_cast<std::uint8_t>(place);
@@ -89,26 +89,26 @@ std::uint8_t catchStars(const Image& frame) {
     return 0;
 }
 
-std::string catchClass(const Image& frame) {
+std::string catchClass(const base::Image& frame) {
     for (const ClassColour& c : kCatchClasses)
         if (countHsv(frame, kCatchClassRegion, c.box) > kCatchClassMoreThan)
             return std::string(c.name);
     return std::string(kNoFishClass);
 }
 
-Region challengeClockRegion(const Image& frame) {
+base::Region challengeClockRegion(const base::Image& frame) {
     // Each scan stops at its first hit or after its columns; without a hit the next scan (and
     // the region) starts where the last one gave up.
     auto scan = [&](int x, int moreThan) {
         for (int i = 0; i < kClockScanColumns; ++i, ++x)
-            if (countHsv(frame, Region{x, kClockStripY, x + 1, kClockStripY1}, kClockBox) >
+            if (countHsv(frame, base::Region{x, kClockStripY, x + 1, kClockStripY1}, kClockBox) >
                 moreThan)
                 break;
         return x;
     };
     int x = scan(kClockScanStartX, kClockIconMoreThan);
     x = scan(x + kClockDigitsSkip, 0);
-    return Region{x - kClockDigitsLeft, kClockStripY, x + kClockDigitsRight, kClockStripY1};
+    return base::Region{x - kClockDigitsLeft, kClockStripY, x + kClockDigitsRight, kClockStripY1};
 }
 
 int leadingCharactersValue(const DigitReading& reading, std::size_t keep) {
@@ -126,25 +126,26 @@ void NumberReaders::captureAfresh() {
     p_.capture.ResimYakala();
 }
 
-DigitReading NumberReaders::readByOcr(Region region, int saturationChange, bool freshCapture) {
+DigitReading NumberReaders::readByOcr(base::Region region, int saturationChange,
+                                      bool freshCapture) {
     vision::OcrEngine* engine = p_.state.OCR.get();
     if (engine == nullptr)
         throw OcrError("The OCR engine is not available, so the number cannot be read.");
-    p_.library.setSlot(kOcrSlot1, Image{});
-    p_.library.setSlot(kOcrSlot2, Image{});
+    p_.library.setSlot(kOcrSlot1, base::Image{});
+    p_.library.setSlot(kOcrSlot2, base::Image{});
     if (freshCapture) captureAfresh();
 
     p_.library.setSlot(kOcrSlot1,
                        changeHslSaturation(ocrCutOut(p_.ImageEnView1, region), saturationChange));
     p_.library.setSlot(kOcrSlot2, ocrCleanCopy(*p_.library.slot(kOcrSlot1)));
-    const Image& copy = *p_.library.slot(kOcrSlot2);
+    const base::Image& copy = *p_.library.slot(kOcrSlot2);
     if (copy.empty()) return {};
     return digitReadingFromText(engine->recognise(copy));
 }
 
 std::string NumberReaders::ResimKiyaslaRakam(int x, int y, int x1, int y1, bool /*ResimYakala*/) {
-    p_.ImageEnView3 = Image{};
-    p_.ImageEnView3 = cutOut(p_.ImageEnView1, Region{x, y, x1, y1});
+    p_.ImageEnView3 = base::Image{};
+    p_.ImageEnView3 = cutOut(p_.ImageEnView1, base::Region{x, y, x1, y1});
     return matchDigit(p_.ImageEnView3, p_.library);
 }
 
@@ -157,7 +158,7 @@ bool NumberReaders::CatchScoreRead(std::string& Score) {
             p_.library.bind(kDigitPictures[d], kDigitSlots[d]);
         captureAfresh();
         // Every cell is read from this one frame, so a score never mixes two frames.
-        text = readScoreCells([this](Region cell) {
+        text = readScoreCells([this](base::Region cell) {
             return ResimKiyaslaRakam(cell.x, cell.y, cell.x1, cell.y1, false);
         });
     }
@@ -201,7 +202,7 @@ RadarReading NumberReaders::BalikRadarDegeriYeni() {
 
 DigitReading NumberReaders::FB_FishRecord() {
     p_.state.FBBalikRecorDegeri = 0;
-    const std::optional<Region> region = fishRecordRegion(p_.ImageEnView1);
+    const std::optional<base::Region> region = fishRecordRegion(p_.ImageEnView1);
     if (!region) return {};
     DigitReading reading = readByOcr(*region, kFishRecordSaturation, false);
     p_.state.FBBalikRecorDegeri = reading.value;
@@ -240,8 +241,8 @@ DigitReading NumberReaders::KapismaKalanSureDegeri() {
     p_.state.KapismaKalanSure = 0;
     if (p_.state.OCR == nullptr)
         throw OcrError("The OCR engine is not available, so the number cannot be read.");
-    p_.library.setSlot(kOcrSlot1, Image{});
-    p_.library.setSlot(kOcrSlot2, Image{});
+    p_.library.setSlot(kOcrSlot1, base::Image{});
+    p_.library.setSlot(kOcrSlot2, base::Image{});
     captureAfresh();
     DigitReading reading = readByOcr(challengeClockRegion(p_.ImageEnView1), 0, false);
     reading.value = leadingCharactersValue(reading, kClockKeptCharacters);

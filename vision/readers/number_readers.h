@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "forms/shared_state.h"
 #include "runtime/waits.h"
 #include "vision/capture_source.h"
 #include "vision/comparisons.h"
-#include "vision/image.h"
 #include "vision/ocr/keep_digits.h"
 #include "vision/readers/reader_layout.h"
-#include "vision/region.h"
 #include "vision/template_library.h"
 #include "vision/template_slots.h"
 
@@ -22,31 +22,31 @@ namespace brenvale::vision {
 
 // The digit ("0" .. "9") whose slot is the first, from "0" up, above 0.9 against the cut-out;
 // empty when none is. Testing the lower digit first settles a cut-out that fits both "1" and "7".
-[[nodiscard]] std::string matchDigit(const Image& cut, const TemplateSlots& slots);
+[[nodiscard]] std::string matchDigit(const base::Image& cut, const TemplateSlots& slots);
 
 // The catch score from one frame, given a reader for one digit cell: placements A, B and C in
 // turn, each cell tried at x, x + 1 and x - 1. A placement whose first cell gives nothing is left
 // at once; a later empty cell only adds nothing. Empty when no placement found a digit.
-using DigitCellReader = std::function<std::string(Region cell)>;
+using DigitCellReader = std::function<std::string(base::Region cell)>;
 [[nodiscard]] std::string readScoreCells(const DigitCellReader& digitAt);
 
 // A radar length probe is lit by a white, teal or vivid count strictly between 12 and 25.
-[[nodiscard]] bool radarProbeLit(const Image& frame, Region probe);
+[[nodiscard]] bool radarProbeLit(const base::Image& frame, base::Region probe);
 // 3, 4 or 5 for the highest lit column of the row, 0 when none is lit.
-[[nodiscard]] int radarLengthClass(const Image& frame, const RadarRowLayout& row);
+[[nodiscard]] int radarLengthClass(const base::Image& frame, const RadarRowLayout& row);
 // Whether any row shows the variant fish mark.
-[[nodiscard]] bool radarVariantShown(const Image& frame);
+[[nodiscard]] bool radarVariantShown(const base::Image& frame);
 
 // The record area that shows the record colour, the lower one first; nothing when neither does.
-[[nodiscard]] std::optional<Region> fishRecordRegion(const Image& frame);
+[[nodiscard]] std::optional<base::Region> fishRecordRegion(const base::Image& frame);
 
 // Star count of a catch card: the highest place, from 15 down, that is not empty; 0 when all are.
-[[nodiscard]] std::uint8_t catchStars(const Image& frame);
+[[nodiscard]] std::uint8_t catchStars(const base::Image& frame);
 // The first class whose colour fills the class band, or "-".
-[[nodiscard]] std::string catchClass(const Image& frame);
+[[nodiscard]] std::string catchClass(const base::Image& frame);
 
 // Where the challenge clock's digits are, found by the clock colour's column scans.
-[[nodiscard]] Region challengeClockRegion(const Image& frame);
+[[nodiscard]] base::Region challengeClockRegion(const base::Image& frame);
 
 // "0" + digits, cut to the first `keep` characters, as an integer: the remaining time keeps only
 // its first three characters.
@@ -59,8 +59,8 @@ using DigitCellReader = std::function<std::string(Region cell)>;
 struct ReaderParts {
     ScreenComparer& comparer;
     TemplateLibrary& library;
-    Image& ImageEnView1;  // the working image
-    Image& ImageEnView3;  // the scratch slot
+    base::Image& ImageEnView1;  // the working image
+    base::Image& ImageEnView3;  // the scratch slot
     CaptureSource& capture;
     runtime::Waits& waits;
     forms::SharedState& state;  // fields written, and the OCR engine
@@ -111,7 +111,7 @@ public:
 private:
     // The OCR reading pattern: the work slots cleared, a fresh capture when asked, the region cut
     // out, its saturation changed, a clean copy recognised, digits kept.
-    DigitReading readByOcr(Region region, int saturationChange, bool freshCapture);
+    DigitReading readByOcr(base::Region region, int saturationChange, bool freshCapture);
     void captureAfresh();
 
     ReaderParts p_;

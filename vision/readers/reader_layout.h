@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/region.h"
 #include "vision/hsv.h"
-#include "vision/region.h"
 
 namespace brenvale::vision {
 
@@ -14,7 +14,7 @@ namespace brenvale::vision {
 
 // ---- Catch card -------------------------------------------------------------------------------
 
-inline constexpr Region kCatchCardSignRegion{360, 465, 380, 480};
+inline constexpr base::Region kCatchCardSignRegion{360, 465, 380, 480};
 inline constexpr std::string_view kCatchCardSignSlot = "ImageEnV_CastAlYeni5";
 inline constexpr std::string_view kCatchCardSignPicture = "cxImageC_CastAlYeni5";
 
@@ -41,7 +41,7 @@ inline constexpr std::array<std::string_view, 10> kDigitPictures{
 
 // Star places 1 .. 15 (index 0 is place 1). A place is empty when more than 9 of its pixels are
 // the dark gray of an unlit star.
-inline constexpr std::array<Region, 15> kStarPlaces{{
+inline constexpr std::array<base::Region, 15> kStarPlaces{{
     {66, 405, 76, 415},
     {113, 405, 123, 415},
     {159, 405, 169, 415},
@@ -66,7 +66,7 @@ struct ClassColour {
     HsvBox box;
 };
 // The caught fish's class band; the first class with more than 20 pixels wins.
-inline constexpr Region kCatchClassRegion{60, 347, 100, 357};
+inline constexpr base::Region kCatchClassRegion{60, 347, 100, 357};
 inline constexpr int kCatchClassMoreThan = 20;
 inline constexpr std::array<ClassColour, 6> kCatchClasses{{
     {"Common", {44, 52, 28, 34, 77, 89}},
@@ -112,9 +112,9 @@ inline constexpr int kRadarSaturation = -50;
 struct RadarRowLayout {
     int probeY = 0;  // probe rows y .. y1
     int probeY1 = 0;
-    Region overlay;
-    std::array<Region, 3> value;  // by length class 3, 4, 5
-    Region variant;
+    base::Region overlay;
+    std::array<base::Region, 3> value;  // by length class 3, 4, 5
+    base::Region variant;
 };
 inline constexpr std::array<RadarRowLayout, 3> kRadarRows{{
     {397,
@@ -134,27 +134,27 @@ inline constexpr std::array<RadarRowLayout, 3> kRadarRows{{
      {400, 600, 420, 640}},
 }};
 
-[[nodiscard]] constexpr Region radarProbe(const RadarRowLayout& row, int column) {
-    return Region{kRadarProbeColumnX[static_cast<std::size_t>(column)], row.probeY,
-                  kRadarProbeColumnX1[static_cast<std::size_t>(column)], row.probeY1};
+[[nodiscard]] constexpr base::Region radarProbe(const RadarRowLayout& row, int column) {
+    return base::Region{kRadarProbeColumnX[static_cast<std::size_t>(column)], row.probeY,
+                        kRadarProbeColumnX1[static_cast<std::size_t>(column)], row.probeY1};
 }
 
 // ---- Fish record (Fishing Battle) ---------------------------------------------------------------
 
 inline constexpr HsvBox kFishRecordBox{48, 54, 97, 103, 97, 103};
 inline constexpr int kFishRecordAtLeast = 101;
-inline constexpr Region kFishRecordLower{405, 613, 502, 643};
-inline constexpr Region kFishRecordUpper{405, 507, 502, 537};
+inline constexpr base::Region kFishRecordLower{405, 613, 502, 643};
+inline constexpr base::Region kFishRecordUpper{405, 507, 502, 537};
 inline constexpr int kFishRecordSaturation = -50;
 
 // ---- Trophy count (Duel) ------------------------------------------------------------------------
 
-inline constexpr Region kTrophyRegion{1063, 75, 1120, 94};
+inline constexpr base::Region kTrophyRegion{1063, 75, 1120, 94};
 inline constexpr int kTrophySaturation = -150;
 
 // ---- Challenge record and remaining time --------------------------------------------------------
 
-inline constexpr Region kChallengeRecordRegion{364, 403, 434, 426};
+inline constexpr base::Region kChallengeRecordRegion{364, 403, 434, 426};
 inline constexpr int kChallengeRecordSaturation = -150;
 
 // The clock is found by its colour: first the icon (a strip with more than 5 clock pixels), then,

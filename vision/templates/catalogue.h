@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "vision/region.h"
+#include "base/region.h"
 
 namespace brenvale::vision {
 
@@ -50,7 +50,7 @@ enum class ComparisonKind {
 // tables; a site matches when the similarity is strictly above the threshold.
 struct ComparisonSite {
     std::string_view picture;
-    Region region;
+    base::Region region;
     ComparisonKind kind = ComparisonKind::PlainComparison;
     std::optional<double> threshold;  // none: the process states no threshold
     bool freshCapture = true;         // false: reads the latest capture

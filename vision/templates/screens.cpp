@@ -16,7 +16,7 @@ namespace {
 // Places compared only by tables the catalogue does not list yet, and who compares there.
 struct ExtraSite {
     std::string_view picture;
-    Region region;
+    base::Region region;
     std::string_view usedBy;
 };
 constexpr std::array kExtraSites{
@@ -326,12 +326,12 @@ std::span<const CutPlaceReason> cutPlaceReasons() {
     return kChosenPlaces;
 }
 
-std::optional<Region> cutRegion(std::string_view picture) {
+std::optional<base::Region> cutRegion(std::string_view picture) {
     const CataloguePicture* p = findPicture(picture);
     if (p == nullptr || isScoreDigit(picture)) return std::nullopt;
     for (const CutPlaceReason& chosen : kChosenPlaces)
         if (chosen.picture == picture) return chosen.place;
-    std::optional<Region> site;
+    std::optional<base::Region> site;
     for (const ComparisonSite& s : comparisonSites())
         if (s.picture == picture) {
             site = s.region;
@@ -346,7 +346,7 @@ std::optional<Region> cutRegion(std::string_view picture) {
     if (!site) return std::nullopt;
     const int w = p->storedSize ? p->storedSize->width : site->width();
     const int h = p->storedSize ? p->storedSize->height : site->height();
-    return Region{site->x, site->y, site->x + w, site->y + h};
+    return base::Region{site->x, site->y, site->x + w, site->y + h};
 }
 
 std::vector<DigitCell> scoreDigitCells(int score) {
@@ -360,8 +360,8 @@ std::vector<DigitCell> scoreDigitCells(int score) {
     std::vector<DigitCell> cells;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int x = first + static_cast<int>(i) * kScoreCellPitch;
-        cells.push_back({text[i], Region{x, kScoreCellTop, x + kScoreCellWidth,
-                                         kScoreCellTop + kScoreCellHeight}});
+        cells.push_back({text[i], base::Region{x, kScoreCellTop, x + kScoreCellWidth,
+                                               kScoreCellTop + kScoreCellHeight}});
     }
     return cells;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vision/region.h"
+#include "base/region.h"
 #include "vision/templates/catalogue.h"
 
 namespace brenvale::vision {
@@ -35,12 +35,12 @@ struct GameScreen {
 
 // The region a picture is cut from (x, y)-(x + width, y + height); none when no process says
 // where it shows.
-[[nodiscard]] std::optional<Region> cutRegion(std::string_view picture);
+[[nodiscard]] std::optional<base::Region> cutRegion(std::string_view picture);
 
 // A picture whose cut place the catalogue does not simply give, and why this place.
 struct CutPlaceReason {
     std::string_view picture;
-    Region place;
+    base::Region place;
     std::string_view reason;
 };
 [[nodiscard]] std::span<const CutPlaceReason> cutPlaceReasons();
@@ -50,7 +50,7 @@ struct CutPlaceReason {
 // cannot show (negative, or more than five digits).
 struct DigitCell {
     char digit = '0';
-    Region region;
+    base::Region region;
 };
 [[nodiscard]] std::vector<DigitCell> scoreDigitCells(int score);
 

@@ -79,7 +79,7 @@ Window overlap(Window a, Window b) {
 
 struct Candidate {
     const CataloguePicture* picture;
-    std::vector<Region> regions;  // where it is compared
+    std::vector<base::Region> regions;  // where it is compared
     Pattern pattern;
 };
 
@@ -99,7 +99,7 @@ Pattern randomPattern(int width, int height, Random& random) {
 bool acceptable(const Candidate& c, const std::vector<Candidate>& accepted) {
     const Window full{c.pattern.width, c.pattern.height};
     if (!balancedOver(c.pattern, full)) return false;
-    for (const Region& r : c.regions) {
+    for (const base::Region& r : c.regions) {
         const Window seen = overlap(full, {r.width(), r.height()});
         if (seen.width > 0 && seen.height > 0 && !balancedOver(c.pattern, seen)) return false;
     }
@@ -109,7 +109,7 @@ bool acceptable(const Candidate& c, const std::vector<Candidate>& accepted) {
             !farApart(c.pattern, other.pattern, full)) {
             return false;
         }
-        for (const Region& r : c.regions) {
+        for (const base::Region& r : c.regions) {
             if (std::find(other.regions.begin(), other.regions.end(), r) == other.regions.end()) {
                 continue;
             }
@@ -122,11 +122,11 @@ bool acceptable(const Candidate& c, const std::vector<Candidate>& accepted) {
     return true;
 }
 
-Image toImage(const Pattern& p) {
-    Image image(p.width, p.height);
+base::Image toImage(const Pattern& p) {
+    base::Image image(p.width, p.height);
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
-            image.setPixel(x, y, p.at(x, y) ? Rgb{255, 255, 255} : Rgb{0, 0, 0});
+            image.setPixel(x, y, p.at(x, y) ? base::Rgb{255, 255, 255} : base::Rgb{0, 0, 0});
     return image;
 }
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace brenvale::vision {
 
 struct SyntheticPicture {
     std::string name;
-    Image image;
+    base::Image image;
 };
 
 // The default template pack: every catalogue picture that has a stored size, in catalogue order,

@@ -115,7 +115,7 @@ TEST_F(CastE2e, StarTwelveWithBoxElevenCountsBothAndStops) {
     EXPECT_EQ(count(GameEventKind::Cast), 1);
     ASSERT_EQ(records(), 1u);
     EXPECT_EQ(run->engine().fishRecords().integer(0, "Yildiz"), 12);
-    auto& w = run->app().form(features::records_controls::Window);
+    auto& w = run->app().form(online::records_controls::Window);
     EXPECT_EQ(w.get<forms::Label>("cxLabel11").caption(), "11 star : 1");
     EXPECT_EQ(w.get<forms::Label>("cxLabel12").caption(), "12 star : 1");
 }

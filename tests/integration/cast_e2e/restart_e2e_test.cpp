@@ -10,7 +10,7 @@
 
 #include "apps/cast_run.h"
 #include "apps/timed_play.h"
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/controls.h"
 #include "runtime/silent_abort.h"
 #include "sim/game/scenario_keys.h"
@@ -161,10 +161,10 @@ TEST_F(RestartE2e, AFrozenGameIsRestartedByTheMacroAndCastResumes) {
 }
 
 TEST_F(RestartE2e, ARunLogThatCannotBeWrittenIsToldOnceAndLosesNoLineWhenTheDiskIsBack) {
-    struct FullDisk final : forms::FileFaults {
-        std::optional<std::error_code> refuse(forms::FileStep step,
+    struct FullDisk final : files::FileFaults {
+        std::optional<std::error_code> refuse(files::FileStep step,
                                               const std::filesystem::path&) override {
-            if (step != forms::FileStep::Open) return std::nullopt;
+            if (step != files::FileStep::Open) return std::nullopt;
             return std::make_error_code(std::errc::no_space_on_device);
         }
     } full;
@@ -185,7 +185,7 @@ TEST_F(RestartE2e, ARunLogThatCannotBeWrittenIsToldOnceAndLosesNoLineWhenTheDisk
     EXPECT_EQ(runLog(), "");
     EXPECT_GE(log.unwrittenLines(), 2U);
 
-    log.setFileFaults(forms::noFileFaults());
+    log.setFileFaults(files::noFileFaults());
     log.write("cast", "-", "The disk is back.");
     const auto written = runLog();
     EXPECT_NE(written.find("Resumed \"cast\" after the restart."), std::string::npos) << written;

@@ -9,9 +9,9 @@
 #include <memory>
 #include <random>
 
+#include "files/image_io.h"
 #include "tests/integration/gui/qt_suite.h"
 #include "ui/dev/live_cut_view.h"
-#include "vision/image_io.h"
 
 namespace brenvale::ui {
 namespace {
@@ -26,14 +26,14 @@ protected:
                   ("brenvale-live-cut-" + std::to_string(std::random_device{}()));
         // The radar release sign where the radar list shows it; the quick-claim sign turned
         // upside down, as a stale picture would differ.
-        working_ = vision::Image(1280, 760, vision::Rgb{20, 80, 120});
+        working_ = base::Image(1280, 760, base::Rgb{20, 80, 120});
         paint("cxImageC_RadarBirak", false);
         paint("cxImageC_QuickClaimYeni", true);
     }
     void TearDown() override { fs::remove_all(folder_); }
 
     void paint(const std::string& name, bool flipped) {
-        const vision::Image& p = library_.picture(name);
+        const base::Image& p = library_.picture(name);
         const auto r = vision::cutRegion(name).value();
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x)
@@ -49,8 +49,8 @@ protected:
     }
 
     vision::TemplateLibrary library_;
-    vision::Image working_;
-    vision::Image scratch_;
+    base::Image working_;
+    base::Image scratch_;
     fs::path folder_;
 };
 
@@ -71,14 +71,14 @@ TEST_F(LiveCut, CutAllAndCutOneSaveIntoThePackFolder) {
     auto d = dialog();
     ASSERT_TRUE(d->selectScreen("quick-claim"));
     d->cutAll();
-    const auto saved = vision::readPng(folder_ / "cxImageC_QuickClaimYeni.png");
+    const auto saved = files::readPng(folder_ / "cxImageC_QuickClaimYeni.png");
     ASSERT_TRUE(saved.ok()) << d->result().toStdString();
     EXPECT_NE(saved.value(), library_.picture("cxImageC_QuickClaimYeni"));  // what the screen shows
 
     ASSERT_TRUE(d->selectScreen("radar"));
     d->selectPicture("cxImageC_RadarBirak");
     d->cutSelected();
-    const auto one = vision::readPng(folder_ / "cxImageC_RadarBirak.png");
+    const auto one = files::readPng(folder_ / "cxImageC_RadarBirak.png");
     ASSERT_TRUE(one.ok()) << d->result().toStdString();
     EXPECT_EQ(one.value(), library_.picture("cxImageC_RadarBirak"));
 

@@ -23,11 +23,11 @@
 
 #include "app/backends.h"
 #include "app/windows.h"
+#include "files/image_io.h"
 #include "ui/dev/calibration.h"
 #include "ui/dev/image_canvas.h"
 #include "ui/dev/live_cut_view.h"
 #include "ui/program.h"
-#include "vision/image_io.h"
 
 namespace brenvale::ui {
 namespace {
@@ -40,11 +40,11 @@ namespace fs = std::filesystem;
 TEST(Calibration, RegionsParseOnlyAsFourNumbersOfANonEmptyRegion) {
     const struct {
         const char* text;
-        std::optional<vision::Region> want;
+        std::optional<base::Region> want;
     } cases[] = {
-        {"360, 465, 380, 480", vision::Region{360, 465, 380, 480}},
-        {"360 465 380 480", vision::Region{360, 465, 380, 480}},
-        {" -2,0,10,5 ", vision::Region{-2, 0, 10, 5}},
+        {"360, 465, 380, 480", base::Region{360, 465, 380, 480}},
+        {"360 465 380 480", base::Region{360, 465, 380, 480}},
+        {" -2,0,10,5 ", base::Region{-2, 0, 10, 5}},
         {"360, 465, 380", std::nullopt},          // three numbers
         {"360, 465, 380, 480, 1", std::nullopt},  // five
         {"360, 465, 360, 480", std::nullopt},     // no width
@@ -65,7 +65,7 @@ TEST(Calibration, HsvBoxesNeedSixNumbersInOrder) {
 }
 
 TEST(Calibration, PixelReadoutGivesRgbHsvAndGray) {
-    vision::Image img(3, 2);
+    base::Image img(3, 2);
     img.setPixel(2, 1, {255, 0, 0});
     EXPECT_EQ(describePixel(img, 2, 1), "x 2, y 1   RGB 255, 0, 0   HSV 0, 99, 99   gray 53");
     EXPECT_EQ(describePixel(img, 3, 1), "");
@@ -73,9 +73,9 @@ TEST(Calibration, PixelReadoutGivesRgbHsvAndGray) {
 }
 
 TEST(Calibration, PictureStatesAndSlots) {
-    EXPECT_EQ(pictureState(vision::Image{}), PictureState::Empty);
-    EXPECT_EQ(pictureState(vision::Image(4, 4)), PictureState::Blank);
-    vision::Image one(4, 4);
+    EXPECT_EQ(pictureState(base::Image{}), PictureState::Empty);
+    EXPECT_EQ(pictureState(base::Image(4, 4)), PictureState::Blank);
+    base::Image one(4, 4);
     one.setPixel(3, 3, {0, 0, 1});
     EXPECT_EQ(pictureState(one), PictureState::Loaded);
 
@@ -215,12 +215,12 @@ TEST_F(DevWindowsFixture, CaptureViewMeasuresTheWorkingImageItShows) {
     // A working image with a pack picture at the place the process compares it, a red patch,
     // and a cut-out from the last comparison.
     const auto& tmpl = program_->templates().picture("cxImageC_CastAlYeni5");
-    vision::Image working(640, 380, {30, 60, 90});
+    base::Image working(640, 380, {30, 60, 90});
     for (int y = 0; y < tmpl.height(); ++y)
         for (int x = 0; x < tmpl.width(); ++x) working.setPixel(300 + x, 200 + y, tmpl.pixel(x, y));
     for (int y = 20; y < 30; ++y)
         for (int x = 40; x < 52; ++x) working.setPixel(x, y, {250, 10, 10});
-    const vision::Image scratch = tmpl;
+    const base::Image scratch = tmpl;
     program_->developerWindows().connectCaptureWindow([&] {
         return CaptureWindowState{working, scratch, vision::CropOffsets{-2, -6}};
     });
@@ -272,7 +272,7 @@ TEST_F(DevWindowsFixture, CaptureViewMeasuresTheWorkingImageItShows) {
 
     child<QComboBox>(view, "saveName").setCurrentText("anaekran.png");
     child<QPushButton>(view, "saveButton").click();
-    const auto saved = vision::readPng(data_ / "anaekran.png");
+    const auto saved = files::readPng(data_ / "anaekran.png");
     ASSERT_TRUE(saved) << saved.error();
     EXPECT_EQ(saved.value(), working);
 }
@@ -281,11 +281,11 @@ TEST_F(DevWindowsFixture, LiveScreenCutsIntoTheDataFoldersPackAndTheCaptureViewS
     // The radar release sign where the radar list shows it.
     const auto& sign = program_->templates().picture("cxImageC_RadarBirak");
     const auto place = vision::cutRegion("cxImageC_RadarBirak").value();
-    vision::Image working(1280, 760, {30, 60, 90});
+    base::Image working(1280, 760, {30, 60, 90});
     for (int y = 0; y < sign.height(); ++y)
         for (int x = 0; x < sign.width(); ++x)
             working.setPixel(place.x + x, place.y + y, sign.pixel(x, y));
-    const vision::Image scratch;
+    const base::Image scratch;
     program_->developerWindows().connectCaptureWindow([&] {
         return CaptureWindowState{working, scratch, vision::CropOffsets{}};
     });
@@ -297,7 +297,7 @@ TEST_F(DevWindowsFixture, LiveScreenCutsIntoTheDataFoldersPackAndTheCaptureViewS
     ASSERT_EQ(cut->checks().size(), 1u);
     EXPECT_DOUBLE_EQ(cut->checks()[0].similarity.value_or(0), 1.0);
     cut->cutAll();
-    const auto saved = vision::readPng(data_ / "templates" / "cxImageC_RadarBirak.png");
+    const auto saved = files::readPng(data_ / "templates" / "cxImageC_RadarBirak.png");
     ASSERT_TRUE(saved.ok()) << cut->result().toStdString();
     EXPECT_EQ(saved.value(), sign);
 

@@ -13,7 +13,7 @@
 #ifdef BRENVALE_HAVE_X11_BACKEND
 #include "platform/x11/x11_platform.h"
 #endif
-#include "vision/image_io.h"
+#include "files/image_io.h"
 
 namespace brenvale::guitest {
 namespace {
@@ -73,7 +73,7 @@ TEST(GuiXvfb, ProgramOpensItsMainWindowAndSavesAPictureOfIt) {
     ASSERT_FALSE(run.timedOut) << "still running after 60 s:\n" << readAll(log);
     EXPECT_EQ(run.exitCode, 0) << readAll(log);
 
-    const auto image = vision::readPng(picture);
+    const auto image = files::readPng(picture);
     ASSERT_TRUE(image) << image.error() << "\n" << readAll(log);
     EXPECT_GE(image.value().width(), kClientWidth);
     EXPECT_LE(image.value().width(), kClientWidth + kFrameAllowance);

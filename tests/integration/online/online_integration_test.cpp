@@ -11,7 +11,7 @@
 #include "tests/integration/online/online_program.h"
 #include "vision/templates/catalogue.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -32,8 +32,8 @@ TEST_F(OnlineIntegration, TheStartUpStepRegistersChecksTheVersionAndLoadsTheSeed
         ASSERT_EQ(img.width(), 4) << p->name;
         ASSERT_EQ(img.height(), 4) << p->name;
         EXPECT_EQ(img.pixel(3, 3),
-                  (vision::Rgb{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(row),
-                               static_cast<std::uint8_t>(row)}))
+                  (base::Rgb{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(row),
+                             static_cast<std::uint8_t>(row)}))
             << p->name;
     }
     EXPECT_FALSE(store.values.at(std::string(kInstallationIdKey)).empty());
@@ -101,4 +101,4 @@ TEST_F(OnlineIntegration, HelpTopicsAndTheUsageCounterReachTheService) {
 }
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

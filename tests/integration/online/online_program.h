@@ -21,7 +21,7 @@
 #include "tests/unit/app/fakes.h"
 #include "tests/unit/online/online_fixture.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 
 using service::testing::env;
 
@@ -123,9 +123,9 @@ public:
     std::unique_ptr<OnlineFeatures> online;
     CountingLink* link = nullptr;
     // What the emulator window's own surface shows, for the picture uploads: a grey crop.
-    CaptureOwnSurface ownSurface = [](vision::Region r) -> std::optional<vision::Image> {
-        return vision::Image(r.width(), r.height(), vision::Rgb{90, 90, 90});
+    CaptureOwnSurface ownSurface = [](base::Region r) -> std::optional<base::Image> {
+        return base::Image(r.width(), r.height(), base::Rgb{90, 90, 90});
     };
 };
 
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

@@ -21,7 +21,7 @@
 #include "service/service_error.h"
 #include "tests/integration/online/online_program.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -434,4 +434,4 @@ INSTANTIATE_TEST_SUITE_P(Calls, ServiceOutage, ::testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

@@ -12,9 +12,9 @@
 
 #include "apps/cast_run.h"
 #include "apps/emulator_capture.h"
+#include "files/image_io.h"
 #include "platform/sim/game_surface.h"
 #include "tools/pack/pack.h"
-#include "vision/image_io.h"
 
 namespace brenvale {
 namespace {
@@ -56,7 +56,7 @@ public:
     bool on(Screen s) {
         return advanceUntil([this, s] { return game().screen() == s; });
     }
-    const vision::Image& capture() {
+    const base::Image& capture() {
         EXPECT_TRUE(capture_->capture()) << log_.str();
         return capture_->workingImage();
     }
@@ -89,7 +89,7 @@ sim::CatchPlan plan(FightKind fight, FightKind reel, int score, bool multiHook =
 // The pack cut from the game, shared by the tests: it is slow to make.
 struct CutFromGame {
     fs::path folder;
-    std::map<std::string, vision::Image> pictures;
+    std::map<std::string, base::Image> pictures;
     std::vector<std::string> mismatches;  // "screen: picture"
     std::set<std::string> screens;        // the screens brought up
 };
@@ -111,7 +111,7 @@ protected:
     // Cuts the screen from the capture, keeps every picture, and checks the ones the game shows.
     static void take(ShownGame& g, const std::string& screen, std::vector<std::string> shown,
                      std::optional<int> score = {}) {
-        const vision::Image& working = g.capture();
+        const base::Image& working = g.capture();
         const vision::GameScreen* s = vision::findScreen(screen);
         ASSERT_NE(s, nullptr) << screen;
         auto cut = pack::cutScreen(working, *s, score);
@@ -125,15 +125,15 @@ protected:
         }
     }
 
-    static vision::Image synthetic(const std::string& name) {
+    static base::Image synthetic(const std::string& name) {
         if (name == "cxImage_Cast") {
             // The service's cast button: the game's own.
             vision::TemplateLibrary game;
             sim::provideGamePictures(game);
             return game.picture(name);
         }
-        auto image = vision::readPng(cli::defaultTemplatePack() / (name + ".png"));
-        return image ? image.value() : vision::Image{};
+        auto image = files::readPng(cli::defaultTemplatePack() / (name + ".png"));
+        return image ? image.value() : base::Image{};
     }
 
     static std::vector<std::string> powers(const std::string& stem) {
@@ -244,7 +244,7 @@ protected:
             std::set<int> frames;
             for (int i = 0; i < 200 && frames.size() < 4; ++i) {
                 if (!g.advanceUntil([&g] { return g.game().needleInZone(); }, 5s)) break;
-                const vision::Image& working = g.capture();
+                const base::Image& working = g.capture();
                 const auto needle = pack::cutPicture(working, "cxImageC1_CastIbre1");
                 ASSERT_TRUE(needle.ok());
                 for (int k = 1; k <= 4; ++k) {

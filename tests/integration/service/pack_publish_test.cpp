@@ -8,12 +8,12 @@
 #include <fstream>
 #include <random>
 
+#include "files/image_io.h"
 #include "online/machine_ids.h"
 #include "online/template_download.h"
 #include "service/mariadb_service_client.h"
 #include "tests/integration/service/test_server.h"
 #include "tools/pack/pack.h"
-#include "vision/image_io.h"
 
 namespace brenvale {
 namespace {
@@ -47,10 +47,10 @@ public:
 };
 
 // A picture of its own for each service row: the row number in its first pixel.
-vision::Image pictureFor(int row, const vision::CataloguePicture& p) {
+base::Image pictureFor(int row, const vision::CataloguePicture& p) {
     const auto size = p.storedSize.value_or(vision::PictureSize{12, 9});
-    vision::Image image(size.width, size.height, vision::Rgb{30, 60, 90});
-    image.setPixel(0, 0, vision::Rgb{static_cast<std::uint8_t>(row), 0, 0});
+    base::Image image(size.width, size.height, base::Rgb{30, 60, 90});
+    image.setPixel(0, 0, base::Rgb{static_cast<std::uint8_t>(row), 0, 0});
     return image;
 }
 
@@ -63,7 +63,7 @@ TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
     for (int row = 1; row <= 33; ++row) {
         if (const auto* p = vision::pictureForServiceRow(row)) {
             ASSERT_FALSE(
-                vision::writePng(folder / (std::string(p->name) + ".png"), pictureFor(row, *p)));
+                files::writePng(folder / (std::string(p->name) + ".png"), pictureFor(row, *p)));
         }
     }
     const auto sql = pack::publishSql(folder);
@@ -81,11 +81,11 @@ TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
     PublishingMachine machine;
     service::testing::MemorySecretStore secrets;
     service::ClientOptions options;
-    options.installation = features::currentMachineIds(machine);
+    options.installation = online::currentMachineIds(machine);
     options.secrets = &secrets;
     service::MariaDbServiceClient client(server->config(), server->password, options);
     vision::TemplateLibrary library;
-    features::TemplateDownloadFeature download(client, machine, library);
+    online::TemplateDownloadFeature download(client, machine, library);
     download.TemplateDownload();
 
     EXPECT_EQ(runSql("-e 'DELETE FROM resim; INSERT INTO resim SELECT * FROM resim_kept; "

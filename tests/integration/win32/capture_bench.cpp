@@ -39,7 +39,7 @@ int main() {
     const auto handle =
         static_cast<platform::WindowHandle>(reinterpret_cast<std::uintptr_t>(w.hwnd()));
     const platform::Rect whole{0, 0, kWidth, kHeight};
-    vision::Image into;
+    base::Image into;
     const double desktop = millisecondsEach(
         kRounds, [&] { (void)capture.captureDesktopInto(whole, into, std::nullopt); });
     const double surface =

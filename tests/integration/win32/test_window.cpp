@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "files/image_io.h"
 #include "tests/integration/x11/test_pattern.h"
-#include "vision/image_io.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ void makePicture(const Options& o, int width, int height) {
     pictureWidth = width;
     pictureHeight = height;
     picture.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    brenvale::vision::Image frame;
+    brenvale::base::Image frame;
     if (!o.frame.empty()) {
-        auto read = brenvale::vision::readPng(std::filesystem::path(o.frame));
+        auto read = brenvale::files::readPng(std::filesystem::path(o.frame));
         if (read) frame = std::move(read).value();
     }
     for (int y = 0; y < height; ++y) {

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/image_io.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/still_game.h"
 #include "platform/win32/code_trust.h"
@@ -29,7 +30,6 @@
 #include "runtime/virtual_runtime.h"
 #include "tests/integration/win32/test_windows.h"
 #include "tests/integration/x11/test_pattern.h"
-#include "vision/image_io.h"
 #include "vision/template_library.h"
 
 namespace brenvale::win32test {
@@ -39,12 +39,12 @@ using platform::Point;
 using platform::Rect;
 namespace fs = std::filesystem;
 
-vision::Image pattern(int x0, int y0, int width, int height) {
-    vision::Image image(width, height);
+base::Image pattern(int x0, int y0, int width, int height) {
+    base::Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const auto p = x11test::patternAt(x0 + x, y0 + y);
-            image.setPixel(x, y, vision::Rgb{p.r, p.g, p.b});
+            image.setPixel(x, y, base::Rgb{p.r, p.g, p.b});
         }
     return image;
 }
@@ -244,12 +244,12 @@ TEST_F(Win32Backend, OwnerPathFileVersionAndTheWindowAtAPoint) {
 TEST_F(Win32Backend, BothCapturesEqualWhatTheWindowPainted) {
     const TestWindow w({"capture target", 100, 120, 240, 160, true});
     ASSERT_TRUE(w.hwnd());
-    const vision::Image painted = pattern(0, 0, 240, 160);
+    const base::Image painted = pattern(0, 0, 240, 160);
 
     const auto desktop = p_.capture->captureDesktop(Rect{100, 120, 340, 280});
     ASSERT_TRUE(desktop) << desktop.error().message;
     EXPECT_TRUE(*desktop == painted);
-    vision::Image into(5, 5);
+    base::Image into(5, 5);
     ASSERT_TRUE(p_.capture->captureDesktopInto(Rect{100, 120, 340, 280}, into, std::nullopt));
     EXPECT_TRUE(into == painted);
 
@@ -273,7 +273,7 @@ TEST_F(Win32Backend, BothCapturesEqualWhatTheWindowPainted) {
     ASSERT_TRUE(edge);
     ASSERT_EQ(edge->width(), 60);
     EXPECT_EQ(edge->pixel(10, 5), painted.pixel(210, 145));
-    EXPECT_EQ(edge->pixel(50, 30), vision::Rgb{});
+    EXPECT_EQ(edge->pixel(50, 30), base::Rgb{});
 }
 
 TEST_F(Win32Backend, PrintWindowCopiesTheWindowsOwnPaint) {
@@ -290,9 +290,9 @@ TEST_F(Win32Backend, ACoveredWindowIsCapturedFromItsOwnSurface) {
     const TestWindow target({"covered target", 300, 300, 200, 120, true});
     const TestWindow cover({"cover", 350, 320, 200, 200, true});
     ASSERT_TRUE(target.hwnd() && cover.hwnd());
-    const vision::Image painted = pattern(0, 0, 200, 120);
+    const base::Image painted = pattern(0, 0, 200, 120);
     // The cover is shown once the X server has drawn it.
-    platform::Result<vision::Image> shown = vision::Image();
+    platform::Result<base::Image> shown = base::Image();
     EXPECT_TRUE(waitUntil([&] {
         shown = p_.capture->captureDesktop(Rect{300, 300, 500, 420});
         return shown && !(*shown == painted);
@@ -392,7 +392,7 @@ TEST_F(Win32Backend, BackgroundInputReachesACoveredWindowAndLeavesThePointer) {
     if (!underWine()) {
         const auto expected = x11test::patternAt(100, 100);
         EXPECT_EQ(seen->pixel(o.x - outer.left + 100, o.y - outer.top + 100),
-                  (vision::Rgb{expected.r, expected.g, expected.b}));
+                  (base::Rgb{expected.r, expected.g, expected.b}));
     }
     POINT real{};
     GetCursorPos(&real);
@@ -470,24 +470,24 @@ TEST_F(Win32Backend, SystemFacts) {
 }
 
 TEST(Win32Images, PngAndJpegThroughTheImagingComponent) {
-    const vision::Image picture = pattern(3, 7, 37, 23);
-    const auto png = vision::encodePng(picture);
+    const base::Image picture = pattern(3, 7, 37, 23);
+    const auto png = files::encodePng(picture);
     ASSERT_TRUE(png) << png.error();
-    const auto back = vision::decodePng(png.value());
+    const auto back = files::decodePng(png.value());
     ASSERT_TRUE(back) << back.error();
     EXPECT_TRUE(back.value() == picture);
-    EXPECT_FALSE(vision::decodePng(std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(files::decodePng(std::vector<std::uint8_t>{1, 2, 3}));
     auto damaged = png.value();
     damaged.resize(damaged.size() / 2);
-    EXPECT_FALSE(vision::decodePng(damaged));
+    EXPECT_FALSE(files::decodePng(damaged));
 
-    const vision::Image flat(16, 16, vision::Rgb{200, 100, 50});
-    const auto jpeg = vision::encodeJpeg(flat, 90);
+    const base::Image flat(16, 16, base::Rgb{200, 100, 50});
+    const auto jpeg = files::encodeJpeg(flat, 90);
     ASSERT_TRUE(jpeg) << jpeg.error();
-    const auto decoded = vision::decodeJpeg(jpeg.value());
+    const auto decoded = files::decodeJpeg(jpeg.value());
     ASSERT_TRUE(decoded) << decoded.error();
     EXPECT_NEAR(decoded.value().pixel(8, 8).r, 200, 4);
-    EXPECT_FALSE(vision::encodePng(vision::Image()));
+    EXPECT_FALSE(files::encodePng(base::Image()));
 }
 
 TEST(Win32Trust, AnUnsignedOrMissingInstallerIsRefused) {
@@ -532,7 +532,7 @@ TEST(Win32Cli, CapturesTheWorkingImageOfAForeignEmulatorWindow) {
     const auto frame = sim.capture->captureWindowRect(simWindow->handle, Rect{0, 0, 1314, 756});
     ASSERT_TRUE(frame);
     const fs::path framePng = tempFile("frame.png");
-    ASSERT_FALSE(vision::writePng(framePng, *frame));
+    ASSERT_FALSE(files::writePng(framePng, *frame));
 
     const TestWindow w({"BlueStacks App Player", 40, 20, 1314, 756, true, framePng});
     ASSERT_TRUE(w.hwnd());
@@ -553,9 +553,9 @@ TEST(Win32Cli, CapturesTheWorkingImageOfAForeignEmulatorWindow) {
         << captured.output;
     const int cropX = std::stoi(crop[1]);
     const int cropY = std::stoi(crop[2]);
-    const auto working = vision::readPng(out);
+    const auto working = files::readPng(out);
     ASSERT_TRUE(working) << working.error();
-    const vision::Image& image = working.value();
+    const base::Image& image = working.value();
     ASSERT_GT(image.width(), 1200);
     int compared = 0;
     for (int y = 0; y < image.height(); ++y)

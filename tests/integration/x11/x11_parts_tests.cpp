@@ -25,7 +25,7 @@ TEST(PixelFormat, ReadsEveryTrueColorLayout) {
         const char* name;
         PixelLayout layout;
         std::vector<std::uint8_t> bytes;  // one pixel
-        vision::Rgb want;
+        base::Rgb want;
     };
     const std::vector<Case> cases{
         {"32-bit BGRX little-endian",
@@ -52,18 +52,18 @@ TEST(PixelFormat, ReadsEveryTrueColorLayout) {
          {0, 0, 255}},
     };
     for (const Case& c : cases) {
-        vision::Image out(3, 2);
+        base::Image out(3, 2);
         ASSERT_TRUE(convertToRgb(c.bytes.data(), static_cast<int>(c.bytes.size()), c.layout, 1, 1,
                                  out, 2, 1)
                         .ok())
             << c.name;
         EXPECT_EQ(out.pixel(2, 1), c.want) << c.name;
-        EXPECT_EQ(out.pixel(0, 0), vision::Rgb{}) << c.name << ": untouched pixels stay black";
+        EXPECT_EQ(out.pixel(0, 0), base::Rgb{}) << c.name << ": untouched pixels stay black";
     }
 }
 
 TEST(PixelFormat, RefusesWhatItCannotRead) {
-    vision::Image out(2, 2);
+    base::Image out(2, 2);
     const std::uint8_t px[8] = {};
     EXPECT_FALSE(convertToRgb(px, 8, {8, false, 0xe0, 0x1c, 0x03}, 1, 1, out, 0, 0).ok());
     EXPECT_FALSE(convertToRgb(px, 8, {32, false, 0, 0, 0}, 1, 1, out, 0, 0).ok())

@@ -30,7 +30,7 @@ using x11test::TestWindow;
 constexpr int kVkEscape = 27;
 constexpr int kVkF9 = 120;
 
-vision::Rgb expected(int x, int y) {
+base::Rgb expected(int x, int y) {
     const auto c = x11test::patternAt(x, y);
     return {c.r, c.g, c.b};
 }
@@ -164,13 +164,12 @@ TEST_F(X11Backend, DesktopCaptureBeyondTheScreenIsBlack) {
     for (int y = 0; y < 100; y += 7) {
         for (int x = 0; x < 100; x += 7) {
             const bool onScreen = x < 50 && y < 50;
-            EXPECT_EQ(image->pixel(x, y), onScreen ? expected(x, y) : vision::Rgb{})
-                << x << "," << y;
+            EXPECT_EQ(image->pixel(x, y), onScreen ? expected(x, y) : base::Rgb{}) << x << "," << y;
         }
     }
     auto offScreen = capture_->captureDesktop({-300, -300, -100, -100});
     ASSERT_TRUE(offScreen.ok());
-    EXPECT_EQ(*offScreen, vision::Image(200, 200));
+    EXPECT_EQ(*offScreen, base::Image(200, 200));
 }
 
 TEST_F(X11Backend, WindowRectangleComesFromTheWindowsOwnPixels) {
@@ -187,7 +186,7 @@ TEST_F(X11Backend, WindowRectangleComesFromTheWindowsOwnPixels) {
     auto beyond = capture_->captureWindowRect(h, {230, 150, 250, 170});
     ASSERT_TRUE(beyond.ok()) << beyond.error().message;
     EXPECT_EQ(beyond->pixel(5, 5), expected(235, 155));
-    EXPECT_EQ(beyond->pixel(15, 15), vision::Rgb{});
+    EXPECT_EQ(beyond->pixel(15, 15), base::Rgb{});
 }
 
 TEST_F(X11Backend, ClickArrivesAtTheWindowPoint) {

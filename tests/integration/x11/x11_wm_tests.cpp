@@ -100,7 +100,7 @@ TEST_F(X11UnderWindowManager, OuterRectangleIncludesTheFrame) {
     ASSERT_TRUE(image.ok()) << image.error().message;
     for (Point p : {Point{0, 0}, Point{299, 199}, Point{123, 45}}) {
         const auto c = x11test::patternAt(p.x, p.y);
-        EXPECT_EQ(image->pixel(inside.x + p.x, inside.y + p.y), (vision::Rgb{c.r, c.g, c.b}));
+        EXPECT_EQ(image->pixel(inside.x + p.x, inside.y + p.y), (base::Rgb{c.r, c.g, c.b}));
     }
 }
 

@@ -39,7 +39,7 @@ struct Catch {
     std::string score = "120";
 };
 
-struct FakeReaders final : processes::CastReaders {
+struct FakeReaders final : actions::CastReaders {
     explicit FakeReaders(forms::SharedState& s) : state(s) {}
     void CatchStarClassRead() override {
         ++starReads;
@@ -65,15 +65,15 @@ struct FakeReaders final : processes::CastReaders {
     int radarReads = 0;
 };
 
-struct FakeEmulator final : processes::EmulatorDiscovery {
+struct FakeEmulator final : actions::EmulatorDiscovery {
     explicit FakeEmulator(forms::SharedState& s) : state(s) {}
     void PencereKontrolu(bool) override { state.PencereIsmi = kWindowTitle; }
     void ChromeKonumYakala() override { state.ChromeKonum = {0, 0, 1300, 760}; }
     forms::SharedState& state;
 };
 
-struct FakeRecords final : processes::CatchRecords {
-    void appendCatch(const processes::CatchRow& row) override { rows.push_back(row); }
+struct FakeRecords final : actions::CatchRecords {
+    void appendCatch(const actions::CatchRow& row) override { rows.push_back(row); }
     void countStar(int stars) override { counted.push_back(stars); }
     [[nodiscard]] bool screenshotWanted(int stars) const override {
         return stars == screenshotsFor;
@@ -81,13 +81,13 @@ struct FakeRecords final : processes::CatchRecords {
     void BalikYildizResimKaydet(std::string_view, std::string_view, int stars) override {
         screenshots.push_back(stars);
     }
-    std::vector<processes::CatchRow> rows;
+    std::vector<actions::CatchRow> rows;
     std::vector<int> counted;
     std::vector<int> screenshots;
     int screenshotsFor = 0;
 };
 
-struct FakeServiceHooks final : processes::ServiceHooks {
+struct FakeServiceHooks final : actions::ServiceHooks {
     void VersionCheck() override { calls.push_back("VersionCheck"); }
     void CatchCountIncrease(int) override { calls.push_back("CatchCountIncrease"); }
     void KullaniciResimGonder(std::string_view) override {
@@ -102,8 +102,8 @@ struct FakeServiceHooks final : processes::ServiceHooks {
 };
 
 // A picture for the service's own pictures, which the synthetic pack leaves empty.
-inline vision::Image checkerboard(int w, int h) {
-    vision::Image img(w, h);
+inline base::Image checkerboard(int w, int h) {
+    base::Image img(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if ((x + 2 * y) % 3 == 0) img.setPixel(x, y, {250, 250, 250});
@@ -119,14 +119,14 @@ struct CastFixture : ::testing::Test {
     std::unique_ptr<app::Application> app;
 
     vision::TemplateLibrary library;
-    vision::Image working;
-    vision::Image scratch;
+    base::Image working;
+    base::Image scratch;
     std::unique_ptr<ScriptedScreen> screen;
     input::testing::FakeWindowSystem windows;
     std::unique_ptr<vision::ScreenComparer> comparer;
     std::unique_ptr<input::MouseInput> mouse;
     std::unique_ptr<input::KeySender> keys;
-    std::unique_ptr<supervision::GameActions> actions;
+    std::unique_ptr<actions::GameActions> actions;
     std::unique_ptr<supervision::Watchdog> watchdog;
     std::unique_ptr<FakeReaders> readers;
     std::unique_ptr<FakeEmulator> emulator;
@@ -152,15 +152,15 @@ struct CastFixture : ::testing::Test {
             *screen, windows, app->waits(), state,
             [this](const std::string&) { app->button("cxButton3").click(); });
         keys = std::make_unique<input::KeySender>(*screen, dialogs, rt);
-        actions = std::make_unique<supervision::GameActions>(supervision::GameActions{
-            *comparer, library, working, *mouse, *keys, *screen, app->waits(), state,
-            main.get<forms::MaskEdit>("cxMaskEdit7")});
+        actions = std::make_unique<actions::GameActions>(
+            actions::GameActions{*comparer, library, working, *mouse, *keys, *screen, app->waits(),
+                                 state, main.get<forms::MaskEdit>("cxMaskEdit7")});
         watchdog = std::make_unique<supervision::Watchdog>(supervision::WatchdogParts{
             app->timer("TmBalikTakip"), app->timer("TmBalikTakipCupDrop"), app->timer("TmRestart"),
             app->timer("TmManuelRestartSay"), main.get<forms::CheckBox>("cxCheckBox6"),
             main.get<forms::ComboBox>("cxComboBox31"), main.get<forms::MaskEdit>("cxMaskEdit47"),
             main.get<forms::Button>("cxButton3"), nullptr});
-        actions->bind(supervision::kGaugeNeedleBindings);  // as the start-up step does
+        actions->bind(actions::kGaugeNeedleBindings);  // as the start-up step does
         readers = std::make_unique<FakeReaders>(state);
         emulator = std::make_unique<FakeEmulator>(state);
         processes::connectCastOptionHandlers(main, {});

@@ -61,7 +61,7 @@ TEST_F(CastProcessTest, AFinishedRunLeavesTheWatchdogOff) {
 }
 
 TEST_F(CastProcessTest, WithoutTheFishingScreenPictureTheStartSaysWhatIsMissingAndDoesNotRun) {
-    library.setPicture("cxImage_Cast", vision::Image{});
+    library.setPicture("cxImage_Cast", base::Image{});
     service.missing = processes::missingCastPictures(library);
     start();
     EXPECT_EQ(pond->casts, 0);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "actions/shared_options.h"
+#include "actions/trap_toggle.h"
 #include "processes/cast/cast_options.h"
 #include "processes/cast/cast_process.h"
-#include "processes/cast/trap_toggle.h"
 #include "tests/unit/cast/cast_fixture.h"
 
 namespace brenvale::cast_testing {
@@ -32,9 +33,9 @@ TEST(SwipeDrag, LaterRulesOverrideEarlierOnes) {
 }
 
 TEST(CounterText, AddsOneAfterThePrefix) {
-    EXPECT_EQ(processes::incrementedCounterText("11 star : 0", "11 star : "), "11 star : 1");
-    EXPECT_EQ(processes::incrementedCounterText("14 star : 41", "14 star : "), "14 star : 42");
-    EXPECT_EQ(processes::incrementedCounterText("garbled", "12 star : "), "12 star : 1");
+    EXPECT_EQ(actions::incrementedCounterText("11 star : 0", "11 star : "), "11 star : 1");
+    EXPECT_EQ(actions::incrementedCounterText("14 star : 41", "14 star : "), "14 star : 42");
+    EXPECT_EQ(actions::incrementedCounterText("garbled", "12 star : "), "12 star : 1");
 }
 
 // ---- option handlers ----------------------------------------------------------------------------
@@ -119,7 +120,7 @@ TEST_F(RoutinesTest, RewardPopupCollectClicksWhereThePanelsSay) {
             screen->hide(s);
         for (const auto& s : c.signs) screen->show(s);
         screen->gestures.clear();
-        processes::RewardPopups(*actions).RewardPopupCollect();
+        actions::RewardPopups(*actions).RewardPopupCollect();
         std::vector<platform::Point> clicked;
         for (const auto& g : screen->gestures) clicked.push_back(g.at);
         EXPECT_EQ(clicked, c.clicks);
@@ -129,7 +130,7 @@ TEST_F(RoutinesTest, RewardPopupCollectClicksWhereThePanelsSay) {
 TEST_F(RoutinesTest, GreenPackOpenWaitsForTheRewardScreenUntilStopped) {
     screen->show("green pack");
     rt.scheduleAfter(5min, [this] { app->button("cxButton3").click(); });
-    EXPECT_TRUE(runUntilStopped([this] { processes::RewardPopups(*actions).GreenPackOpen(); }));
+    EXPECT_TRUE(runUntilStopped([this] { actions::RewardPopups(*actions).GreenPackOpen(); }));
     EXPECT_EQ(screen->clicksAt(800, 685), 1);
     EXPECT_EQ(control<forms::MaskEdit>(app::main_controls::StepTrace).text(), "yesil_1");
     EXPECT_GE(rt.now().time_since_epoch(), 5min);
@@ -146,7 +147,7 @@ TEST_F(RoutinesTest, TuzakKapatAcOpensTheListAndTakesTheBaitOff) {
             for (auto s : {"bait entry 3", "bait button"}) screen->hide(s);
         }
     };
-    processes::TrapToggle(*actions).TuzakKapatAc("CAST");
+    actions::TrapToggle(*actions).TuzakKapatAc("CAST");
     EXPECT_EQ(screen->clicksAt(1043, 468), 1);
     EXPECT_EQ(screen->clicksAt(781, 471), 1);
     EXPECT_EQ(screen->gestures.size(), 2u);
@@ -154,20 +155,19 @@ TEST_F(RoutinesTest, TuzakKapatAcOpensTheListAndTakesTheBaitOff) {
 
 TEST_F(RoutinesTest, TuzakKapatAcLeavesAnUnequippedOrUnknownBaitAlone) {
     screen->show("bait line");  // the line without a lit button: no bait on
-    processes::TrapToggle(*actions).TuzakKapatAc("CAST");
+    actions::TrapToggle(*actions).TuzakKapatAc("CAST");
     const auto before = rt.now();
     screen->show("bait button");
-    processes::TrapToggle(*actions).TuzakKapatAc("FISH");
+    actions::TrapToggle(*actions).TuzakKapatAc("FISH");
     EXPECT_TRUE(screen->gestures.empty());
     EXPECT_EQ(rt.now(), before);  // an unknown kind returns without the final wait
 }
 
 TEST(BaitScreens, EveryCallerKindHasItsScreen) {
-    for (auto kind : {"CAST", "DUEL", "GT", "FB"})
-        EXPECT_NE(processes::baitScreenFor(kind), nullptr);
-    EXPECT_EQ(processes::baitScreenFor("cast"), nullptr);
-    EXPECT_EQ(processes::baitScreenFor("DUEL")->entryCount, 10);
-    EXPECT_FALSE(processes::baitScreenFor("FB")->baitLine.has_value());
+    for (auto kind : {"CAST", "DUEL", "GT", "FB"}) EXPECT_NE(actions::baitScreenFor(kind), nullptr);
+    EXPECT_EQ(actions::baitScreenFor("cast"), nullptr);
+    EXPECT_EQ(actions::baitScreenFor("DUEL")->entryCount, 10);
+    EXPECT_FALSE(actions::baitScreenFor("FB")->baitLine.has_value());
 }
 
 // ---- resources ----------------------------------------------------------------------------------

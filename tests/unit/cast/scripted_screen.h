@@ -24,18 +24,18 @@
 namespace brenvale::cast_testing {
 
 // Some pixel colour that falls inside the box.
-inline vision::Rgb colourIn(vision::HsvBox box) {
-    static std::map<std::tuple<int, int, int, int, int, int>, vision::Rgb> cache;
+inline base::Rgb colourIn(vision::HsvBox box) {
+    static std::map<std::tuple<int, int, int, int, int, int>, base::Rgb> cache;
     const auto key = std::tuple{box.h1, box.h2, box.s1, box.s2, box.v1, box.v2};
     if (const auto it = cache.find(key); it != cache.end()) return it->second;
     for (int r = 0; r < 256; r += 3)
         for (int g = 0; g < 256; g += 3)
             for (int b = 0; b < 256; b += 3) {
-                const vision::Rgb c{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                    static_cast<std::uint8_t>(b)};
+                const base::Rgb c{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                  static_cast<std::uint8_t>(b)};
                 if (box.contains(vision::toHsv(c))) return cache[key] = c;
             }
-    return cache[key] = vision::Rgb{};
+    return cache[key] = base::Rgb{};
 }
 
 struct Gesture {
@@ -50,13 +50,13 @@ struct Gesture {
 class ScriptedScreen final : public vision::CaptureSource, public platform::InputDevice {
 public:
     ScriptedScreen(runtime::Runtime& rt, const vision::TemplateLibrary& pictures,
-                   vision::Image& working)
+                   base::Image& working)
         : rt_(rt), pictures_(pictures), working_(working) {}
 
     // ---- the script's side --------------------------------------------------------------------
     // A sign that paints a picture at a region's corner.
     void definePicture(std::string sign, std::string picture, int x, int y) {
-        signs_[std::move(sign)] = [this, picture = std::move(picture), x, y](vision::Image& img) {
+        signs_[std::move(sign)] = [this, picture = std::move(picture), x, y](base::Image& img) {
             const auto& pic = pictures_.picture(picture);
             for (int j = 0; j < pic.height(); ++j)
                 for (int i = 0; i < pic.width(); ++i)
@@ -64,9 +64,9 @@ public:
         };
     }
     // A sign that fills `pixels` pixels of a region (row by row) with a colour inside the box.
-    void definePatch(std::string sign, vision::Region r, vision::HsvBox box, int pixels = -1) {
+    void definePatch(std::string sign, base::Region r, vision::HsvBox box, int pixels = -1) {
         const auto colour = colourIn(box);
-        signs_[std::move(sign)] = [r, colour, pixels](vision::Image& img) {
+        signs_[std::move(sign)] = [r, colour, pixels](base::Image& img) {
             int left = pixels < 0 ? r.width() * r.height() : pixels;
             for (int y = r.y; y < r.y1 && left > 0; ++y)
                 for (int x = r.x; x < r.x1 && left > 0; ++x, --left) img.setPixel(x, y, colour);
@@ -101,14 +101,14 @@ public:
     // ---- CaptureSource ------------------------------------------------------------------------
     void ResimYakala() override {
         ++captures;
-        vision::Image img(1280, 760, vision::Rgb{40, 60, 90});
+        base::Image img(1280, 760, base::Rgb{40, 60, 90});
         for (const auto& s : shown_) {
             const auto it = signs_.find(s);
             if (it != signs_.end()) it->second(img);
         }
         working_ = std::move(img);
     }
-    [[nodiscard]] vision::Image grabWindowRect(vision::Region r) override {
+    [[nodiscard]] base::Image grabWindowRect(base::Region r) override {
         ResimYakala();
         return vision::copyWindowRect(working_, r);
     }
@@ -150,8 +150,7 @@ public:
     }
     base::Status keyUp(platform::KeyStroke) override { return {}; }
     [[nodiscard]] int scanCodeFor(int virtualKey) const override { return virtualKey; }
-    [[nodiscard]] base::Result<platform::CharacterKey> keyForCharacter(
-        char32_t) const override {
+    [[nodiscard]] base::Result<platform::CharacterKey> keyForCharacter(char32_t) const override {
         return base::Error{"no keyboard layout here"};
     }
 
@@ -165,8 +164,8 @@ public:
 private:
     runtime::Runtime& rt_;
     const vision::TemplateLibrary& pictures_;
-    vision::Image& working_;
-    std::map<std::string, std::function<void(vision::Image&)>> signs_;
+    base::Image& working_;
+    std::map<std::string, std::function<void(base::Image&)>> signs_;
     std::set<std::string> shown_;
     bool pressed_ = false;
     platform::Point pressAt_;

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "apps/cli.h"
+#include "files/image_io.h"
 #include "sim/game/scenario_keys.h"
-#include "vision/image_io.h"
 
 namespace brenvale::cli {
 namespace {
@@ -36,9 +36,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::string write(const std::string& name, const vision::Image& image) {
+    std::string write(const std::string& name, const base::Image& image) {
         const auto path = dir_ / name;
-        EXPECT_FALSE(vision::writePng(path, image).has_value());
+        EXPECT_FALSE(files::writePng(path, image).has_value());
         return path.string();
     }
 
@@ -46,8 +46,8 @@ protected:
 };
 
 TEST_F(CliTest, SimilarityOfARegionPrintsSixDecimals) {
-    vision::Image tmpl(2, 1, {255, 255, 255});
-    vision::Image image(4, 4, {0, 0, 0});
+    base::Image tmpl(2, 1, {255, 255, 255});
+    base::Image image(4, 4, {0, 0, 0});
     image.setPixel(1, 1, {255, 255, 255});  // one of the two compared pixels matches
     const auto t = write("t.png", tmpl);
     const auto i = write("i.png", image);
@@ -60,7 +60,7 @@ TEST_F(CliTest, HsvAndCount) {
     EXPECT_EQ(run({"hsv", "255", "255", "0"}).out, "60 99 99\n");
     EXPECT_EQ(run({"hsv", "0", "0", "255"}).out, "240 99 99\n");
 
-    vision::Image image(10, 10, {255, 0, 0});
+    base::Image image(10, 10, {255, 0, 0});
     const auto i = write("red.png", image);
     EXPECT_EQ(
         run({"count", "--image", i, "--region", "2,2,5,4", "--hsv", "0,10,90,100,90,100"}).out,
@@ -70,7 +70,7 @@ TEST_F(CliTest, HsvAndCount) {
 }
 
 TEST_F(CliTest, ProbeFindsTheDarkPixelUnderTheBar) {
-    vision::Image image(1000, 200, {0, 0, 255});
+    base::Image image(1000, 200, {0, 0, 255});
     for (int x = 500; x < 510; ++x) image.setPixel(x, 99, {240, 240, 240});
     image.setPixel(505, 112, {60, 60, 60});
     const auto i = write("bar.png", image);
@@ -79,7 +79,7 @@ TEST_F(CliTest, ProbeFindsTheDarkPixelUnderTheBar) {
 }
 
 TEST_F(CliTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
-    const auto i = write("i.png", vision::Image(4, 4));
+    const auto i = write("i.png", base::Image(4, 4));
     const std::vector<std::vector<std::string>> cases{
         {},
         {"nonsense"},
@@ -116,8 +116,9 @@ TEST_F(CliTest, RunMultiDuelTakesItsTasksFromTheDataFolderWhenNoneAreGiven) {
     const CliRun r =
         run({"run", "multi-duel", "--data-dir", dir_.string(), "--for", "20s", "--seed", "2"});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"event\":\"task_advance\",\"task\":\"Task -3-\",\"wins\":1,\"wanted\":2"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("\"event\":\"task_advance\",\"task\":\"Task -3-\",\"wins\":1,\"wanted\":2"),
+        std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("    Task -3-  wins 1, wanted 2\n"), std::string::npos) << r.out;
 }

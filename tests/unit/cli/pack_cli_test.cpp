@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "apps/cli.h"
-#include "vision/image_io.h"
+#include "files/image_io.h"
 
 namespace brenvale::cli {
 namespace {
@@ -40,7 +40,7 @@ TEST(PackCli, ACutOutsideTheImageIsRefusedWithThePicturesNameAndWritesNothing) {
     const fs::path dir =
         fs::temp_directory_path() / ("brenvale-pack-cli-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
-    ASSERT_FALSE(vision::writePng(dir / "small.png", vision::Image(600, 400)));
+    ASSERT_FALSE(files::writePng(dir / "small.png", base::Image(600, 400)));
     const Outcome r = cli({"pack", "cut", "--image", (dir / "small.png").string(), "--screen",
                            "fishing", "--out", (dir / "out").string()});
     EXPECT_EQ(r.code, 2);

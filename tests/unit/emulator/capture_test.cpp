@@ -18,7 +18,7 @@ using testing::Rig;
 // A plain window whose pixels are easy to follow: each pixel tells its own window coordinates.
 struct Fixture {
     Fixture() {
-        vision::Image picture(40, 30);
+        base::Image picture(40, 30);
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x)
                 picture.setPixel(
@@ -31,7 +31,7 @@ struct Fixture {
         window = *rig.desktop.windowSurface(rig.desktop.findByTitle("Game")->handle);
     }
     Rig rig;
-    vision::Image window;
+    base::Image window;
 };
 
 struct CropCase {
@@ -48,15 +48,15 @@ TEST_P(CaptureMapping, WorkingPixelShowsTheWindowPixelLessTheCrop) {
     f.rig.capture.CropX = GetParam().cropX;
     f.rig.capture.CropY = GetParam().cropY;
     f.rig.capture.ResimYakala();
-    const vision::Image& img = f.rig.capture.ImageEnView1;
+    const base::Image& img = f.rig.capture.ImageEnView1;
     ASSERT_EQ(img.width(), 40);
     ASSERT_EQ(img.height(), 30);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const int wx = x - GetParam().cropX;
             const int wy = y - GetParam().cropY;
-            const vision::Rgb expected =
-                f.window.contains(wx, wy) ? f.window.pixel(wx, wy) : vision::Rgb{};
+            const base::Rgb expected =
+                f.window.contains(wx, wy) ? f.window.pixel(wx, wy) : base::Rgb{};
             ASSERT_EQ(img.pixel(x, y), expected) << x << "," << y;
         }
 }
@@ -71,10 +71,10 @@ TEST(Capture, MinusOneTwoLeavesTwoBlackRowsAndStartsAtWindowColumnOne) {
     f.rig.capture.CropX = -1;
     f.rig.capture.CropY = 2;
     f.rig.capture.ResimYakala();
-    const vision::Image& img = f.rig.capture.ImageEnView1;
+    const base::Image& img = f.rig.capture.ImageEnView1;
     for (int x = 0; x < img.width(); ++x) {
-        EXPECT_EQ(img.pixel(x, 0), vision::Rgb{});
-        EXPECT_EQ(img.pixel(x, 1), vision::Rgb{});
+        EXPECT_EQ(img.pixel(x, 0), base::Rgb{});
+        EXPECT_EQ(img.pixel(x, 1), base::Rgb{});
     }
     EXPECT_EQ(img.pixel(0, 2), f.window.pixel(1, 0));
 }
@@ -83,8 +83,8 @@ TEST(Capture, AWindowOverTheEmulatorShowsInTheCaptureButNotInTheQuickGrab) {
     Fixture f;
     f.rig.desktop.addWindow({"Popup", platform::Rect{120, 30, 200, 200}, {200, 0, 0}});
     f.rig.capture.ResimYakala();
-    EXPECT_EQ(f.rig.capture.ImageEnView1.pixel(25, 15), (vision::Rgb{200, 0, 0}));
-    const vision::Image grab = f.rig.capture.grabWindowRect({20, 10, 30, 20});
+    EXPECT_EQ(f.rig.capture.ImageEnView1.pixel(25, 15), (base::Rgb{200, 0, 0}));
+    const base::Image grab = f.rig.capture.grabWindowRect({20, 10, 30, 20});
     EXPECT_EQ(grab.pixel(5, 5), f.window.pixel(25, 15));
 }
 
@@ -101,7 +101,7 @@ class WindowGone : public ::testing::TestWithParam<GoneCase> {};
 TEST_P(WindowGone, StopsWithReelstormHasBeenClosed) {
     Fixture f;
     f.rig.capture.ResimYakala();
-    const vision::Image before = f.rig.capture.ImageEnView1;
+    const base::Image before = f.rig.capture.ImageEnView1;
     f.rig.state.Durdur = true;
     const auto w = f.rig.desktop.findByTitle("Game")->handle;
     if (GetParam().minimise)
@@ -139,10 +139,10 @@ TEST(Capture, QuickComparisonReadsTheWindowThroughTheCrop) {
 class PatchGame final : public platform::sim::GameSurface {
 public:
     PatchGame() : picture_(platform::sim::kGameWidth, platform::sim::kGameHeight) {}
-    const vision::Image& picture() const override { return picture_; }
+    const base::Image& picture() const override { return picture_; }
     std::optional<std::uint64_t> version() const override { return version_; }
-    std::optional<std::vector<vision::Region>> changedSince(std::uint64_t since) const override {
-        std::vector<vision::Region> out;
+    std::optional<std::vector<base::Region>> changedSince(std::uint64_t since) const override {
+        std::vector<base::Region> out;
         for (const auto& [v, r] : painted_)
             if (v > since) out.push_back(r);
         return out;
@@ -153,7 +153,7 @@ public:
     void keyDown(int) override {}
     void keyUp(int) override {}
 
-    void paint(vision::Region r, vision::Rgb c) {
+    void paint(base::Region r, base::Rgb c) {
         ++version_;
         painted_.emplace_back(version_, r);
         for (int y = r.y; y < r.y1; ++y)
@@ -161,9 +161,9 @@ public:
     }
 
 private:
-    vision::Image picture_;
+    base::Image picture_;
     std::uint64_t version_ = 0;
-    std::vector<std::pair<std::uint64_t, vision::Region>> painted_;
+    std::vector<std::pair<std::uint64_t, base::Region>> painted_;
 };
 
 struct RefreshFixture {
@@ -184,7 +184,7 @@ struct RefreshFixture {
         rig.capture.CropY = 2;
     }
     // What a capture from scratch gives: the desktop's rectangle placed at the crop.
-    [[nodiscard]] vision::Image expected() {
+    [[nodiscard]] base::Image expected() {
         const auto outer = rig.desktop.info(emulator)->outer;
         return vision::placeCapture(*rig.desktop.captureDesktop(outer), rig.capture.crop());
     }
@@ -265,7 +265,7 @@ TEST(CaptureRefresh, NothingChangedNothingCopied) {
     f.rig.capture.ResimYakala();
     EXPECT_EQ(f.rig.capture.ImageEnView1.revision(), revision);
     // A read of the pixels is no write.
-    const vision::Image& working = f.rig.capture.ImageEnView1;
+    const base::Image& working = f.rig.capture.ImageEnView1;
     EXPECT_EQ(working.pixel(0, 0), f.expected().pixel(0, 0));
     f.rig.capture.ResimYakala();
     EXPECT_EQ(f.rig.capture.ImageEnView1.revision(), revision);

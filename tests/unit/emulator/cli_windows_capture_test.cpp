@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "apps/cli.h"
-#include "vision/image_io.h"
+#include "files/image_io.h"
 
 namespace brenvale::cli {
 namespace {
@@ -65,14 +65,14 @@ TEST(CliCapture, RunsDiscoveryAndWritesTheWorkingImage) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("crop: 0,3"), std::string::npos);
-    const auto image = vision::readPng(file);
+    const auto image = files::readPng(file);
     fs::remove(file);
     ASSERT_TRUE(image.ok()) << image.error();
     EXPECT_EQ(image.value().width(), 1314);
     EXPECT_EQ(image.value().height(), 756);
     // The first three rows are not reached by the copy (CropY 3).
-    EXPECT_EQ(image.value().pixel(100, 2), vision::Rgb{});
-    EXPECT_NE(image.value().pixel(100, 3), vision::Rgb{});
+    EXPECT_EQ(image.value().pixel(100, 2), base::Rgb{});
+    EXPECT_NE(image.value().pixel(100, 3), base::Rgb{});
 }
 
 TEST(CliCapture, NeedsAnOutputFile) {

@@ -61,9 +61,9 @@ TEST_P(EveryEmulator, SizesTheWindowAndChoosesTheCropThatPutsTheGameInPlace) {
 
     EXPECT_TRUE(rig.castScreenMatches());
     // The whole game, pixel for pixel, at working (1, 32).
-    const vision::Image picture = game->render();
+    const base::Image picture = game->render();
     const auto origin = platform::sim::kGameOriginInWorkingImage;
-    const vision::Image shown = vision::cutOut(
+    const base::Image shown = vision::cutOut(
         rig.capture.ImageEnView1,
         {origin.x, origin.y, origin.x + picture.width(), origin.y + picture.height()});
     EXPECT_TRUE(shown == picture);
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Black and white pixels, as the service's pictures are to the comparison: far from any
 // background.
-vision::Image noise(int w, int h, std::uint32_t seed) {
-    vision::Image img(w, h);
+base::Image noise(int w, int h, std::uint32_t seed) {
+    base::Image img(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             seed = seed * 1664525u + 1013904223u;

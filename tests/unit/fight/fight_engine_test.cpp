@@ -100,8 +100,8 @@ struct FightEngineTest : CastFixture, testing::WithParamInterface<Row> {
     void SetUp() override {
         CastFixture::SetUp();
         startedAsCast();
-        static constexpr supervision::SlotBinding kMore[] = {{"ImageEnV_BalikIbresi3", ""},
-                                                             {"ImageEnV_BH_BalikIbresi", ""}};
+        static constexpr actions::SlotBinding kMore[] = {{"ImageEnV_BalikIbresi3", ""},
+                                                         {"ImageEnV_BH_BalikIbresi", ""}};
         actions->bind(kMore);
         auto& s = *screen;
         s.definePicture("gauge3", "cxImageC1_BalikIbresi3", 620, 93);

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 #include "forms/table_file.h"
 #include "refuse_step.h"
 #include "temp_folder.h"
@@ -46,8 +46,8 @@ struct FaultCase {
     const char* name;
     bool pair;
     bool secondFile;  // the fault hits the pair's second file
-    FileStep step;
-    FileWriteError::Stage stage;
+    files::FileStep step;
+    files::FileWriteError::Stage stage;
 };
 
 class FileFaultTest : public ::testing::TestWithParam<FaultCase> {};
@@ -66,15 +66,15 @@ TEST_P(FileFaultTest, OldFilesStayLoadableAndTheNextSaveWorks) {
         const std::size_t before = dir.entryCount();
         RefuseStep faults(c.step, c.secondFile ? second : first);
 
-        FileWriteResult r;
+        files::FileWriteResult r;
         if (c.pair) {
-            r = writeFilePairAtomically(first, bytesOf(10), second, bytesOf(20), faults);
+            r = files::writeFilePairAtomically(first, bytesOf(10), second, bytesOf(20), faults);
         } else {
             const TableFileResult saved = saveTableFile(options(10), first, faults);
             ASSERT_FALSE(saved.ok());
             EXPECT_NE(saved.message().find("No space left on device"), std::string::npos)
                 << saved.message();
-            r = writeFileAtomically(first, bytesOf(10), faults);
+            r = files::writeFileAtomically(first, bytesOf(10), faults);
         }
         ASSERT_GE(faults.refused, 1);
         ASSERT_FALSE(r.ok());
@@ -99,7 +99,8 @@ TEST_P(FileFaultTest, OldFilesStayLoadableAndTheNextSaveWorks) {
 
         // The program goes on: the next save, the disk freed, writes both.
         if (c.pair)
-            ASSERT_TRUE(writeFilePairAtomically(first, bytesOf(10), second, bytesOf(20)).ok());
+            ASSERT_TRUE(
+                files::writeFilePairAtomically(first, bytesOf(10), second, bytesOf(20)).ok());
         else
             ASSERT_TRUE(saveTableFile(options(10), first).ok());
         EXPECT_EQ(loaded(first), 10);
@@ -109,23 +110,23 @@ TEST_P(FileFaultTest, OldFilesStayLoadableAndTheNextSaveWorks) {
     }
 }
 
-using Stage = FileWriteError::Stage;
+using Stage = files::FileWriteError::Stage;
 INSTANTIATE_TEST_SUITE_P(
     EveryStep, FileFaultTest,
     ::testing::Values(
-        FaultCase{"one file: open", false, false, FileStep::Open, Stage::CreateTemporary},
-        FaultCase{"one file: write", false, false, FileStep::Write, Stage::Write},
-        FaultCase{"one file: flush", false, false, FileStep::Flush, Stage::Write},
-        FaultCase{"one file: rename", false, false, FileStep::Rename, Stage::Replace},
-        FaultCase{"pair, first: open", true, false, FileStep::Open, Stage::CreateTemporary},
-        FaultCase{"pair, first: write", true, false, FileStep::Write, Stage::Write},
-        FaultCase{"pair, first: flush", true, false, FileStep::Flush, Stage::Write},
-        FaultCase{"pair, first: rename", true, false, FileStep::Rename, Stage::Replace},
-        FaultCase{"pair, second: open", true, true, FileStep::Open, Stage::CreateTemporary},
-        FaultCase{"pair, second: write", true, true, FileStep::Write, Stage::Write},
-        FaultCase{"pair, second: flush", true, true, FileStep::Flush, Stage::Write},
+        FaultCase{"one file: open", false, false, files::FileStep::Open, Stage::CreateTemporary},
+        FaultCase{"one file: write", false, false, files::FileStep::Write, Stage::Write},
+        FaultCase{"one file: flush", false, false, files::FileStep::Flush, Stage::Write},
+        FaultCase{"one file: rename", false, false, files::FileStep::Rename, Stage::Replace},
+        FaultCase{"pair, first: open", true, false, files::FileStep::Open, Stage::CreateTemporary},
+        FaultCase{"pair, first: write", true, false, files::FileStep::Write, Stage::Write},
+        FaultCase{"pair, first: flush", true, false, files::FileStep::Flush, Stage::Write},
+        FaultCase{"pair, first: rename", true, false, files::FileStep::Rename, Stage::Replace},
+        FaultCase{"pair, second: open", true, true, files::FileStep::Open, Stage::CreateTemporary},
+        FaultCase{"pair, second: write", true, true, files::FileStep::Write, Stage::Write},
+        FaultCase{"pair, second: flush", true, true, files::FileStep::Flush, Stage::Write},
         // The first file is already in place then: its old content must come back.
-        FaultCase{"pair, second: rename", true, true, FileStep::Rename, Stage::Replace}),
+        FaultCase{"pair, second: rename", true, true, files::FileStep::Rename, Stage::Replace}),
     testsupport::CaseName{});
 
 }  // namespace

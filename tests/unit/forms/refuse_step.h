@@ -4,16 +4,16 @@
 #include <optional>
 #include <system_error>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 
 namespace brenvale::forms::testing {
 
 // Refuses one step of writing one file, as a full disk would, and counts the refusals.
-class RefuseStep final : public FileFaults {
+class RefuseStep final : public files::FileFaults {
 public:
-    RefuseStep(FileStep step, std::filesystem::path target)
+    RefuseStep(files::FileStep step, std::filesystem::path target)
         : step_(step), target_(std::move(target)) {}
-    std::optional<std::error_code> refuse(FileStep step,
+    std::optional<std::error_code> refuse(files::FileStep step,
                                           const std::filesystem::path& target) override {
         if (step != step_ || target != target_) return std::nullopt;
         ++refused;
@@ -22,7 +22,7 @@ public:
     int refused = 0;
 
 private:
-    FileStep step_;
+    files::FileStep step_;
     std::filesystem::path target_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "forms/text_encoding.h"
+#include "files/text_encoding.h"
 
 namespace brenvale::forms {
 namespace {
@@ -22,38 +22,38 @@ TEST(Windows1252, MapsBothWaysIncludingTheHighControlRange) {
         {"\xFF", "\xC3\xBF"},              // ÿ
     };
     for (const Case& k : cases) {
-        EXPECT_EQ(windows1252ToUtf8(k.ansi), k.utf8);
-        EXPECT_EQ(utf8ToWindows1252(k.utf8), k.ansi);
+        EXPECT_EQ(files::windows1252ToUtf8(k.ansi), k.utf8);
+        EXPECT_EQ(files::utf8ToWindows1252(k.utf8), k.ansi);
     }
 }
 
 TEST(Windows1252, RefusesWhatItCannotShow) {
-    EXPECT_EQ(utf8ToWindows1252("\xC5\x9F"), std::nullopt);  // ş (Turkish)
-    EXPECT_EQ(utf8ToWindows1252("\xC2\x80"), std::nullopt);  // U+0080: byte 0x80 is €
-    EXPECT_EQ(utf8ToWindows1252("\xC3"), std::nullopt);      // cut-off sequence
+    EXPECT_EQ(files::utf8ToWindows1252("\xC5\x9F"), std::nullopt);  // ş (Turkish)
+    EXPECT_EQ(files::utf8ToWindows1252("\xC2\x80"), std::nullopt);  // U+0080: byte 0x80 is €
+    EXPECT_EQ(files::utf8ToWindows1252("\xC3"), std::nullopt);      // cut-off sequence
 }
 
 TEST(DecodeTextFile, ByteOrderMarkSelectsTheEncoding) {
     struct Case {
         std::string bytes;
-        TextEncoding encoding;
+        files::TextEncoding encoding;
         std::string utf8;
     };
     const Case cases[] = {
-        {"A\xE9", TextEncoding::Ansi, "A\xC3\xA9"},
+        {"A\xE9", files::TextEncoding::Ansi, "A\xC3\xA9"},
         {"\xEF\xBB\xBF"
          "A\xC3\xA9",
-         TextEncoding::Utf8, "A\xC3\xA9"},
+         files::TextEncoding::Utf8, "A\xC3\xA9"},
         {std::string("\xFF\xFE"
                      "A\0\xE9\0\x5F\x01",
                      8),
-         TextEncoding::Utf16LittleEndian, "A\xC3\xA9\xC5\x9F"},
-        {std::string("\xFE\xFF\0A\0\xE9", 6), TextEncoding::Utf16BigEndian, "A\xC3\xA9"},
-        {std::string("\xFF\xFE\x3D\xD8\x1F\xDC", 6), TextEncoding::Utf16LittleEndian,
+         files::TextEncoding::Utf16LittleEndian, "A\xC3\xA9\xC5\x9F"},
+        {std::string("\xFE\xFF\0A\0\xE9", 6), files::TextEncoding::Utf16BigEndian, "A\xC3\xA9"},
+        {std::string("\xFF\xFE\x3D\xD8\x1F\xDC", 6), files::TextEncoding::Utf16LittleEndian,
          "\xF0\x9F\x90\x9F"},  // a surrogate pair
     };
     for (const Case& k : cases) {
-        const DecodedText d = decodeTextFile(k.bytes);
+        const files::DecodedText d = files::decodeTextFile(k.bytes);
         EXPECT_FALSE(d.error.has_value());
         EXPECT_EQ(d.encoding, k.encoding);
         EXPECT_EQ(d.utf8, k.utf8);
@@ -67,7 +67,7 @@ TEST(DecodeTextFile, BytesThatBreakTheirMarkAreAnError) {
                       "A",
                       3),
           std::string("\xFF\xFE\x3D\xD8", 4), std::string("\xFF\xFE\x1F\xDC", 4)}) {
-        EXPECT_TRUE(decodeTextFile(bytes).error.has_value());
+        EXPECT_TRUE(files::decodeTextFile(bytes).error.has_value());
     }
 }
 

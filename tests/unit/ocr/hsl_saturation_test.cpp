@@ -9,14 +9,14 @@
 namespace brenvale::vision {
 namespace {
 
-int hslLightness255(Rgb p) {
+int hslLightness255(base::Rgb p) {
     return (std::max({p.r, p.g, p.b}) + std::min({p.r, p.g, p.b}) + 1) / 2;
 }
 
 struct SaturationCase {
-    Rgb in;
+    base::Rgb in;
     int change;
-    Rgb out;
+    base::Rgb out;
 };
 
 class ChangeHslSaturation : public testing::TestWithParam<SaturationCase> {};
@@ -47,10 +47,10 @@ TEST(ChangeHslSaturation, KeepsLightnessOfEveryColour) {
     for (int r = 0; r < 256; r += 17) {
         for (int g = 0; g < 256; g += 17) {
             for (int b = 0; b < 256; b += 17) {
-                const Rgb in{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                             static_cast<std::uint8_t>(b)};
+                const base::Rgb in{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                   static_cast<std::uint8_t>(b)};
                 for (int change : {-150, -50}) {
-                    const Rgb out = changeHslSaturation(in, change);
+                    const base::Rgb out = changeHslSaturation(in, change);
                     EXPECT_NEAR(hslLightness255(out), hslLightness255(in), 1)
                         << r << "," << g << "," << b << " by " << change;
                 }
@@ -60,12 +60,12 @@ TEST(ChangeHslSaturation, KeepsLightnessOfEveryColour) {
 }
 
 TEST(ChangeHslSaturation, AppliesToEveryPixelOfAnImage) {
-    Image image(2, 1);
+    base::Image image(2, 1);
     image.setPixel(0, 0, {255, 0, 0});
     image.setPixel(1, 0, {40, 40, 40});
-    const Image out = changeHslSaturation(image, -150);
-    EXPECT_EQ(out.pixel(0, 0), (Rgb{128, 128, 128}));
-    EXPECT_EQ(out.pixel(1, 0), (Rgb{40, 40, 40}));
+    const base::Image out = changeHslSaturation(image, -150);
+    EXPECT_EQ(out.pixel(0, 0), (base::Rgb{128, 128, 128}));
+    EXPECT_EQ(out.pixel(1, 0), (base::Rgb{40, 40, 40}));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace brenvale::vision {
 namespace {
 
 // A 12 x 8 picture: a 2 x 4 bar of ink at (5, 2) on a plain background.
-Image bar(Rgb ink, Rgb background) {
-    Image image(12, 8, background);
+base::Image bar(base::Rgb ink, base::Rgb background) {
+    base::Image image(12, 8, background);
     for (int y = 2; y < 6; ++y) {
         for (int x = 5; x < 7; ++x) image.setPixel(x, y, ink);
     }
@@ -16,8 +16,8 @@ Image bar(Rgb ink, Rgb background) {
 
 struct PolarityCase {
     const char* name;
-    Rgb ink;
-    Rgb background;
+    base::Rgb ink;
+    base::Rgb background;
 };
 
 class PrepareForOcr : public testing::TestWithParam<PolarityCase> {};
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, PrepareForOcr,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(PrepareForOcr, APlainPictureStaysPlain) {
-    const GrayImage g = prepareForOcr(Image(6, 4, {40, 40, 40}), OcrPreparation{});
+    const GrayImage g = prepareForOcr(base::Image(6, 4, {40, 40, 40}), OcrPreparation{});
     ASSERT_FALSE(g.pixels.empty());
     for (auto v : g.pixels) EXPECT_EQ(v, g.pixels.front());
 }

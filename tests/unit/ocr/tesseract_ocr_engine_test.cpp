@@ -31,8 +31,8 @@ struct RenderCase {
     const char* text;
     FontFace face;
     int pixelSize;
-    Rgb ink;
-    Rgb background;
+    base::Rgb ink;
+    base::Rgb background;
     int saturationChange;
 };
 
@@ -43,10 +43,10 @@ TEST_P(TesseractReadsRenderedNumbers, ThroughTheReadingPattern) {
     const RenderCase& c = GetParam();
     auto renderer = TextRenderer::open(c.face);
     ASSERT_TRUE(renderer) << renderer.error().message;
-    const Image number =
+    const base::Image number =
         renderNumber(renderer.value(),
                      NumberPicture{c.text, c.pixelSize, c.ink, c.background, 3, 0.3, 0.6, 4, 7});
-    Image screen(number.width() + 40, number.height() + 20, c.background);
+    base::Image screen(number.width() + 40, number.height() + 20, c.background);
     for (int y = 0; y < number.height(); ++y) {
         for (int x = 0; x < number.width(); ++x)
             screen.setPixel(20 + x, 10 + y, number.pixel(x, y));
@@ -54,15 +54,15 @@ TEST_P(TesseractReadsRenderedNumbers, ThroughTheReadingPattern) {
     const auto engine = sharedEngine();
     ASSERT_NE(engine, nullptr);
     const DigitReading reading = readNumberByOcr(
-        engine.get(), screen, Region{20, 10, 20 + number.width(), 10 + number.height()},
+        engine.get(), screen, base::Region{20, 10, 20 + number.width(), 10 + number.height()},
         c.saturationChange);
     EXPECT_EQ(reading.digits, c.text);
 }
 
-constexpr Rgb kWhite{250, 250, 250};
-constexpr Rgb kDarkBlue{22, 46, 94};
-constexpr Rgb kYellow{255, 214, 58};
-constexpr Rgb kBrown{98, 60, 30};
+constexpr base::Rgb kWhite{250, 250, 250};
+constexpr base::Rgb kDarkBlue{22, 46, 94};
+constexpr base::Rgb kYellow{255, 214, 58};
+constexpr base::Rgb kBrown{98, 60, 30};
 
 INSTANTIATE_TEST_SUITE_P(
     LightOnDarkBlue, TesseractReadsRenderedNumbers,
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TesseractOcrEngine, ABlankPictureReadsNoDigit) {
     REQUIRE_LANGUAGE_DATA();
-    const Image blank(40, 20, kDarkBlue);
+    const base::Image blank(40, 20, kDarkBlue);
     EXPECT_FALSE(
-        readNumberByOcr(sharedEngine().get(), blank, Region{0, 0, 40, 20}, -150).anyDigit());
+        readNumberByOcr(sharedEngine().get(), blank, base::Region{0, 0, 40, 20}, -150).anyDigit());
 }
 
 TEST(TesseractOcrEngine, PrefersTheDataFolder) {

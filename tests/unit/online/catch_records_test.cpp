@@ -1,11 +1,11 @@
 #include "tests/unit/online/online_fixture.h"
 
+#include "files/image_io.h"
 #include "online/online_controls.h"
 #include "online/online_windows.h"
 #include "vision/bmp_io.h"
-#include "vision/image_io.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 namespace rc = records_controls;
@@ -61,7 +61,7 @@ TEST_F(CatchRecordsTest, AStarScreenshotKeepsAJpegRowAndSavesIt) {
     EXPECT_EQ(grid.table().integer(0, "BalikYildiz"), 13);
     EXPECT_EQ(grid.table().text(0, "BalikYakalamaSaat"), "12:34:56");
     ASSERT_EQ(records().screenshotPictures().size(), 1U);
-    EXPECT_TRUE(vision::decodeJpeg(records().screenshotPictures()[0]).ok());
+    EXPECT_TRUE(files::decodeJpeg(records().screenshotPictures()[0]).ok());
     EXPECT_EQ(control<PictureView>(sc::Window, sc::Preview).image().width(), 1280);
 
     dialogs.answerSaveFile(dataFolder / "catch.jpg");
@@ -146,7 +146,7 @@ TEST_F(CatchRecordsTest, UploadsCarryABmpCropInTheColumnOfTheirKind) {
         ASSERT_TRUE(bmp.ok()) << c.kind;
         EXPECT_EQ(bmp.value().width(), c.width);
         EXPECT_EQ(bmp.value().height(), c.height);
-        EXPECT_EQ(bmp.value().pixel(0, 0), (vision::Rgb{10, 20, 30}));
+        EXPECT_EQ(bmp.value().pixel(0, 0), (base::Rgb{10, 20, 30}));
     }
     const auto sent = client.callsOf<service::KullaniciResimGonderParams>();
     ASSERT_EQ(sent.size(), 3U);
@@ -158,4 +158,4 @@ TEST_F(CatchRecordsTest, UploadsCarryABmpCropInTheColumnOfTheirKind) {
 }
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

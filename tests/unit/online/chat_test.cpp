@@ -3,7 +3,7 @@
 #include "online/online_controls.h"
 #include "online/online_windows.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 namespace cc = chat_controls;
@@ -149,4 +149,4 @@ TEST_F(ChatTest, TheButtonBlinksWhileMessagesWaitAndStopsWhenOpened) {
 }
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

@@ -3,7 +3,7 @@
 #include "online/machine_ids.h"
 #include "tests/unit/online/online_fixture.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 // A desktop that has no machine identity of its own, as the null and simulated ones.
@@ -32,4 +32,4 @@ TEST(InstallationIdentity, TwoInstallationsAreNeverTheSameUser) {
 }
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

@@ -7,7 +7,7 @@
 #include "online/online_controls.h"
 #include "online/online_windows.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 std::string slurp(const std::filesystem::path& p) {
@@ -159,7 +159,7 @@ TEST_F(HelpTest, TheMatchIsByTheStoredItemNotByPosition) {
 }
 
 TEST_F(HelpTest, TheDuelPagesPictureButtonShowsTheSecondPictureModally) {
-    std::optional<vision::Rgb> shown;
+    std::optional<base::Rgb> shown;
     dialogs.answerModal([&shown](forms::Form& w) {
         const auto& slider = w.get<ImageSlider>(help_controls::Slider);
         shown = slider.pictures().at(static_cast<std::size_t>(slider.itemIndex())).pixel(0, 0);
@@ -168,7 +168,7 @@ TEST_F(HelpTest, TheDuelPagesPictureButtonShowsTheSecondPictureModally) {
     app->button("cxButton14").click();
     ASSERT_EQ(dialogs.modals().size(), 1U);
     EXPECT_EQ(dialogs.modals()[0].formName, "TFmYardim");
-    EXPECT_EQ(shown, (vision::Rgb{2, 2, 2}));
+    EXPECT_EQ(shown, (base::Rgb{2, 2, 2}));
 }
 
 TEST_F(HelpTest, CaughtFishListOpensTheFishRecords) {
@@ -178,4 +178,4 @@ TEST_F(HelpTest, CaughtFishListOpensTheFishRecords) {
 }
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

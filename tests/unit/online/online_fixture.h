@@ -22,7 +22,7 @@
 #include "vision/similarity.h"
 #include "vision/template_library.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 
 class RecordingShell final : public platform::Shell {
 public:
@@ -107,7 +107,7 @@ struct OnlineFixture : ::testing::Test {
     FakeDownloader downloader{rt};
     FakeVerifier verifier;
     std::filesystem::path dataFolder;
-    vision::Image screen{1280, 720, vision::Rgb{10, 20, 30}};
+    base::Image screen{1280, 720, base::Rgb{10, 20, 30}};
     std::unique_ptr<app::Application> app;
     std::unique_ptr<OnlineFeatures> online;
     int closeRequests = 0;
@@ -147,7 +147,7 @@ struct OnlineFixture : ::testing::Test {
             [] { return std::string("12:34:56"); },
             [] { return std::string("{11111111-2222-4333-8444-555555555555}"); },
             helpPictures(),
-            [this](vision::Region r) -> std::optional<vision::Image> {
+            [this](base::Region r) -> std::optional<base::Image> {
                 ++ownSurfaceReads;
                 if (!emulatorThere) return std::nullopt;
                 return vision::cutOut(screen, r);
@@ -162,11 +162,11 @@ struct OnlineFixture : ::testing::Test {
     }
     service::MachineIds ids() { return service::machineIdsFrom("machine-42"); }
     // Three help pictures told apart by their grey level: 1, 2 and 3.
-    static std::vector<vision::Image> helpPictures() {
-        std::vector<vision::Image> out;
-        for (std::uint8_t g = 1; g <= 3; ++g) out.emplace_back(2, 2, vision::Rgb{g, g, g});
+    static std::vector<base::Image> helpPictures() {
+        std::vector<base::Image> out;
+        for (std::uint8_t g = 1; g <= 3; ++g) out.emplace_back(2, 2, base::Rgb{g, g, g});
         return out;
     }
 };
 
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

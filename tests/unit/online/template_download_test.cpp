@@ -1,14 +1,14 @@
 #include "tests/unit/online/online_fixture.h"
 
+#include "files/image_io.h"
 #include "vision/bmp_io.h"
-#include "vision/image_io.h"
 #include "vision/templates/catalogue.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 service::Bytes bmpOf(int w, int h, std::uint8_t v) {
-    return vision::encodeBmp(vision::Image(w, h, vision::Rgb{v, v, v}));
+    return vision::encodeBmp(base::Image(w, h, base::Rgb{v, v, v}));
 }
 
 std::vector<service::ResimRow> rows(int n) {
@@ -18,14 +18,14 @@ std::vector<service::ResimRow> rows(int n) {
 }
 
 TEST(Bmp, RoundTripsAndRefusesWhatItCannotTake) {
-    vision::Image img(5, 3);
+    base::Image img(5, 3);
     img.setPixel(4, 2, {1, 2, 3});
     img.setPixel(0, 0, {200, 100, 50});
     auto back = vision::decodeBmp(vision::encodeBmp(img));
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.value(), img);
 
-    auto big = vision::encodeBmp(vision::Image(1281, 1));
+    auto big = vision::encodeBmp(base::Image(1281, 1));
     auto shortOne = vision::encodeBmp(img);
     shortOne.resize(shortOne.size() - 1);
     auto compressed = vision::encodeBmp(img);
@@ -41,7 +41,7 @@ TEST(Bmp, RoundTripsAndRefusesWhatItCannotTake) {
 }
 
 TEST(ServicePicture, APngIsRefusedByTheSizeItsHeaderClaimsBeforeDecoding) {
-    auto png = vision::encodePng(vision::Image(3, 2, vision::Rgb{9, 9, 9}));
+    auto png = files::encodePng(base::Image(3, 2, base::Rgb{9, 9, 9}));
     ASSERT_TRUE(png.ok());
     EXPECT_EQ(decodeServicePicture(png.value()).value().width(), 3);
 
@@ -123,4 +123,4 @@ TEST_F(TemplateDownloadTest, AProcessStartTriesOnceAndGoesOn) {
 }
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

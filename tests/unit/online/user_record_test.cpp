@@ -2,7 +2,7 @@
 
 #include "service/service_error.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 using forms::CheckBox;
@@ -199,4 +199,4 @@ TEST_F(UserRecordTest, RestartSavesSendThePageAsItIs) {
 }
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

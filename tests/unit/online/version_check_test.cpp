@@ -5,7 +5,7 @@
 #include "online/online_windows.h"
 #include "online/url_rules.h"
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 namespace uc = update_controls;
@@ -162,9 +162,9 @@ TEST(UrlRules, OnlyPlainWebAddressesPass) {
 }
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing
 
-namespace brenvale::features::testing {
+namespace brenvale::online::testing {
 namespace {
 
 TEST(CurlDownloader, RefusesAnythingButHttpsWithoutTouchingTheNetwork) {
@@ -187,4 +187,4 @@ TEST(CurlDownloader, RefusesAnythingButHttpsWithoutTouchingTheNetwork) {
 }
 
 }  // namespace
-}  // namespace brenvale::features::testing
+}  // namespace brenvale::online::testing

@@ -5,22 +5,22 @@
 #include <fstream>
 #include <set>
 
+#include "files/image_io.h"
 #include "processes/cast/cast_screen_tests.h"
 #include "tests/unit/templates/scratch_folder.h"
 #include "tools/pack/pack.h"
-#include "vision/image_io.h"
 
 namespace brenvale::pack {
 namespace {
 
 namespace fs = std::filesystem;
-using vision::Image;
-using vision::Region;
+using base::Image;
+using base::Region;
 
 const fs::path kSynthetic = BRENVALE_TEMPLATE_PACK_DIR;
 
 Image syntheticPicture(std::string_view name) {
-    auto image = vision::readPng(kSynthetic / (std::string(name) + ".png"));
+    auto image = files::readPng(kSynthetic / (std::string(name) + ".png"));
     EXPECT_TRUE(image.ok()) << name;
     return image ? image.value() : Image{};
 }
@@ -92,7 +92,7 @@ TEST(ScreenList, CastComparesItsPicturesWhereTheyAreCut) {
 }
 
 TEST(PackCut, AScreenComesOutAsItWasPaintedAndAScoreGivesItsDigitsOnce) {
-    Image screen(1280, 760, vision::Rgb{20, 80, 120});
+    Image screen(1280, 760, base::Rgb{20, 80, 120});
     const vision::GameScreen* fishing = vision::findScreen("fishing");
     ASSERT_NE(fishing, nullptr);
     for (std::string_view p : fishing->pictures) {
@@ -153,7 +153,7 @@ struct PackFolder : ::testing::Test {
                 fs::copy_file(entry.path(), folder.path() / entry.path().filename());
     }
     void put(std::string_view name, const Image& image) {
-        ASSERT_FALSE(vision::writePng(folder.path() / (std::string(name) + ".png"), image));
+        ASSERT_FALSE(files::writePng(folder.path() / (std::string(name) + ".png"), image));
     }
 };
 
@@ -195,7 +195,7 @@ TEST_F(PackFolder, PublishWritesTheServiceRowsInOrderAndRefusesAPackThatLacksOne
 
     const auto sql = publishSql(folder.path(), {.partial = true});
     ASSERT_TRUE(sql.ok()) << sql.error().message;
-    const auto png = vision::encodePng(syntheticPicture("cxImageC_CastEkranKontrolu"));
+    const auto png = files::encodePng(syntheticPicture("cxImageC_CastEkranKontrolu"));
     std::string hex;
     for (const auto b : png.value()) {
         static constexpr char d[] = "0123456789ABCDEF";

@@ -37,23 +37,23 @@ TEST_P(EveryModel, DrawsTheGameExactlyOnlyAtItsNativeSize) {
     auto game = std::make_shared<StillGame>(library(), StillScreen::Fishing);
     const auto w = d.desktop.addEmulator(
         {p.model, std::nullopt, {0, 0}, 0, 0, false, false, false, false, game});
-    const vision::Image picture = game->render();
-    const vision::Image surface = *d.desktop.windowSurface(w);
+    const base::Image picture = game->render();
+    const base::Image surface = *d.desktop.windowSurface(w);
     EXPECT_EQ(surface.width(), p.nativeWidth);
     EXPECT_EQ(surface.height(), p.nativeHeight);
     EXPECT_TRUE(vision::cutOut(surface, {p.gameOrigin.x, p.gameOrigin.y, p.gameOrigin.x + 1280,
                                          p.gameOrigin.y + 720}) == picture);
 
-    const vision::Image& marker = library().picture("cxImageC_CastEkranKontrolu");
+    const base::Image& marker = library().picture("cxImageC_CastEkranKontrolu");
     const Point at{workingFromGame({0, 0})};
     // The marker's place in window pixels at the native layout.
-    const vision::Region place{1225 - at.x + p.gameOrigin.x, 58 - at.y + p.gameOrigin.y,
-                               1235 - at.x + p.gameOrigin.x, 68 - at.y + p.gameOrigin.y};
+    const base::Region place{1225 - at.x + p.gameOrigin.x, 58 - at.y + p.gameOrigin.y,
+                             1235 - at.x + p.gameOrigin.x, 68 - at.y + p.gameOrigin.y};
     EXPECT_GT(vision::similarity(marker, vision::cutOut(surface, place)), 0.99);
     for (const auto& [dw, dh] :
          {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}, std::pair{2, 2}}) {
         ASSERT_TRUE(d.desktop.resize(w, p.nativeWidth + dw, p.nativeHeight + dh).ok());
-        const vision::Image off = *d.desktop.windowSurface(w);
+        const base::Image off = *d.desktop.windowSurface(w);
         EXPECT_LT(vision::similarity(marker, vision::cutOut(off, place)), 0.99)
             << p.name << " " << dw << "," << dh;
     }
@@ -94,9 +94,9 @@ TEST(SimDesktop, ADesktopCaptureShowsWhatIsOnTopAndBlackOffTheScreen) {
     d.desktop.addWindow({"Above", Rect{50, 50, 100, 100}, {200, 0, 0}});
     const auto img = d.desktop.captureDesktop(Rect{-10, 40, 90, 90});
     ASSERT_TRUE(img.ok());
-    EXPECT_EQ(img.value().pixel(5, 0), (vision::Rgb{0, 0, 0}));      // x -5: off the screen
-    EXPECT_EQ(img.value().pixel(20, 5), (vision::Rgb{0, 200, 0}));   // (10, 45)
-    EXPECT_EQ(img.value().pixel(80, 45), (vision::Rgb{200, 0, 0}));  // (70, 85)
+    EXPECT_EQ(img.value().pixel(5, 0), (base::Rgb{0, 0, 0}));      // x -5: off the screen
+    EXPECT_EQ(img.value().pixel(20, 5), (base::Rgb{0, 200, 0}));   // (10, 45)
+    EXPECT_EQ(img.value().pixel(80, 45), (base::Rgb{200, 0, 0}));  // (70, 85)
 }
 
 TEST(SimDesktop, PressesReachTheGameAtGamePixelsAndARecordKeepsTheirTimes) {
@@ -166,7 +166,7 @@ TEST(SimDesktop, TheAdvertPanelIsInsideTheCountsBox) {
                                true,
                                false,
                                std::make_shared<StillGame>(library(), StillScreen::Fishing)});
-    const vision::Image surface = *d.desktop.windowSurface(w);
+    const base::Image surface = *d.desktop.windowSurface(w);
     // The count's region in window pixels under BlueStacks 5's crop (0, 3).
     EXPECT_GT(vision::countHsv(surface, {7, 8, 200, 77}, vision::HsvBox{20, 36, 68, 84, 74, 78}),
               30);
@@ -228,7 +228,7 @@ TEST(StillGame, PaintsGamePicturesAndLeavesChromeAndMissingOnesOut) {
                                               "cxImage_BlueStacksCozunurluk"};
     const StillGame game(lib, names);
     EXPECT_EQ(game.painted(), std::vector<std::string>{"cxImageC_CastEkranKontrolu"});
-    const vision::Image pic = game.render();
+    const base::Image pic = game.render();
     const Point at = gameFromWorking({1225, 58});
     EXPECT_TRUE(vision::cutOut(pic, {at.x, at.y, at.x + 10, at.y + 10}) ==
                 lib.picture("cxImageC_CastEkranKontrolu"));

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "apps/cli.h"
+#include "files/image_io.h"
 #include "reader_fixture.h"
-#include "vision/image_io.h"
 
 namespace brenvale::vision {
 namespace {
@@ -34,9 +34,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::string write(const std::string& name, const Image& image) {
+    std::string write(const std::string& name, const base::Image& image) {
         const auto path = dir_ / name;
-        EXPECT_FALSE(writePng(path, image).has_value());
+        EXPECT_FALSE(files::writePng(path, image).has_value());
         return path.string();
     }
 
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ReaderCommands, ReadNumberPrintsTheValueOrTheDigits) {
     REQUIRE_TESSERACT();
-    Image screen(1280, 720, Rgb{12, 70, 120});
+    base::Image screen(1280, 720, base::Rgb{12, 70, 120});
     sim::paintTrophyCount(screen, testing::fonts(), 2048);
     const std::string file = write("trophies.png", screen);
     const std::string region = "1063,75,1120,94";
@@ -58,7 +58,7 @@ TEST_F(ReaderCommands, ReadNumberPrintsTheValueOrTheDigits) {
 }
 
 TEST_F(ReaderCommands, ReadNumberRefusesBadArguments) {
-    const std::string file = write("plain.png", Image(10, 10));
+    const std::string file = write("plain.png", base::Image(10, 10));
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"read-number", "--image", file},
           {"read-number", "--image", file, "--region", "1,2,3"},
@@ -71,17 +71,18 @@ TEST_F(ReaderCommands, ReadNumberRefusesBadArguments) {
 }
 
 TEST_F(ReaderCommands, ReadScorePrintsTheCatchScore) {
-    Image screen(1280, 720, Rgb{12, 70, 120});
+    base::Image screen(1280, 720, base::Rgb{12, 70, 120});
     TemplateLibrary pack;
     ASSERT_TRUE(pack.loadPack(BRENVALE_TEST_PACK_DIR).complete());
     sim::paintCatchCard(screen, pack, sim::CatchCard{4, "Epic", "3071", std::nullopt, 0});
     CliRun r = run({"read-score", "--image", write("card.png", screen)});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "3071\n");
-    r = run({"read-score", "--image", write("sea.png", Image(1280, 720, Rgb{12, 70, 120})),
-             "--pack", BRENVALE_TEST_PACK_DIR});
+    r = run({"read-score", "--image",
+             write("sea.png", base::Image(1280, 720, base::Rgb{12, 70, 120})), "--pack",
+             BRENVALE_TEST_PACK_DIR});
     EXPECT_EQ(r.out, "0\n");
-    r = run({"read-score", "--image", write("x.png", Image(4, 4)), "--pack",
+    r = run({"read-score", "--image", write("x.png", base::Image(4, 4)), "--pack",
              (dir_ / "nowhere").string()});
     EXPECT_EQ(r.code, 2);
 }

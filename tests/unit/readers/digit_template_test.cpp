@@ -17,7 +17,7 @@ using testing::ReaderRig;
 // ---- One digit ---------------------------------------------------------------------------------
 
 TEST(MatchDigit, TheLowerDigitWinsWhenTwoMatch) {
-    const Image& one = testing::packLibrary().picture("cxImage_Numara1");
+    const base::Image& one = testing::packLibrary().picture("cxImage_Numara1");
     FakeSlots slots;
     slots.slots["ImageEnView201"] = one;
     slots.slots["ImageEnView207"] = one;  // "7" looks just like "1" here
@@ -26,14 +26,15 @@ TEST(MatchDigit, TheLowerDigitWinsWhenTwoMatch) {
 
 TEST(MatchDigit, NothingAboveTheThresholdIsNoDigit) {
     FakeSlots slots;
-    Image digit(21, 32, Rgb{0, 0, 0});
+    base::Image digit(21, 32, base::Rgb{0, 0, 0});
     slots.slots["ImageEnView203"] = digit;
     // 10 % of the pixels white: similarity 0.9, which is not above 0.9.
-    Image cut = digit;
-    for (int i = 0; i < 21 * 32 / 10 + 1; ++i) cut.setPixel(i % 21, i / 21, Rgb{255, 255, 255});
+    base::Image cut = digit;
+    for (int i = 0; i < 21 * 32 / 10 + 1; ++i)
+        cut.setPixel(i % 21, i / 21, base::Rgb{255, 255, 255});
     EXPECT_EQ(matchDigit(cut, slots), "");
     EXPECT_EQ(matchDigit(digit, slots), "3");
-    EXPECT_EQ(matchDigit(Image{}, slots), "");
+    EXPECT_EQ(matchDigit(base::Image{}, slots), "");
 }
 
 // ---- Placements --------------------------------------------------------------------------------
@@ -42,7 +43,7 @@ TEST(MatchDigit, NothingAboveTheThresholdIsNoDigit) {
 struct CellScript {
     std::map<int, std::string> digitAtX;
     std::vector<int> tried;
-    std::string operator()(Region cell) {
+    std::string operator()(base::Region cell) {
         tried.push_back(cell.x);
         const auto it = digitAtX.find(cell.x);
         return it == digitAtX.end() ? std::string{} : it->second;
@@ -119,7 +120,8 @@ TEST(CatchScoreRead, NoCatchCardGivesZeroWithoutComparingDigits) {
 TEST(CatchScoreRead, AHiddenDigitIsSkipped) {
     ReaderRig rig;
     sim::paintCatchCard(rig.screen(), rig.library, sim::CatchCard{5, "Rare", "1234", {}, 0});
-    sim::fillRegion(rig.screen(), Region{280, 492, 301, 524}, Rgb{200, 200, 200});  // the "3"
+    sim::fillRegion(rig.screen(), base::Region{280, 492, 301, 524},
+                    base::Rgb{200, 200, 200});  // the "3"
     std::string score;
     EXPECT_TRUE(rig.readers.CatchScoreRead(score));
     EXPECT_EQ(score, "124");

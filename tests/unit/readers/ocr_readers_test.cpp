@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, OcrTextThroughAReader,
 
 struct RegionCase {
     const char* name;
-    std::function<void(Image&)> paint;  // what the screen needs for the reader to go to OCR
+    std::function<void(base::Image&)> paint;  // what the screen needs for the reader to go to OCR
     std::function<DigitReading(NumberReaders&)> read;
-    Region region;
+    base::Region region;
     bool grayed;  // saturation -150: every picture handed over is gray
     int capturesExpected;
 };
@@ -57,10 +57,11 @@ struct RegionCase {
 class ReaderHandsOverItsRegion : public ::testing::TestWithParam<RegionCase> {};
 
 // A screen of saturated colour stripes, so a cut-out's size and colour show what was done to it.
-void stripes(Image& screen) {
+void stripes(base::Image& screen) {
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x)
-            screen.setPixel(x, y, (x / 3) % 2 == 0 ? Rgb{200, 40, 40} : Rgb{40, 160, 60});
+            screen.setPixel(x, y,
+                            (x / 3) % 2 == 0 ? base::Rgb{200, 40, 40} : base::Rgb{40, 160, 60});
 }
 
 TEST_P(ReaderHandsOverItsRegion, CutOutSizeSaturationAndCaptures) {
@@ -74,11 +75,11 @@ TEST_P(ReaderHandsOverItsRegion, CutOutSizeSaturationAndCaptures) {
     const DigitReading r = c.read(rig.readers);
     EXPECT_EQ(r.value, 42);
     ASSERT_EQ(rig.scripted->seen.size(), 1u);
-    const Image& seen = rig.scripted->seen.front();
+    const base::Image& seen = rig.scripted->seen.front();
     EXPECT_EQ(seen.width(), c.region.width());
     EXPECT_EQ(seen.height(), c.region.height());
     bool allGray = true;
-    for (const Rgb p : seen.pixels()) allGray = allGray && p.r == p.g && p.g == p.b;
+    for (const base::Rgb p : seen.pixels()) allGray = allGray && p.r == p.g && p.g == p.b;
     EXPECT_EQ(allGray, c.grayed);
     EXPECT_EQ(rig.capture.captures - before, c.capturesExpected);
     // The work slots keep what was read, as the template window shows it.
@@ -86,11 +87,12 @@ TEST_P(ReaderHandsOverItsRegion, CutOutSizeSaturationAndCaptures) {
     EXPECT_EQ(*rig.library.slot("TFmResimler.ImageEnView2"), seen);
 }
 
-void nothing(Image&) {}
+void nothing(base::Image&) {}
 
-void lengthMark(Image& screen, const RadarRowLayout& row, int column) {
-    const Region p = radarProbe(row, column);
-    sim::fillRegion(screen, Region{p.x + 2, p.y + 4, p.x + 4, p.y + 12}, Rgb{255, 255, 255});
+void lengthMark(base::Image& screen, const RadarRowLayout& row, int column) {
+    const base::Region p = radarProbe(row, column);
+    sim::fillRegion(screen, base::Region{p.x + 2, p.y + 4, p.x + 4, p.y + 12},
+                    base::Rgb{255, 255, 255});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,17 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                    [](NumberReaders& n) { return n.KapismaRekorBalikDegeri(); },
                    kChallengeRecordRegion, true, 1},
         RegionCase{"FishRecordLower",
-                   [](Image& s) {
-                       sim::fillRegion(s, kFishRecordLower, Rgb{255, 215, 0});
+                   [](base::Image& s) {
+                       sim::fillRegion(s, kFishRecordLower, base::Rgb{255, 215, 0});
                    },
                    [](NumberReaders& n) { return n.FB_FishRecord(); }, kFishRecordLower, false, 0},
         RegionCase{"FishRecordUpper",
-                   [](Image& s) {
-                       sim::fillRegion(s, kFishRecordUpper, Rgb{255, 215, 0});
+                   [](base::Image& s) {
+                       sim::fillRegion(s, kFishRecordUpper, base::Rgb{255, 215, 0});
                    },
                    [](NumberReaders& n) { return n.FB_FishRecord(); }, kFishRecordUpper, false, 0},
         RegionCase{"RadarRow2Length4",
-                   [](Image& s) {
+                   [](base::Image& s) {
                        lengthMark(s, kRadarRows[1], 1);
                        lengthMark(s, kRadarRows[2], 2);
                    },
@@ -130,7 +132,7 @@ TEST(OcrReaders, WithoutAnEngineEachRaisesTheError) {
     };
     for (std::size_t i = 0; i < readers.size(); ++i) {
         ReaderRig rig;
-        sim::fillRegion(rig.screen(), kFishRecordLower, Rgb{255, 215, 0});
+        sim::fillRegion(rig.screen(), kFishRecordLower, base::Rgb{255, 215, 0});
         lengthMark(rig.screen(), kRadarRows[0], 0);
         rig.capture.ResimYakala();
         EXPECT_THROW(readers[i](rig.readers), OcrError) << "reader " << i;
@@ -144,8 +146,8 @@ TEST(FishRecord, NoRecordColourLeavesZeroAndAsksNoEngine) {
     rig.useScript("999");
     rig.state.FBBalikRecorDegeri = 77;
     // 100 record pixels in each area: one short of the count that shows a record.
-    sim::fillRegion(rig.screen(), Region{405, 613, 505, 614}, Rgb{255, 215, 0});
-    sim::fillRegion(rig.screen(), Region{405, 507, 505, 508}, Rgb{255, 215, 0});
+    sim::fillRegion(rig.screen(), base::Region{405, 613, 505, 614}, base::Rgb{255, 215, 0});
+    sim::fillRegion(rig.screen(), base::Region{405, 507, 505, 508}, base::Rgb{255, 215, 0});
     rig.capture.ResimYakala();
     EXPECT_FALSE(rig.readers.FB_FishRecord().anyDigit());
     EXPECT_EQ(rig.state.FBBalikRecorDegeri, 0);
@@ -160,7 +162,7 @@ TEST(ChallengeClock, KeepsTheFirstThreeCharacters) {
     for (const Case c : {Case{"45", 45}, Case{"7", 7}, Case{"1234", 12}, Case{"", 0}}) {
         ReaderRig rig;
         rig.useScript(c.text);
-        sim::fillRegion(rig.screen(), Region{1000, 119, 1012, 133}, sim::palette::kClock);
+        sim::fillRegion(rig.screen(), base::Region{1000, 119, 1012, 133}, sim::palette::kClock);
         EXPECT_EQ(rig.readers.KapismaKalanSureDegeri().value, c.value) << c.text;
         EXPECT_EQ(rig.state.KapismaKalanSure, c.value);
     }
@@ -168,37 +170,37 @@ TEST(ChallengeClock, KeepsTheFirstThreeCharacters) {
 
 TEST(ChallengeClock, TheScansFindTheIconThenTheDigits) {
     ReaderRig rig;
-    Image& s = rig.screen();
-    sim::fillRegion(s, Region{940, 110, 1230, 140}, sim::palette::kClockBar);
+    base::Image& s = rig.screen();
+    sim::fillRegion(s, base::Region{940, 110, 1230, 140}, sim::palette::kClockBar);
     // The icon: column 1000 has 6 clock pixels (more than 5); column 999 only 5.
-    sim::fillRegion(s, Region{999, 120, 1000, 125}, sim::palette::kClock);
-    sim::fillRegion(s, Region{1000, 120, 1010, 126}, sim::palette::kClock);
+    sim::fillRegion(s, base::Region{999, 120, 1000, 125}, sim::palette::kClock);
+    sim::fillRegion(s, base::Region{1000, 120, 1010, 126}, sim::palette::kClock);
     // Inside the skipped 24 columns nothing counts; the digits' first clock pixel at 1030.
-    sim::fillRegion(s, Region{1015, 120, 1016, 130}, sim::palette::kClock);
-    sim::fillRegion(s, Region{1030, 128, 1031, 129}, sim::palette::kClock);
-    EXPECT_EQ(challengeClockRegion(s), (Region{1028, 117, 1051, 134}));
+    sim::fillRegion(s, base::Region{1015, 120, 1016, 130}, sim::palette::kClock);
+    sim::fillRegion(s, base::Region{1030, 128, 1031, 129}, sim::palette::kClock);
+    EXPECT_EQ(challengeClockRegion(s), (base::Region{1028, 117, 1051, 134}));
 }
 
 TEST(ChallengeClock, WithoutTheColourTheScansRunOut) {
-    const Image s(1280, 720, Rgb{0, 0, 0});
+    const base::Image s(1280, 720, base::Rgb{0, 0, 0});
     // 950 + 201 columns, + 24, + 201 columns.
-    EXPECT_EQ(challengeClockRegion(s), (Region{1374, 117, 1397, 134}));
+    EXPECT_EQ(challengeClockRegion(s), (base::Region{1374, 117, 1397, 134}));
 }
 
 // ---- Radar probes ------------------------------------------------------------------------------
 
 TEST(RadarProbe, LitOnlyStrictlyBetween12And25) {
-    const Rgb white{255, 255, 255};
-    const Rgb teal{103, 207, 9};
-    const Rgb vivid{0, 255, 3};
-    for (const Rgb colour : {white, teal, vivid}) {
+    const base::Rgb white{255, 255, 255};
+    const base::Rgb teal{103, 207, 9};
+    const base::Rgb vivid{0, 255, 3};
+    for (const base::Rgb colour : {white, teal, vivid}) {
         ASSERT_TRUE(kRadarProbeBoxes[0].contains(toHsv(colour)) ||
                     kRadarProbeBoxes[1].contains(toHsv(colour)) ||
                     kRadarProbeBoxes[2].contains(toHsv(colour)));
         for (const auto& [count, lit] :
              std::vector<std::pair<int, bool>>{{12, false}, {13, true}, {24, true}, {25, false}}) {
-            Image s(300, 700);
-            const Region p = radarProbe(kRadarRows[0], 0);
+            base::Image s(300, 700);
+            const base::Region p = radarProbe(kRadarRows[0], 0);
             for (int i = 0; i < count; ++i) s.setPixel(p.x + i % 11, p.y + i / 11, colour);
             EXPECT_EQ(radarProbeLit(s, p), lit) << count;
         }
@@ -206,7 +208,7 @@ TEST(RadarProbe, LitOnlyStrictlyBetween12And25) {
 }
 
 TEST(RadarProbe, TheHighestLitColumnGivesTheLength) {
-    Image s(300, 700);
+    base::Image s(300, 700);
     EXPECT_EQ(radarLengthClass(s, kRadarRows[0]), 0);
     lengthMark(s, kRadarRows[0], 0);
     EXPECT_EQ(radarLengthClass(s, kRadarRows[0]), 3);
@@ -218,7 +220,7 @@ TEST(RadarReading, NoLengthMarkReadsNothingButStillLooksForTheVariant) {
     ReaderRig rig;
     rig.useScript("999");
     rig.state.RadarDegeriTop = 55;
-    sim::fillRegion(rig.screen(), Region{406, 505, 412, 511}, sim::palette::kVariantBlue);
+    sim::fillRegion(rig.screen(), base::Region{406, 505, 412, 511}, sim::palette::kVariantBlue);
     const RadarReading r = rig.readers.BalikRadarDegeriYeni();
     EXPECT_EQ(r.row, 0);
     EXPECT_FALSE(r.value.anyDigit());
@@ -232,7 +234,8 @@ TEST(RadarReading, AnOverlayWaitsThreeSecondsAndCapturesAgain) {
     ReaderRig rig;
     rig.useScript("321");
     lengthMark(rig.screen(), kRadarRows[0], 0);
-    sim::fillRegion(rig.screen(), Region{50, 395, 61, 405}, Rgb{0, 87, 225});  // 110 pixels
+    sim::fillRegion(rig.screen(), base::Region{50, 395, 61, 405},
+                    base::Rgb{0, 87, 225});  // 110 pixels
     const RadarReading r = rig.readers.BalikRadarDegeriYeni();
     EXPECT_EQ(r.value.value, 321);
     EXPECT_EQ(rig.state.RadarDegeriTop, 321);

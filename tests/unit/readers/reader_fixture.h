@@ -60,13 +60,13 @@ inline sim::Fonts& fonts() {
 // wired to it as the program wires them.
 struct ReaderRig {
     ReaderRig() : library(packLibrary()) {
-        capture.window = Image(1280, 720, Rgb{12, 70, 120});
+        capture.window = base::Image(1280, 720, base::Rgb{12, 70, 120});
         state.Durdur = true;
         // What every process's start binds before it reads a catch card.
         library.bind(kCatchCardSignPicture, kCatchCardSignSlot);
     }
 
-    Image& screen() { return capture.window; }
+    base::Image& screen() { return capture.window; }
     void useScript(std::string answer) {
         auto engine = std::make_shared<ScriptedOcrEngine>(std::move(answer));
         scripted = engine.get();
@@ -74,8 +74,8 @@ struct ReaderRig {
     }
 
     TemplateLibrary library;
-    Image working;
-    Image scratch;
+    base::Image working;
+    base::Image scratch;
     FakeCapture capture{working};
     runtime::VirtualRuntime clock;
     forms::SharedState state;

@@ -21,7 +21,7 @@ using testing::ReaderRig;
 TEST(Palette, EveryColourIsInsideItsBox) {
     struct Case {
         const char* name;
-        Rgb colour;
+        base::Rgb colour;
         HsvBox box;
     };
     std::vector<Case> cases{
@@ -40,8 +40,9 @@ TEST(Palette, EveryColourIsInsideItsBox) {
         EXPECT_TRUE(c.box.contains(h)) << c.name << " is " << h.h << ' ' << h.s << ' ' << h.v;
     }
     // The backgrounds and the radar's value colour are counted by nothing the readers look for.
-    for (const Rgb plain : {sim::palette::kPanel, sim::palette::kCard, sim::palette::kRadarValue,
-                            sim::palette::kClockBar, sim::palette::kStarLit}) {
+    for (const base::Rgb plain :
+         {sim::palette::kPanel, sim::palette::kCard, sim::palette::kRadarValue,
+          sim::palette::kClockBar, sim::palette::kStarLit}) {
         const Hsv h = toHsv(plain);
         for (const HsvBox& box : kRadarProbeBoxes) EXPECT_FALSE(box.contains(h));
         for (const HsvBox& box : kRadarOverlayBoxes) EXPECT_FALSE(box.contains(h));
@@ -139,7 +140,7 @@ TEST(RadarOnRenderedLists, WithRowOneMissingRowTwoIsRead) {
     ReaderRig rig;
     rig.state.OCR = testing::tesseract();
     sim::paintRadarList(rig.screen(), testing::fonts(), {{555}, {8760}, {43210}});
-    sim::fillRegion(rig.screen(), Region{100, 390, 260, 430}, sim::palette::kPanel);
+    sim::fillRegion(rig.screen(), base::Region{100, 390, 260, 430}, sim::palette::kPanel);
     const RadarReading r = rig.readers.BalikRadarDegeriYeni();
     EXPECT_EQ(r.row, 2);
     EXPECT_EQ(r.value.value, 8760);

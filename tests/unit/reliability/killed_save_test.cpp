@@ -22,7 +22,7 @@
 namespace brenvale::reliability::testing {
 namespace {
 
-using forms::FileStep;
+using files::FileStep;
 
 constexpr int kKillsPerSaver = 30;
 constexpr std::uint32_t kSeed = 20261215;
@@ -39,7 +39,7 @@ std::set<std::filesystem::path> temporariesOf(const std::filesystem::path& targe
 
 // The child's file layer: at its `killAt`-th step the process dies. Killed before a write, it
 // first puts half a file into the new temporary, as a disk that was still writing would leave.
-class KillAt final : public forms::FileFaults {
+class KillAt final : public files::FileFaults {
 public:
     explicit KillAt(int killAt) : killAt_(killAt) {}
     std::optional<std::error_code> refuse(FileStep step,

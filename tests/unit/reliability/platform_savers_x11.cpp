@@ -9,7 +9,7 @@ class UserStoreSaver final : public Saver {
 public:
     explicit UserStoreSaver(const std::filesystem::path& folder) : store_(folder / "user.conf") {}
     std::vector<std::filesystem::path> files() const override { return {store_.file()}; }
-    void setFileFaults(forms::FileFaults& faults) override { store_.setFileFaults(faults); }
+    void setFileFaults(files::FileFaults& faults) override { store_.setFileFaults(faults); }
     SaveOutcome save(int version) override {
         const auto written = store_.write("installation", "id-" + std::to_string(version));
         return {written.ok(), written.ok() ? std::string{} : written.error().message};

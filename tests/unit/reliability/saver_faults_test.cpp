@@ -17,7 +17,7 @@
 namespace brenvale::reliability::testing {
 namespace {
 
-using forms::FileStep;
+using files::FileStep;
 using forms::testing::RefuseStep;
 
 constexpr std::array kSteps{FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename};
@@ -49,7 +49,7 @@ Figures runSaver(const SaverKind& kind) {
             RefuseStep fault(step, target);
             saver->setFileFaults(fault);
             const auto failed = saver->save(++version);
-            saver->setFileFaults(forms::noFileFaults());
+            saver->setFileFaults(files::noFileFaults());
             EXPECT_EQ(fault.refused, 1) << "the save went round the file layer";
             figures.injected += fault.refused;
             EXPECT_FALSE(failed.saved) << "a failed save was reported as done";
@@ -96,7 +96,7 @@ TEST(SaverFaults, EveryStepOfEverySaverFailsWithoutHarmAndTheNextSaveGoesThrough
 }
 
 // Refuses every step given while the disk is "full".
-class FullDisk final : public forms::FileFaults {
+class FullDisk final : public files::FileFaults {
 public:
     explicit FullDisk(FileStep step) : step_(step) {}
     std::optional<std::error_code> refuse(FileStep step, const std::filesystem::path&) override {
@@ -129,7 +129,7 @@ TEST(RunLogFaults, AFailedAppendKeepsTheLinesBeforeIsToldOnceAndCatchesUpWhenThe
         EXPECT_NE(told[0].find(kFullDisk), std::string::npos) << told[0];
         EXPECT_EQ(log.unwrittenLines(), 3U);
 
-        log.setFileFaults(forms::noFileFaults());
+        log.setFileFaults(files::noFileFaults());
         log.write("cast", "Cast5", "five");
         EXPECT_EQ(fileBytes(log.file()),
                   *before +
@@ -152,7 +152,7 @@ TEST(RunLogFaults, ALongOutageKeepsTheNewestLinesAndSaysHowManyWereLost) {
     const auto lines = supervision::kRunLogBacklog + 5;
     for (std::size_t i = 0; i < lines; ++i) log.write("p", "s", std::to_string(i));
     EXPECT_EQ(log.unwrittenLines(), supervision::kRunLogBacklog);
-    log.setFileFaults(forms::noFileFaults());
+    log.setFileFaults(files::noFileFaults());
     log.write("p", "s", "back");
     const auto text = fileBytes(log.file()).value_or("");
     EXPECT_EQ(text.rfind("t\t-\t-\t5 earlier lines were lost", 0), 0U) << text.substr(0, 80);

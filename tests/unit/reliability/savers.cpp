@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/windows.h"
+#include "files/image_io.h"
 #include "forms/headless_dialogs.h"
 #include "online/notification_settings.h"
 #include "processes/duel/fish_selection.h"
@@ -21,7 +22,6 @@
 #include "settings/multiple_duel_settings.h"
 #include "settings/restart_settings_file.h"
 #include "tests/unit/app/fakes.h"
-#include "vision/image_io.h"
 
 namespace brenvale::reliability::testing {
 
@@ -40,8 +40,8 @@ std::vector<std::string> folderListing(const std::filesystem::path& folder) {
 }
 
 std::vector<FileCall> stepsOfOneSave(Saver& saver, int version) {
-    struct Record final : forms::FileFaults {
-        std::optional<std::error_code> refuse(forms::FileStep step,
+    struct Record final : files::FileFaults {
+        std::optional<std::error_code> refuse(files::FileStep step,
                                               const std::filesystem::path& target) override {
             calls.push_back({step, target});
             return std::nullopt;
@@ -50,7 +50,7 @@ std::vector<FileCall> stepsOfOneSave(Saver& saver, int version) {
     } record;
     saver.setFileFaults(record);
     const bool saved = saver.save(version).saved;
-    saver.setFileFaults(forms::noFileFaults());
+    saver.setFileFaults(files::noFileFaults());
     if (!saved) return {};
     return record.calls;
 }
@@ -106,13 +106,13 @@ public:
         std::function<bool(Owner&)> save;
         std::function<bool(Owner&)> load;
         std::function<std::vector<std::filesystem::path>(const Owner&)> files;
-        std::function<forms::FileFaultsHook&(Owner&)> hook;
+        std::function<files::FileFaultsHook&(Owner&)> hook;
     };
     OptionSetSaver(Ops ops, const std::filesystem::path& folder)
         : ops_(std::move(ops)), owner_(ops_.make(windows_, dialogs_, folder)) {}
 
     std::vector<std::filesystem::path> files() const override { return ops_.files(*owner_); }
-    void setFileFaults(forms::FileFaults& faults) override {
+    void setFileFaults(files::FileFaults& faults) override {
         ops_.hook(*owner_).setFileFaults(faults);
     }
     SaveOutcome save(int version) override {
@@ -141,7 +141,7 @@ SaverKind optionSet(std::string name, typename OptionSetSaver<Owner>::Ops ops) {
 }
 
 template <class Settings>
-forms::FileFaultsHook& itself(Settings& s) {
+files::FileFaultsHook& itself(Settings& s) {
     return s;
 }
 
@@ -245,7 +245,7 @@ SaverKind duelSettings() {
          [](const DuelOwner& o) {
              return std::vector{o.settings.file(), o.settings.orderFile()};
          },
-         [](DuelOwner& o) -> forms::FileFaultsHook& { return o.settings; }});
+         [](DuelOwner& o) -> files::FileFaultsHook& { return o.settings; }});
 }
 
 struct MultipleDuelOwner {
@@ -278,7 +278,7 @@ SaverKind multipleDuelSettings() {
                          [](const O& o) {
                              return std::vector{o.settings.file(), o.settings.taskFile()};
                          },
-                         [](O& o) -> forms::FileFaultsHook& { return o.settings; }});
+                         [](O& o) -> files::FileFaultsHook& { return o.settings; }});
 }
 
 // The restart page's file: its save answers with the result the page shows.
@@ -286,7 +286,7 @@ class RestartSettingsSaver final : public Saver {
 public:
     explicit RestartSettingsSaver(const std::filesystem::path& folder) : file_(folder) {}
     std::vector<std::filesystem::path> files() const override { return {file_.file()}; }
-    void setFileFaults(forms::FileFaults& faults) override { file_.setFileFaults(faults); }
+    void setFileFaults(files::FileFaults& faults) override { file_.setFileFaults(faults); }
     SaveOutcome save(int version) override {
         windows_.main().get<forms::MaskEdit>("cxMaskEdit19").setNumber(version);
         const auto written = file_.saveMacro(windows_.main(), version % 2 == 0);
@@ -310,7 +310,7 @@ public:
                 folder}),
           notifications_(app_, folder, {}) {}
     std::vector<std::filesystem::path> files() const override { return {notifications_.file()}; }
-    void setFileFaults(forms::FileFaults& faults) override { notifications_.setFileFaults(faults); }
+    void setFileFaults(files::FileFaults& faults) override { notifications_.setFileFaults(faults); }
     SaveOutcome save(int version) override {
         app_.mainForm()
             .get<forms::MaskEdit>("cxMaskEdit1")
@@ -338,7 +338,7 @@ private:
     app::testing::FakeSystem system_;
     app::testing::FakeShell shell_;
     app::Application app_;
-    features::NotificationSettings notifications_;
+    online::NotificationSettings notifications_;
 };
 
 // A picture (templates, diagnostic pictures, screenshots saved by the user).
@@ -347,17 +347,17 @@ public:
     explicit PictureSaver(const std::filesystem::path& folder)
         : file_(folder / "cxImageC_CastAl.png") {}
     std::vector<std::filesystem::path> files() const override { return {file_}; }
-    void setFileFaults(forms::FileFaults& faults) override { faults_ = &faults; }
+    void setFileFaults(files::FileFaults& faults) override { faults_ = &faults; }
     SaveOutcome save(int version) override {
-        vision::Image image(8, 6, vision::Rgb{static_cast<std::uint8_t>(version), 20, 30});
-        const auto error = vision::writePng(file_, image, *faults_);
+        base::Image image(8, 6, base::Rgb{static_cast<std::uint8_t>(version), 20, 30});
+        const auto error = files::writePng(file_, image, *faults_);
         return {!error, error ? error->message : std::string{}};
     }
-    bool loads() override { return vision::readPng(file_).ok(); }
+    bool loads() override { return files::readPng(file_).ok(); }
 
 private:
     std::filesystem::path file_;
-    forms::FileFaults* faults_ = &forms::noFileFaults();
+    files::FileFaults* faults_ = &files::noFileFaults();
 };
 
 // The installation's own service password, owner-only.
@@ -366,7 +366,7 @@ public:
     explicit InstallationPasswordSaver(const std::filesystem::path& folder)
         : file_(folder / "installation.secret"), store_("BRENVALE_FAULT_TEST_UNSET", file_) {}
     std::vector<std::filesystem::path> files() const override { return {file_}; }
-    void setFileFaults(forms::FileFaults& faults) override { store_.setFileFaults(faults); }
+    void setFileFaults(files::FileFaults& faults) override { store_.setFileFaults(faults); }
     SaveOutcome save(int version) override {
         return {store_.keepInstallationPassword("brenvale_install", "pw" + std::to_string(version)),
                 {}};

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 
 namespace brenvale::reliability::testing {
 
@@ -25,7 +25,7 @@ public:
     virtual ~Saver() = default;
     // The files it writes, in the order it writes them.
     [[nodiscard]] virtual std::vector<std::filesystem::path> files() const = 0;
-    virtual void setFileFaults(forms::FileFaults& faults) = 0;
+    virtual void setFileFaults(files::FileFaults& faults) = 0;
     // Saves content that differs for every `version`.
     virtual SaveOutcome save(int version) = 0;
     // Whether the program's own loader takes the files as they are.
@@ -47,7 +47,7 @@ struct SaverKind {
 
 // The steps of the file layer one save of `saver` takes, in order.
 struct FileCall {
-    forms::FileStep step;
+    files::FileStep step;
     std::filesystem::path file;
 };
 [[nodiscard]] std::vector<FileCall> stepsOfOneSave(Saver& saver, int version);

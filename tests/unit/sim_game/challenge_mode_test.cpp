@@ -8,8 +8,8 @@ namespace brenvale::sim::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using base::Region;
 using platform::Point;
-using vision::Region;
 
 constexpr Region kSignRegion{272, 59, 287, 69};
 constexpr Region kPremiumRegion{406, 59, 421, 69};

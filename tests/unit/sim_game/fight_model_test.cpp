@@ -31,8 +31,8 @@ TEST_F(FightModelTest, EachModeShowsItsFightWhereItsProcessLooks) {
         wait(Millis{1100});
         click({1119, 628});  // the strike
         wait(Millis{400});   // the needle is in the zone after 300 ms
-        const vision::Image img = see();
-        const vision::Image& gauge = pack().picture(look.gaugePicture);
+        const base::Image img = see();
+        const base::Image& gauge = pack().picture(look.gaugePicture);
         EXPECT_GT(similarityAt(img, look.gaugePicture,
                                {look.gaugeAt.x, look.gaugeAt.y, look.gaugeAt.x + gauge.width(),
                                 look.gaugeAt.y + gauge.height()}),
@@ -73,9 +73,9 @@ TEST_F(FightModelTest, ADuelMatchShowsTheDuelsFight) {
     wait(Millis{1100});
     click({1119, 628});
     wait(Millis{400});
-    const vision::Image img = see();
+    const base::Image img = see();
     const FightLook& duel = lookOf(FightModel::Duel);
-    const vision::Image& gauge = pack().picture(duel.gaugePicture);
+    const base::Image& gauge = pack().picture(duel.gaugePicture);
     EXPECT_GT(similarityAt(img, duel.gaugePicture,
                            {duel.gaugeAt.x, duel.gaugeAt.y, duel.gaugeAt.x + gauge.width(),
                             duel.gaugeAt.y + gauge.height()}),

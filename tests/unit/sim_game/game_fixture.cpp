@@ -11,8 +11,8 @@
 
 namespace brenvale::sim::testing {
 
+using base::Region;
 using platform::sim::gameFromWorking;
-using vision::Region;
 
 const vision::TemplateLibrary& pack() {
     static const vision::TemplateLibrary library = [] {
@@ -25,32 +25,32 @@ const vision::TemplateLibrary& pack() {
     return library;
 }
 
-vision::Image workingImage(const vision::Image& game) {
+base::Image workingImage(const base::Image& game) {
     const auto origin = platform::sim::kGameOriginInWorkingImage;
-    vision::Image working(game.width() + origin.x, game.height() + origin.y);
+    base::Image working(game.width() + origin.x, game.height() + origin.y);
     for (int y = 0; y < game.height(); ++y)
         std::copy(game.row(y), game.row(y) + game.width(), working.row(y + origin.y) + origin.x);
     return working;
 }
 
-double similarityAt(const vision::Image& working, std::string_view picture, Region region) {
+double similarityAt(const base::Image& working, std::string_view picture, Region region) {
     return vision::similarity(pack().picture(picture), vision::cutOut(working, region));
 }
 
-int countAt(const vision::Image& working, Region region, const vision::HsvBox& box) {
+int countAt(const base::Image& working, Region region, const vision::HsvBox& box) {
     return vision::countHsv(working, region, box);
 }
 
 namespace {
 
 NamedTest picture(std::string name, std::string_view pic, Region region, double threshold) {
-    return {std::move(name), [pic, region, threshold](const vision::Image& w) {
+    return {std::move(name), [pic, region, threshold](const base::Image& w) {
                 return similarityAt(w, pic, region) > threshold;
             }};
 }
 
 NamedTest colour(std::string name, Region region, vision::HsvBox box, int moreThan) {
-    return {std::move(name), [region, box, moreThan](const vision::Image& w) {
+    return {std::move(name), [region, box, moreThan](const base::Image& w) {
                 return countAt(w, region, box) > moreThan;
             }};
 }
@@ -74,7 +74,7 @@ const std::vector<NamedTest>& castScreenTests() {
             colour("bite sign", {1171, 258, 1177, 290}, boxes::kBiteSign, 29),
             colour("strike button", {1085, 590, 1165, 670}, boxes::kStrikeButton, 1499),
             {"instant offer",
-             [](const vision::Image& w) {
+             [](const base::Image& w) {
                  return similarityAt(w, "cxImageC_AnindaYakalaTiklamali", {882, 640, 893, 680}) >
                             0.99 ||
                         similarityAt(w, "cxImageC_AnindaYakalaKaydirmali", {885, 640, 896, 680}) >
@@ -83,7 +83,7 @@ const std::vector<NamedTest>& castScreenTests() {
             picture("fight gauge", "cxImageC1_BalikIbresi2", {620, 99, 640, 100}, 0.95),
             colour("gauge light", {380, 97, 390, 110}, boxes::kGaugeLight, 15),
             {"needle in zone",
-             [](const vision::Image& w) {
+             [](const base::Image& w) {
                  for (int n = 1; n <= 4; ++n)
                      if (similarityAt(w, "cxImageC1_CastIbre" + std::to_string(n),
                                       {648, 123, 658, 133}) > 0.8)
@@ -100,26 +100,26 @@ const std::vector<NamedTest>& castScreenTests() {
             colour("blue strip", {1035, 695, 1235, 715}, boxes::kBlueStrip, 200),
             colour("dark strip", {1035, 695, 1235, 715}, boxes::kDarkStrip, 30),
             {"yellow banner",
-             [](const vision::Image& w) {
+             [](const base::Image& w) {
                  return countAt(w, {423, 65, 850, 100}, boxes::kYellowBanner) > 500 &&
                         countAt(w, {1039, 610, 1225, 655}, boxes::kGreenPanel) > 400;
              }},
             colour("red corner", {1215, 45, 1275, 100}, boxes::kRedCorner, 199),
             {"take button",
-             [](const vision::Image& w) {
+             [](const base::Image& w) {
                  return similarityAt(w, "cxImageC_AlTusuYeni", {710, 681, 720, 686}) > 0.98 &&
                         countAt(w, {710, 681, 730, 691}, boxes::kTakeColour) > 30;
              }},
             picture("green pack", "cxImageC_YesilPaket", {791, 675, 801, 685}, 0.99),
             picture("reward screen", "cxImageC_OdulAlmaEkraniBeklet", {15, 150, 35, 170}, 0.95),
             {"resources ready",
-             [](const vision::Image& w) {
+             [](const base::Image& w) {
                  return similarityAt(w, "cxImageF_KaynakGeldi", {945, 645, 955, 655}) > 0.98 ||
                         countAt(w, {947, 662, 968, 675}, boxes::kResourceRed) >= 20;
              }},
             colour("build dialog", {560, 603, 600, 613}, boxes::kProductionDialog, 50),
             {"bait on",
-             [](const vision::Image& w) {
+             [](const base::Image& w) {
                  return similarityAt(w, "cxImageT_TuzakSiyahCizgi", {1014, 495, 1015, 510}) >
                             0.99 &&
                         (countAt(w, {1050, 501, 1068, 511}, boxes::kBaitWhite) > 5 ||
@@ -131,14 +131,14 @@ const std::vector<NamedTest>& castScreenTests() {
     return tests;
 }
 
-bool holds(std::string_view test, const vision::Image& working) {
+bool holds(std::string_view test, const base::Image& working) {
     for (const NamedTest& t : castScreenTests())
         if (t.name == test) return t.holds(working);
     ADD_FAILURE() << "no screen test " << test;
     return false;
 }
 
-CardReading readCard(const vision::Image& working) {
+CardReading readCard(const base::Image& working) {
     CardReading reading;
     for (int n = 15; n >= 1; --n) {
         if (countAt(working, card::kStarPlaces[static_cast<std::size_t>(n - 1)],

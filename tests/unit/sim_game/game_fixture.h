@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "runtime/virtual_runtime.h"
 #include "sim/game/reelstorm_game.h"
-#include "vision/image.h"
-#include "vision/region.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim::testing {
@@ -23,20 +23,20 @@ namespace brenvale::sim::testing {
 const vision::TemplateLibrary& pack();
 
 // The game's picture as the capture shows it.
-[[nodiscard]] vision::Image workingImage(const vision::Image& game);
+[[nodiscard]] base::Image workingImage(const base::Image& game);
 
-[[nodiscard]] double similarityAt(const vision::Image& working, std::string_view picture,
-                                  vision::Region region);
-[[nodiscard]] int countAt(const vision::Image& working, vision::Region region,
+[[nodiscard]] double similarityAt(const base::Image& working, std::string_view picture,
+                                  base::Region region);
+[[nodiscard]] int countAt(const base::Image& working, base::Region region,
                           const vision::HsvBox& box);
 
 // A screen test: its name and whether it holds on a working image.
 struct NamedTest {
     std::string name;
-    std::function<bool(const vision::Image&)> holds;
+    std::function<bool(const base::Image&)> holds;
 };
 [[nodiscard]] const std::vector<NamedTest>& castScreenTests();
-[[nodiscard]] bool holds(std::string_view test, const vision::Image& working);
+[[nodiscard]] bool holds(std::string_view test, const base::Image& working);
 
 // The stars, class and score as the catch card readers read them.
 struct CardReading {
@@ -44,12 +44,12 @@ struct CardReading {
     std::string fishClass = "-";
     std::string score = "0";
 };
-[[nodiscard]] CardReading readCard(const vision::Image& working);
+[[nodiscard]] CardReading readCard(const base::Image& working);
 
 class GameTest : public ::testing::Test {
 protected:
     void start(Scenario scenario = {});
-    [[nodiscard]] vision::Image see() const { return workingImage(game->render()); }
+    [[nodiscard]] base::Image see() const { return workingImage(game->render()); }
     [[nodiscard]] bool sees(std::string_view test) const { return holds(test, see()); }
     // A click at the program's window point, landing a few pixels off as real clicks do.
     void click(platform::Point windowPoint, platform::Point off = {2, 5});

@@ -51,7 +51,7 @@ protected:
         constexpr std::array<std::pair<int, bool>, 5> drags{
             {{635, false}, {570, false}, {465, true}, {395, true}, {325, true}}};
         for (int round = 0; round < 3000 && sees("fight gauge"); ++round) {
-            const vision::Image w = see();
+            const base::Image w = see();
             std::array<bool, 4> on{};
             const std::array<int, 4> xs{590, 623, 665, 700};
             for (std::size_t z = 0; z < 4; ++z)
@@ -193,7 +193,7 @@ TEST_F(GameFlow, RadarRerollShowsANewListAndPowersToggleAtTheirCorners) {
     ASSERT_TRUE(sees("radar release"));
     EXPECT_EQ(game->radarRows()[0].value, 45678);
     // The length mark of a five-digit value lights probe column 3; the variant mark shows.
-    const vision::Image w = see();
+    const base::Image w = see();
     EXPECT_GT(countAt(w, {145, 397, 157, 422}, boxes::kRadarWhite), 12);
     EXPECT_LT(countAt(w, {145, 397, 157, 422}, boxes::kRadarWhite), 25);
     EXPECT_LE(countAt(w, {127, 397, 139, 422}, boxes::kRadarWhite), 12);
@@ -276,7 +276,7 @@ TEST_F(GameFlow, AFreezeStopsReactingAndChangingUntilTheAppRestarts) {
     start(s);
     wait(Millis{1500});
     ASSERT_TRUE(game->frozen());
-    const vision::Image before = game->render();
+    const base::Image before = game->render();
     click(kCast);
     game->showPopup(PopupKind::Gift);  // the game's own doings stop showing too
     wait(Millis{60000});

@@ -6,11 +6,11 @@
 #include <span>
 #include <vector>
 
+#include "actions/resource_collection.h"
+#include "actions/reward_popups.h"
 #include "game_fixture.h"
 #include "processes/cast/cast_screen_tests.h"
-#include "processes/cast/reward_popups.h"
 #include "sim/game/palette.h"
-#include "supervision/resource_collection.h"
 #include "vision/readers/reader_layout.h"
 #include "vision/templates/catalogue.h"
 
@@ -72,52 +72,52 @@ TEST_P(ScreensTest, PassesItsOwnTestsAndNoOther) {
     c.prepare(*this, scenario);
     start(std::move(scenario));
     c.reach(*this);
-    const vision::Image working = see();
+    const base::Image working = see();
     for (const NamedTest& test : castScreenTests())
         EXPECT_EQ(test.holds(working), c.passes.contains(test.name))
             << c.name << " screen, test " << test.name << " (game on " << nameOf(game->screen())
             << ")";
 }
 
-bool samePixels(const vision::Image& a, const vision::Image& b, vision::Region r) {
-    r = vision::clipRegion(r, a.width(), a.height());
+bool samePixels(const base::Image& a, const base::Image& b, base::Region r) {
+    r = base::clipRegion(r, a.width(), a.height());
     for (int y = r.y; y < r.y1; ++y)
         if (!std::equal(a.row(y) + r.x, a.row(y) + r.x1, b.row(y) + r.x)) return false;
     return true;
 }
 
 // Every region Cast and the routines it runs compare pictures in.
-std::vector<vision::Region> castTestRegions() {
-    std::vector<vision::Region> out;
+std::vector<base::Region> castTestRegions() {
+    std::vector<base::Region> out;
     const auto add = [&](std::span<const vision::ScreenTest> table) {
         for (const vision::ScreenTest& t : table) out.push_back(t.region);
     };
     add(processes::kCastTests);
     add(processes::kPowerSlots);
     add(processes::kEventPowerSlots);
-    add(processes::kRewardTests);
-    add(supervision::kResourceTests);
+    add(actions::kRewardTests);
+    add(actions::kResourceTests);
     out.push_back(processes::kNeedleInZone);
-    for (const vision::Region& r : processes::kSwipeZones) out.push_back(r);
+    for (const base::Region& r : processes::kSwipeZones) out.push_back(r);
     return out;
 }
 
-std::vector<supervision::ColourCount> castCounts() {
-    std::vector<supervision::ColourCount> out(processes::kCastCounts.begin(),
-                                              processes::kCastCounts.end());
-    out.insert(out.end(), processes::kRewardCounts.begin(), processes::kRewardCounts.end());
-    out.insert(out.end(), supervision::kResourceCounts.begin(), supervision::kResourceCounts.end());
+std::vector<actions::ColourCount> castCounts() {
+    std::vector<actions::ColourCount> out(processes::kCastCounts.begin(),
+                                          processes::kCastCounts.end());
+    out.insert(out.end(), actions::kRewardCounts.begin(), actions::kRewardCounts.end());
+    out.insert(out.end(), actions::kResourceCounts.begin(), actions::kResourceCounts.end());
     return out;
 }
 
 // Pixels that differ between the two pictures where either lies inside a box something counts.
-int countedChanges(const vision::Image& a, const vision::Image& b) {
+int countedChanges(const base::Image& a, const base::Image& b) {
     std::vector<vision::HsvBox> counted(allBoxes().begin(), allBoxes().end());
-    for (const supervision::ColourCount& c : castCounts()) counted.push_back(c.box);
+    for (const actions::ColourCount& c : castCounts()) counted.push_back(c.box);
     for (const auto& box : vision::kRadarProbeBoxes) counted.push_back(box);
     for (const auto& box : vision::kRadarOverlayBoxes) counted.push_back(box);
     for (const auto& box : vision::kRadarVariantBoxes) counted.push_back(box);
-    const auto inside = [&](vision::Rgb c) {
+    const auto inside = [&](base::Rgb c) {
         const vision::Hsv hsv = vision::toHsv(c);
         return std::any_of(counted.begin(), counted.end(),
                            [&](const vision::HsvBox& box) { return box.contains(hsv); });
@@ -125,8 +125,8 @@ int countedChanges(const vision::Image& a, const vision::Image& b) {
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
-            const vision::Rgb p = a.pixel(x, y);
-            const vision::Rgb q = b.pixel(x, y);
+            const base::Rgb p = a.pixel(x, y);
+            const base::Rgb q = b.pixel(x, y);
             if (!(p == q) && (inside(p) || inside(q))) ++n;
         }
     return n;
@@ -148,8 +148,8 @@ TEST_P(ScreensTest, TheSceneChangesNothingTheProgramReads) {
     c.reach(*this);
     c.reach(bare);
     ASSERT_EQ(game->screen(), bare.game->screen());
-    const vision::Image seen = see();
-    const vision::Image plain = bare.see();
+    const base::Image seen = see();
+    const base::Image plain = bare.see();
     EXPECT_FALSE(seen == plain) << c.name << ": no scene shows";
 
     for (const vision::ComparisonSite& site : vision::comparisonSites()) {
@@ -160,10 +160,10 @@ TEST_P(ScreensTest, TheSceneChangesNothingTheProgramReads) {
                 << c.name << ", " << site.picture;
         }
     }
-    for (const vision::Region r : castTestRegions())
+    for (const base::Region r : castTestRegions())
         EXPECT_TRUE(samePixels(seen, plain, r))
             << c.name << ", region " << r.x << "," << r.y << "-" << r.x1 << "," << r.y1;
-    for (const supervision::ColourCount& count : castCounts())
+    for (const actions::ColourCount& count : castCounts())
         EXPECT_EQ(countAt(seen, count.region, count.box), countAt(plain, count.region, count.box))
             << c.name << ", " << count.name;
     EXPECT_EQ(countedChanges(seen, plain), 0) << c.name;
@@ -333,7 +333,7 @@ TEST_F(SeaTest, TheBareSeaLiesOutsideEveryBox) {
     wait(Millis{1100});
     click({933, 674});  // the fish is landing: nothing but the sea shows
     ASSERT_EQ(game->screen(), Screen::Landing);
-    const vision::Image working = see();
+    const base::Image working = see();
     for (const vision::HsvBox& box : allBoxes())
         EXPECT_EQ(countAt(working, {1, 32, 1281, 752}, box), 0) << box.h1 << "-" << box.h2;
 }

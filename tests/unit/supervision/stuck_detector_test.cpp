@@ -16,16 +16,16 @@ using namespace std::chrono_literals;
 
 struct StuckDetectorTest : ::testing::Test {
     runtime::VirtualRuntime rt;
-    vision::Image screen{1280, 752, vision::Rgb{10, 20, 30}};
+    base::Image screen{1280, 752, base::Rgb{10, 20, 30}};
     bool watching = true;
     std::vector<std::string> reasons;
-    StuckDetector detector{rt, StuckLimits{}, [this]() -> const vision::Image& { return screen; },
+    StuckDetector detector{rt, StuckLimits{}, [this]() -> const base::Image& { return screen; },
                            [this] { return watching; },
                            [this](const std::string& r) { reasons.push_back(r); }};
 
     void changeScreen() {
         static std::uint8_t n = 0;
-        screen.setPixel(16 * (++n % 50), 0, vision::Rgb{n, n, n});
+        screen.setPixel(16 * (++n % 50), 0, base::Rgb{n, n, n});
     }
     // One pass of a loop: its steps and clicks, a few seconds long.
     void pass(bool screenMoves, std::vector<platform::Point> clicks) {

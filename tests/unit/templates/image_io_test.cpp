@@ -6,28 +6,28 @@
 #include <cstdlib>
 #include <vector>
 
+#include "files/image_io.h"
 #include "scratch_folder.h"
-#include "vision/image_io.h"
 
 namespace brenvale::vision {
 namespace {
 
 using testing::ScratchFolder;
 
-Image pattern(int width, int height) {
-    Image image(width, height);
+base::Image pattern(int width, int height) {
+    base::Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(
                 x, y,
-                Rgb{static_cast<std::uint8_t>(x * 37 + y), static_cast<std::uint8_t>(y * 11),
-                    static_cast<std::uint8_t>((x ^ y) * 5)});
+                base::Rgb{static_cast<std::uint8_t>(x * 37 + y), static_cast<std::uint8_t>(y * 11),
+                          static_cast<std::uint8_t>((x ^ y) * 5)});
     return image;
 }
 
 // Writes a PNG of the given libpng format from raw samples, as other programs would.
-Bytes pngOf(std::uint32_t format, int width, int height, const void* samples,
-            const void* colormap = nullptr, int colormapEntries = 0) {
+files::Bytes pngOf(std::uint32_t format, int width, int height, const void* samples,
+                   const void* colormap = nullptr, int colormapEntries = 0) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
@@ -36,7 +36,7 @@ Bytes pngOf(std::uint32_t format, int width, int height, const void* samples,
     image.colormap_entries = static_cast<png_uint_32>(colormapEntries);
     png_alloc_size_t size = 0;
     EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, samples, 0, colormap));
-    Bytes out(size);
+    files::Bytes out(size);
     EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, samples, 0, colormap));
     out.resize(size);
     return out;
@@ -44,20 +44,21 @@ Bytes pngOf(std::uint32_t format, int width, int height, const void* samples,
 
 TEST(Png, RoundTripThroughAFile) {
     ScratchFolder folder;
-    const Image original = pattern(37, 23);
-    ASSERT_FALSE(writePng(folder.path() / "p.png", original));
-    auto read = readPng(folder.path() / "p.png");
+    const base::Image original = pattern(37, 23);
+    ASSERT_FALSE(files::writePng(folder.path() / "p.png", original));
+    auto read = files::readPng(folder.path() / "p.png");
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(read.value(), original);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "p.png.tmp"));
 }
 
 TEST(Png, RoundTripInMemoryIncludingOnePixel) {
-    for (const Image& original : {pattern(1, 1), pattern(1, 15), pattern(20, 1), pattern(64, 40)}) {
-        for (const PngEffort effort : {PngEffort::Small, PngEffort::Fast}) {
-            auto bytes = encodePng(original, effort);
+    for (const base::Image& original :
+         {pattern(1, 1), pattern(1, 15), pattern(20, 1), pattern(64, 40)}) {
+        for (const files::PngEffort effort : {files::PngEffort::Small, files::PngEffort::Fast}) {
+            auto bytes = files::encodePng(original, effort);
             ASSERT_TRUE(bytes) << bytes.error();
-            auto decoded = decodePng(bytes.value());
+            auto decoded = files::decodePng(bytes.value());
             ASSERT_TRUE(decoded) << decoded.error();
             EXPECT_EQ(decoded.value(), original);
         }
@@ -78,8 +79,8 @@ TEST(Png, OtherColourTypesAreConvertedToRgb) {
                                   0x0000, 0xABCD, 0x4321, 0x0001, 0x0202, 0xFE00};
     struct Case {
         const char* what;
-        Bytes png;
-        std::vector<Rgb> expected;
+        files::Bytes png;
+        std::vector<base::Rgb> expected;
     };
     const Case cases[] = {
         {"gray",
@@ -105,7 +106,7 @@ TEST(Png, OtherColourTypesAreConvertedToRgb) {
          {{0xFF, 0x12, 0x00}, {0x80, 0x7F, 0x01}, {0x00, 0xAB, 0x43}, {0x00, 0x02, 0xFE}}},
     };
     for (const Case& c : cases) {
-        auto decoded = decodePng(c.png);
+        auto decoded = files::decodePng(c.png);
         ASSERT_TRUE(decoded) << c.what << ": " << decoded.error();
         ASSERT_EQ(decoded.value().width(), 2) << c.what;
         ASSERT_EQ(decoded.value().height(), 2) << c.what;
@@ -115,13 +116,14 @@ TEST(Png, OtherColourTypesAreConvertedToRgb) {
 
 TEST(Png, BadInputGivesAClearError) {
     ScratchFolder folder;
-    const Bytes good = encodePng(pattern(30, 30)).value();
-    Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
-    Bytes badCrc = good;
+    const files::Bytes good = files::encodePng(pattern(30, 30)).value();
+    files::Bytes truncated(good.begin(),
+                           good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    files::Bytes badCrc = good;
     badCrc[20] ^= 0xFF;  // inside the header chunk
     struct Case {
         const char* what;
-        Bytes data;
+        files::Bytes data;
         const char* message;
     };
     const Case cases[] = {
@@ -129,40 +131,42 @@ TEST(Png, BadInputGivesAClearError) {
         {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a PNG file"},
         {"truncated", truncated, "damaged PNG data"},
         {"bad checksum", badCrc, "damaged PNG data"},
-        {"signature only", Bytes(good.begin(), good.begin() + 8), "damaged PNG data"},
+        {"signature only", files::Bytes(good.begin(), good.begin() + 8), "damaged PNG data"},
     };
     for (const Case& c : cases) {
-        auto decoded = decodePng(c.data);
+        auto decoded = files::decodePng(c.data);
         ASSERT_FALSE(decoded) << c.what;
         EXPECT_NE(decoded.error().find(c.message), std::string::npos)
             << c.what << ": " << decoded.error();
     }
 
-    auto missing = readPng(folder.path() / "nothing.png");
+    auto missing = files::readPng(folder.path() / "nothing.png");
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().find("cannot open"), std::string::npos) << missing.error();
     EXPECT_NE(missing.error().find("nothing.png"), std::string::npos) << missing.error();
 
-    EXPECT_FALSE(encodePng(Image()));
-    const auto unwritable = writePng(folder.path() / "no-such-folder" / "p.png", pattern(2, 2));
+    EXPECT_FALSE(files::encodePng(base::Image()));
+    const auto unwritable =
+        files::writePng(folder.path() / "no-such-folder" / "p.png", pattern(2, 2));
     ASSERT_TRUE(unwritable.has_value());
     EXPECT_NE(unwritable->message.find("Cannot create file"), std::string::npos);
 }
 
 TEST(Jpeg, RoundTripIsCloseAndQualityMatters) {
-    Image smooth(64, 48);
+    base::Image smooth(64, 48);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x)
-            smooth.setPixel(x, y,
-                            Rgb{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
-                                static_cast<std::uint8_t>(128)});
-    auto fine = encodeJpeg(smooth, 95);
-    auto coarse = encodeJpeg(smooth, 10);
+            smooth.setPixel(
+                x, y,
+                base::Rgb{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                          static_cast<std::uint8_t>(128)});
+    auto fine = files::encodeJpeg(smooth, 95);
+    auto coarse = files::encodeJpeg(smooth, 10);
     ASSERT_TRUE(fine) << fine.error();
     ASSERT_TRUE(coarse) << coarse.error();
     EXPECT_LT(coarse.value().size(), fine.value().size());
 
-    auto decoded = decodeJpeg(fine.value());
+    auto decoded = files::decodeJpeg(fine.value());
     ASSERT_TRUE(decoded) << decoded.error();
     ASSERT_EQ(decoded.value().width(), 64);
     ASSERT_EQ(decoded.value().height(), 48);
@@ -170,8 +174,8 @@ TEST(Jpeg, RoundTripIsCloseAndQualityMatters) {
     int worst = 0;
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 64; ++x) {
-            const Rgb a = smooth.pixel(x, y);
-            const Rgb b = decoded.value().pixel(x, y);
+            const base::Rgb a = smooth.pixel(x, y);
+            const base::Rgb b = decoded.value().pixel(x, y);
             for (const int d : {a.r - b.r, a.g - b.g, a.b - b.b}) {
                 total += std::abs(d);
                 worst = std::max(worst, std::abs(d));
@@ -183,15 +187,15 @@ TEST(Jpeg, RoundTripIsCloseAndQualityMatters) {
 }
 
 TEST(Jpeg, BadInputGivesAClearError) {
-    const Bytes good = encodeJpeg(pattern(16, 16), 80).value();
-    auto notJpeg = decodeJpeg(Bytes{'G', 'I', 'F', '8'});
+    const files::Bytes good = files::encodeJpeg(pattern(16, 16), 80).value();
+    auto notJpeg = files::decodeJpeg(files::Bytes{'G', 'I', 'F', '8'});
     ASSERT_FALSE(notJpeg);
     EXPECT_NE(notJpeg.error().find("not a JPEG file"), std::string::npos);
-    auto headerOnly = decodeJpeg(Bytes(good.begin(), good.begin() + 20));
+    auto headerOnly = files::decodeJpeg(files::Bytes(good.begin(), good.begin() + 20));
     ASSERT_FALSE(headerOnly);
     EXPECT_NE(headerOnly.error().find("damaged JPEG data"), std::string::npos)
         << headerOnly.error();
-    EXPECT_FALSE(encodeJpeg(Image(), 80));
+    EXPECT_FALSE(files::encodeJpeg(base::Image(), 80));
 }
 
 }  // namespace

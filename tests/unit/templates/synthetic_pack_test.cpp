@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vision/image_io.h"
+#include "files/image_io.h"
 #include "vision/templates/catalogue.h"
 #include "vision/templates/synthetic_pack.h"
 
@@ -15,11 +15,11 @@ namespace {
 
 // The comparison's own measure, written out here so that these tests do not lean on the code
 // they are meant to keep honest: 1 − mean |gray difference| / 255 over the top-left overlap.
-int gray(Rgb c) {
+int gray(base::Rgb c) {
     return (21 * c.r + 71 * c.g + 8 * c.b) / 100;
 }
 
-double similarity(const Image& a, const Image& b, int width, int height) {
+double similarity(const base::Image& a, const base::Image& b, int width, int height) {
     double sum = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -32,16 +32,16 @@ constexpr double kCeiling = 0.55 + 1e-9;
 
 struct Loaded {
     const CataloguePicture* info;
-    Image image;
-    std::vector<Region> regions;
+    base::Image image;
+    std::vector<base::Region> regions;
 };
 
 std::vector<Loaded> loadDefaultPack() {
     std::vector<Loaded> pack;
     for (const CataloguePicture& p : cataloguePictures()) {
         if (!p.storedSize) continue;
-        auto image = readPng(std::filesystem::path(BRENVALE_TEMPLATE_PACK_DIR) /
-                             (std::string(p.name) + ".png"));
+        auto image = files::readPng(std::filesystem::path(BRENVALE_TEMPLATE_PACK_DIR) /
+                                    (std::string(p.name) + ".png"));
         if (!image) throw std::runtime_error(image.error());
         Loaded l{&p, std::move(image).value(), {}};
         for (const ComparisonSite& s : comparisonSites())
@@ -83,13 +83,13 @@ TEST_F(DefaultPack, NoPictureMatchesAPlainBackground) {
     for (const Loaded& l : pack()) {
         // The whole picture, and the part of it each of its regions sees.
         std::vector<std::pair<int, int>> windows{{l.image.width(), l.image.height()}};
-        for (const Region& r : l.regions) {
+        for (const base::Region& r : l.regions) {
             windows.emplace_back(std::min(l.image.width(), r.width()),
                                  std::min(l.image.height(), r.height()));
         }
         for (int g = 0; g <= 255; ++g) {
             const auto v = static_cast<std::uint8_t>(g);
-            const Image plain(l.image.width(), l.image.height(), Rgb{v, v, v});
+            const base::Image plain(l.image.width(), l.image.height(), base::Rgb{v, v, v});
             for (const auto& [w, h] : windows) {
                 const double s = similarity(l.image, plain, w, h);
                 ASSERT_LE(s, kCeiling)
@@ -105,7 +105,7 @@ TEST_F(DefaultPack, PicturesComparedAtOneRegionAreFarApart) {
         for (std::size_t j = i + 1; j < pack().size(); ++j) {
             const Loaded& a = pack()[i];
             const Loaded& b = pack()[j];
-            for (const Region& r : a.regions) {
+            for (const base::Region& r : a.regions) {
                 if (std::find(b.regions.begin(), b.regions.end(), r) == b.regions.end()) continue;
                 const int w = std::min({a.image.width(), b.image.width(), r.width()});
                 const int h = std::min({a.image.height(), b.image.height(), r.height()});
@@ -124,8 +124,8 @@ TEST_F(DefaultPack, PicturesOfOneSizeAreFarApart) {
     int pairs = 0;
     for (std::size_t i = 0; i < pack().size(); ++i) {
         for (std::size_t j = i + 1; j < pack().size(); ++j) {
-            const Image& a = pack()[i].image;
-            const Image& b = pack()[j].image;
+            const base::Image& a = pack()[i].image;
+            const base::Image& b = pack()[j].image;
             if (a.width() != b.width() || a.height() != b.height()) continue;
             ++pairs;
             EXPECT_LE(similarity(a, b, a.width(), a.height()), kCeiling)

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/image_io.h"
 #include "scratch_folder.h"
-#include "vision/image_io.h"
 #include "vision/template_library.h"
 #include "vision/templates/catalogue.h"
 
@@ -15,8 +15,8 @@ using testing::ScratchFolder;
 
 const std::filesystem::path kDefaultPack = BRENVALE_TEMPLATE_PACK_DIR;
 
-Image filled(int width, int height, Rgb colour) {
-    return Image(width, height, colour);
+base::Image filled(int width, int height, base::Rgb colour) {
+    return base::Image(width, height, colour);
 }
 
 TEST(TemplateLibrary, StartsWithCatalogueSizesAndUnboundSlots) {
@@ -36,15 +36,15 @@ TEST(TemplateLibrary, BindCopiesThePictureAndTheSlotTakesItsSize) {
     TemplateLibrary library;
     library.setPicture("cxImageC_CastAlYeni5", filled(20, 15, {9, 8, 7}));
     library.bind("cxImageC_CastAlYeni5", "ImageEnV_CastAlYeni5");
-    const Image* bound = library.slot("ImageEnV_CastAlYeni5");
+    const base::Image* bound = library.slot("ImageEnV_CastAlYeni5");
     ASSERT_NE(bound, nullptr);
     EXPECT_EQ(*bound, filled(20, 15, {9, 8, 7}));
 
     // A copy: changing the picture later leaves the slot as it was until it is bound again.
     library.setPicture("cxImageC_CastAlYeni5", filled(20, 15, {1, 1, 1}));
-    EXPECT_EQ(library.slot("ImageEnV_CastAlYeni5")->pixel(0, 0), (Rgb{9, 8, 7}));
+    EXPECT_EQ(library.slot("ImageEnV_CastAlYeni5")->pixel(0, 0), (base::Rgb{9, 8, 7}));
     library.bind("cxImageC_CastAlYeni5", "ImageEnV_CastAlYeni5");
-    EXPECT_EQ(library.slot("ImageEnV_CastAlYeni5")->pixel(0, 0), (Rgb{1, 1, 1}));
+    EXPECT_EQ(library.slot("ImageEnV_CastAlYeni5")->pixel(0, 0), (base::Rgb{1, 1, 1}));
 
     // Rebinding a slot to a picture of another size changes the slot's size.
     library.bind("cxImage_CastDuelloYeni", "ImageEnView10");
@@ -56,7 +56,7 @@ TEST(TemplateLibrary, BindCopiesThePictureAndTheSlotTakesItsSize) {
 TEST(TemplateLibrary, BindingAnEmptyPictureGivesABoundEmptySlot) {
     TemplateLibrary library;
     library.bind("cxImage_Cast", "ImageEnView10");
-    const Image* bound = library.slot("ImageEnView10");
+    const base::Image* bound = library.slot("ImageEnView10");
     ASSERT_NE(bound, nullptr);
     EXPECT_TRUE(bound->empty());
 }
@@ -72,8 +72,8 @@ TEST(TemplateLibrary, UnknownNamesAreRefused) {
     TemplateLibrary library;
     EXPECT_THROW(library.bind("cxImage_Nope", "ImageEnView10"), UnknownTemplateName);
     EXPECT_THROW(library.bind("cxImage_Cast", "ImageEnView29"), UnknownTemplateName);
-    EXPECT_THROW(library.setPicture("cxImage_Nope", Image(1, 1)), UnknownTemplateName);
-    EXPECT_THROW(library.setSlot("ImageEnV_Nope", Image(1, 1)), UnknownTemplateName);
+    EXPECT_THROW(library.setPicture("cxImage_Nope", base::Image(1, 1)), UnknownTemplateName);
+    EXPECT_THROW(library.setSlot("ImageEnV_Nope", base::Image(1, 1)), UnknownTemplateName);
 }
 
 TEST(TemplateLibrary, TheTwoWindowsHaveSeparateImageEnView2) {
@@ -99,7 +99,7 @@ TEST(TemplateLibrary, LoadsTheWholeDefaultPack) {
     for (const PackProblem& p : report.problems) ADD_FAILURE() << p.message;
     EXPECT_EQ(report.loaded, 227);
     for (const CataloguePicture& p : cataloguePictures()) {
-        const Image& image = library.picture(p.name);
+        const base::Image& image = library.picture(p.name);
         if (p.storedSize) {
             EXPECT_EQ(image.width(), p.storedSize->width) << p.name;
             EXPECT_EQ(image.height(), p.storedSize->height) << p.name;
@@ -121,7 +121,7 @@ TEST(TemplateLibrary, PackProblemsAreListedAndLoseNothing) {
     ScratchFolder folder;
     copyPack(folder.path());
     std::filesystem::remove(folder.path() / "cxImageC_KupaDusurOk.png");
-    ASSERT_FALSE(writePng(folder.path() / "cxImage_BossFight.png", Image(16, 12)));
+    ASSERT_FALSE(files::writePng(folder.path() / "cxImage_BossFight.png", base::Image(16, 12)));
     {
         std::ofstream garbage(folder.path() / "cxImageC_YesilPaket.png", std::ios::binary);
         garbage << "\x89PNG\r\n\x1a\nnot really";
@@ -131,7 +131,7 @@ TEST(TemplateLibrary, PackProblemsAreListedAndLoseNothing) {
         garbage << "GIF89a";
     }
     // A captured pack may carry service pictures; they load in any size.
-    ASSERT_FALSE(writePng(folder.path() / "cxImage_Cast.png", filled(7, 3, {4, 5, 6})));
+    ASSERT_FALSE(files::writePng(folder.path() / "cxImage_Cast.png", filled(7, 3, {4, 5, 6})));
 
     TemplateLibrary library;
     library.setPicture("cxImageC_YesilPaket", filled(10, 10, {77, 77, 77}));
@@ -160,7 +160,7 @@ TEST(TemplateLibrary, PackProblemsAreListedAndLoseNothing) {
 
     // Refused pictures keep what they had.
     EXPECT_EQ(library.picture("cxImageC_YesilPaket"), filled(10, 10, {77, 77, 77}));
-    EXPECT_EQ(library.picture("cxImage_BossFight"), Image(15, 12));
+    EXPECT_EQ(library.picture("cxImage_BossFight"), base::Image(15, 12));
     EXPECT_EQ(library.picture("cxImage_Cast"), filled(7, 3, {4, 5, 6}));
 }
 

@@ -15,13 +15,13 @@ using testing::FakeCapture;
 using testing::FakeRuntime;
 using testing::FakeSlots;
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
+constexpr base::Rgb kBlack{0, 0, 0};
+constexpr base::Rgb kWhite{255, 255, 255};
 
 // A 100 x 80 emulator window, black, with a 10 x 10 picture of varying grays at (40, 30).
 struct ComparerTest : ::testing::Test {
     ComparerTest() {
-        capture.window = Image(100, 80);
+        capture.window = base::Image(100, 80);
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 10; ++x) {
                 const auto v = static_cast<std::uint8_t>(20 * x + 5 * y);
@@ -35,9 +35,9 @@ struct ComparerTest : ::testing::Test {
         for (int i = 0; i < n; ++i) capture.window.setPixel(40 + i % 10, 30 + i / 10, kWhite);
     }
 
-    Image picture{10, 10};
-    Image working;
-    Image scratch;
+    base::Image picture{10, 10};
+    base::Image working;
+    base::Image scratch;
     FakeSlots slots;
     FakeCapture capture{working};
     FakeRuntime runtime;
@@ -96,7 +96,7 @@ TEST_F(ComparerTest, EachComparisonCapturesAsItsRuleSays) {
     slots.slots["ImageEnView10"] = picture;
     for (const CaptureRule& r : rules) {
         capture.captures = 0;
-        working = Image{};
+        working = base::Image{};
         const bool matched = r.call(comparer, "ImageEnView10", r.flag);
         EXPECT_EQ(capture.captures, r.captures) << r.name << " flag " << r.flag;
         // Without a capture the working image is still empty: nothing to compare, no match.
@@ -137,8 +137,8 @@ TEST_F(ComparerTest, ThresholdsAreStrict) {
          [&](ScreenComparer& c) { return c.ResimKiyaslaHizli(40, 30, 50, 40, slot, false); }, 5},
     };
     // A black template against a window whose first n pixels of the region turned white.
-    slots.slots[slot] = Image(10, 10, kBlack);
-    const Image original = capture.window;
+    slots.slots[slot] = base::Image(10, 10, kBlack);
+    const base::Image original = capture.window;
     for (const Threshold& t : table) {
         capture.window = original;
         for (int y = 30; y < 40; ++y)
@@ -152,8 +152,8 @@ TEST_F(ComparerTest, ThresholdsAreStrict) {
 
 TEST_F(ComparerTest, AyrintiliNeedsMoreThan0_996) {
     // 25 x 10: one white pixel of 250 is exactly 0.996.
-    slots.slots["ImageEnView11"] = Image(25, 10, kBlack);
-    capture.window = Image(100, 80, kBlack);
+    slots.slots["ImageEnView11"] = base::Image(25, 10, kBlack);
+    capture.window = base::Image(100, 80, kBlack);
     EXPECT_TRUE(comparer.ResimKiyaslaAyrintili(0, 0, 25, 10, "ImageEnView11", false));
     capture.window.setPixel(3, 3, kWhite);
     EXPECT_FALSE(comparer.ResimKiyaslaAyrintili(0, 0, 25, 10, "ImageEnView11", false));
@@ -222,8 +222,8 @@ TEST_F(ComparerTest, AMatchNamesTheSlotWhereItsRuleSays) {
 }
 
 TEST_F(ComparerTest, OranliShowsTheSimilarityWithSixDecimalsMatchOrNot) {
-    slots.slots["ImageEnView5"] = Image(10, 10, kBlack);
-    capture.window = Image(100, 80, kBlack);
+    slots.slots["ImageEnView5"] = base::Image(10, 10, kBlack);
+    capture.window = base::Image(100, 80, kBlack);
     capture.window.setPixel(0, 0, kWhite);
     EXPECT_FALSE(comparer.ResimKiyaslaOranli(0, 0, 10, 10, "ImageEnView5", true, 0.995));
     EXPECT_EQ(ratio.text(), "0.990000");
@@ -232,27 +232,28 @@ TEST_F(ComparerTest, OranliShowsTheSimilarityWithSixDecimalsMatchOrNot) {
 }
 
 TEST_F(ComparerTest, FishingBattleRewardScreenTriesSmallThenLarge) {
-    capture.window = Image(1280, 720, kBlack);
-    slots.slots["ImageEnV_FishingBattleOdulEkrani"] = Image(20, 10, kWhite);
-    slots.slots["ImageEnV_FishingBattleOdulEkraniBuyuk"] = Image(20, 10, kBlack);
+    capture.window = base::Image(1280, 720, kBlack);
+    slots.slots["ImageEnV_FishingBattleOdulEkrani"] = base::Image(20, 10, kWhite);
+    slots.slots["ImageEnV_FishingBattleOdulEkraniBuyuk"] = base::Image(20, 10, kBlack);
     // The small one fails, the large one (9 rows lower) matches: two fresh captures.
     EXPECT_TRUE(comparer.FishingBattleOdulEkrani());
     EXPECT_EQ(capture.captures, 2);
     EXPECT_EQ(status.text(), "ImageEnV_FishingBattleOdulEkraniBuyuk");
     // The small one matches: one capture.
     capture.captures = 0;
-    slots.slots["ImageEnV_FishingBattleOdulEkrani"] = Image(20, 10, kBlack);
+    slots.slots["ImageEnV_FishingBattleOdulEkrani"] = base::Image(20, 10, kBlack);
     EXPECT_TRUE(comparer.FishingBattleOdulEkrani());
     EXPECT_EQ(capture.captures, 1);
     EXPECT_EQ(status.text(), "ImageEnV_FishingBattleOdulEkrani");
 }
 
 TEST_F(ComparerTest, EmptyOrOutsideRegionComparesAsNothing) {
-    slots.slots["ImageEnView10"] = Image(10, 10, kBlack);
-    capture.window = Image(100, 80, kBlack);
+    slots.slots["ImageEnView10"] = base::Image(10, 10, kBlack);
+    capture.window = base::Image(100, 80, kBlack);
     // An earlier comparison leaves its cut-out behind; an empty region must not reuse it.
     ASSERT_TRUE(comparer.ResimKiyaslaOranli(0, 0, 10, 10, "ImageEnView10", true, 0.5));
-    for (const Region r : {Region{5, 5, 5, 15}, Region{5, 5, 15, 5}, Region{200, 200, 210, 210}}) {
+    for (const base::Region r :
+         {base::Region{5, 5, 5, 15}, base::Region{5, 5, 15, 5}, base::Region{200, 200, 210, 210}}) {
         EXPECT_FALSE(comparer.ResimKiyaslaOranli(r.x, r.y, r.x1, r.y1, "ImageEnView10", true, 0.5));
         EXPECT_EQ(ratio.text(), "0.000000");
         EXPECT_TRUE(scratch.empty());
@@ -260,10 +261,10 @@ TEST_F(ComparerTest, EmptyOrOutsideRegionComparesAsNothing) {
 }
 
 TEST_F(ComparerTest, EmptyTemplateOrEmptyCaptureNeverMatches) {
-    slots.slots["ImageEnView10"] = Image{};
+    slots.slots["ImageEnView10"] = base::Image{};
     EXPECT_FALSE(comparer.ResimKiyaslaOranli(40, 30, 50, 40, "ImageEnView10", true, 0.0));
     slots.slots["ImageEnView10"] = picture;
-    capture.window = Image{};  // the window is gone
+    capture.window = base::Image{};  // the window is gone
     EXPECT_FALSE(comparer.ResimKiyaslaOranli(40, 30, 50, 40, "ImageEnView10", true, 0.0));
     EXPECT_TRUE(working.empty());
 }
@@ -271,13 +272,13 @@ TEST_F(ComparerTest, EmptyTemplateOrEmptyCaptureNeverMatches) {
 TEST_F(ComparerTest, QuickGrabReadsTheWindowShiftedByTheCropAndLeavesTheCaptureAlone) {
     capture.offsets = {-2, 6};
     slots.slots["ImageEnV_BH"] = picture;
-    working = Image(3, 3, kWhite);
+    working = base::Image(3, 3, kWhite);
     // Image (x, y) shows window (x + 2, y - 6): the picture at window (40, 30) is at (38, 36).
     EXPECT_TRUE(comparer.ResimKiyaslaHizli(38, 36, 48, 46, "ImageEnV_BH", true));
     ASSERT_EQ(capture.grabs.size(), 1u);
-    EXPECT_EQ(capture.grabs[0], (Region{40, 30, 50, 40}));
+    EXPECT_EQ(capture.grabs[0], (base::Region{40, 30, 50, 40}));
     EXPECT_EQ(capture.captures, 0);
-    EXPECT_EQ(working, Image(3, 3, kWhite));
+    EXPECT_EQ(working, base::Image(3, 3, kWhite));
     EXPECT_EQ(scratch, picture);
 }
 
@@ -301,7 +302,7 @@ TEST_F(ComparerTest, QuickRegionGrabReplacesTheWorkingImage) {
 }
 
 TEST_F(ComparerTest, PixelCountsCaptureOnlyInTheFreshVariant) {
-    capture.window = Image(20, 20, kBlack);
+    capture.window = base::Image(20, 20, kBlack);
     for (int x = 0; x < 7; ++x) capture.window.setPixel(x, 3, {255, 0, 0});
     working = capture.window;
     EXPECT_EQ(comparer.PixelSay(0, 0, 20, 20, working), 7);
@@ -320,7 +321,7 @@ TEST_F(ComparerTest, PixelCountsCaptureOnlyInTheFreshVariant) {
 }
 
 TEST_F(ComparerTest, BarProbesReadTheWorkingImage) {
-    working = Image(1280, 720);
+    working = base::Image(1280, 720);
     for (int x = 600; x < 603; ++x) working.setPixel(x, 99, {220, 220, 220});
     working.setPixel(602, 112, {60, 60, 60});
     EXPECT_TRUE(comparer.BossHuntPixelOrtasi());

@@ -7,49 +7,49 @@
 #include <utility>
 #include <vector>
 
+#include "base/image.h"
 #include "runtime/runtime.h"
 #include "vision/capture_source.h"
-#include "vision/image.h"
 #include "vision/template_slots.h"
 
 namespace brenvale::vision::testing {
 
 // A picture filled with one colour.
-inline Image filled(int w, int h, Rgb c) {
-    return Image(w, h, c);
+inline base::Image filled(int w, int h, base::Rgb c) {
+    return base::Image(w, h, c);
 }
 
 // Slots by name; a name never bound has no image object.
 class FakeSlots : public TemplateSlots {
 public:
-    [[nodiscard]] const Image* slot(std::string_view name) const override {
+    [[nodiscard]] const base::Image* slot(std::string_view name) const override {
         const auto it = slots.find(std::string{name});
         return it == slots.end() ? nullptr : &it->second;
     }
-    std::map<std::string, Image, std::less<>> slots;
+    std::map<std::string, base::Image, std::less<>> slots;
 };
 
 // The emulator window as an image; counts full captures and quick grabs.
 class FakeCapture : public CaptureSource {
 public:
-    explicit FakeCapture(Image& working) : working_(working) {}
+    explicit FakeCapture(base::Image& working) : working_(working) {}
     void ResimYakala() override {
         ++captures;
         working_ = placeCapture(window, offsets);
     }
-    Image grabWindowRect(Region windowRect) override {
+    base::Image grabWindowRect(base::Region windowRect) override {
         grabs.push_back(windowRect);
         return copyWindowRect(window, windowRect);
     }
     [[nodiscard]] CropOffsets crop() const override { return offsets; }
 
-    Image window;
+    base::Image window;
     CropOffsets offsets;
     int captures = 0;
-    std::vector<Region> grabs;
+    std::vector<base::Region> grabs;
 
 private:
-    Image& working_;
+    base::Image& working_;
 };
 
 // Time stands still; counts how often pending events were run.

@@ -14,7 +14,7 @@ namespace brenvale::vision {
 namespace {
 
 struct HsvCase {
-    Rgb c;
+    base::Rgb c;
     Hsv hsv;
 };
 
@@ -54,10 +54,10 @@ TEST(HsvConversion, BlocksAndLookupEqualTheFormulaForEveryColour) {
     // Boxes with every bound in play, the hue's wrap and the unlimited upper bounds.
     const std::array boxes{HsvBox{0, 3, 0, 3, 60, 97}, HsvBox{0, 12, 0, 25, 6, 45},
                            HsvBox{0, 3, 15, 97, 25, 86}, HsvBox{200, 359, 40, 100, 0, 100}};
-    std::vector<Rgb> row(256);
+    std::vector<base::Rgb> row(256);
     detail::HsvBlock block;
     int mismatches = 0;
-    auto report = [&](const char* what, Rgb c) {
+    auto report = [&](const char* what, base::Rgb c) {
         if (++mismatches <= 5)
             ADD_FAILURE() << what << " differs at " << int{c.r} << "," << int{c.g} << ","
                           << int{c.b};
@@ -71,7 +71,7 @@ TEST(HsvConversion, BlocksAndLookupEqualTheFormulaForEveryColour) {
             for (std::size_t start = 0; start < row.size(); start += detail::kHsvBlock) {
                 detail::hsvOfBlock(&row[start], detail::kHsvBlock, block);
                 for (std::size_t i = 0; i < detail::kHsvBlock; ++i) {
-                    const Rgb c = row[start + i];
+                    const base::Rgb c = row[start + i];
                     const Hsv want = toHsv(c);
                     if (Hsv{block.h[i], block.s[i], block.v[i]} != want) report("block", c);
                     if (lookupHsv(c) != want) report("lookup", c);
@@ -91,8 +91,8 @@ TEST(HsvConversion, AShortBlockConvertsItsPixelsAndPadsTheRest) {
     std::uniform_int_distribution<int> byte(0, 255);
     for (const int n : {0, 1, 2, 3, 64, detail::kHsvBlock - 1, detail::kHsvBlock}) {
         // Exactly n pixels in their own allocation, so a read past them is a sanitizer error.
-        std::vector<Rgb> px(static_cast<std::size_t>(n));
-        for (Rgb& c : px)
+        std::vector<base::Rgb> px(static_cast<std::size_t>(n));
+        for (base::Rgb& c : px)
             c = {static_cast<std::uint8_t>(byte(gen)), static_cast<std::uint8_t>(byte(gen)),
                  static_cast<std::uint8_t>(byte(gen))};
         detail::HsvBlock block;

@@ -12,12 +12,12 @@
 namespace brenvale::vision {
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
+constexpr base::Rgb kRed{255, 0, 0};
+constexpr base::Rgb kGreen{0, 255, 0};
 
 // 6 x 4, black with red in column 2 (all rows) and at (4, 1).
-Image redMarks() {
-    Image img(6, 4);
+base::Image redMarks() {
+    base::Image img(6, 4);
     for (int y = 0; y < 4; ++y) img.setPixel(2, y, kRed);
     img.setPixel(4, 1, kRed);
     img.setPixel(0, 0, kGreen);
@@ -26,7 +26,7 @@ Image redMarks() {
 
 struct CountCase {
     const char* what;
-    Region region;
+    base::Region region;
     int count;
 };
 
@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Regions, PixelSayCount,
                          ::brenvale::testsupport::CaseName{});
 
 TEST(CountHsv, BoxBoundsAreInclusiveAndAnEmptyBoxCountsNothing) {
-    const Image img = redMarks();
-    const Region all{0, 0, 6, 4};
+    const base::Image img = redMarks();
+    const base::Region all{0, 0, 6, 4};
     EXPECT_EQ(countHsv(img, all, {120, 120, 99, 99, 99, 99}), 1);  // exactly green
     EXPECT_EQ(countHsv(img, all, {0, 359, 0, 100, 0, 0}), 18);     // black
     EXPECT_EQ(countHsv(img, all, {0, 359, 0, 100, 0, 100}), 24);   // everything
@@ -63,12 +63,12 @@ TEST(CountHsv, BoxBoundsAreInclusiveAndAnEmptyBoxCountsNothing) {
 
 // Random pixels, half of them made of a few channel values so that ties between channels, grey
 // and whole-number quotients are common; random sizes so that blocks end anywhere in a row.
-Image randomImage(std::mt19937& gen) {
+base::Image randomImage(std::mt19937& gen) {
     std::uniform_int_distribution<int> size(1, 300);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> pick(0, 6);
     constexpr std::array<std::uint8_t, 7> kFew{0, 1, 2, 127, 128, 254, 255};
-    Image img(size(gen), 1 + size(gen) % 6);
+    base::Image img(size(gen), 1 + size(gen) % 6);
     auto channel = [&](bool few) {
         return few ? kFew[static_cast<std::size_t>(pick(gen))]
                    : static_cast<std::uint8_t>(byte(gen));
@@ -82,8 +82,8 @@ Image randomImage(std::mt19937& gen) {
     return img;
 }
 
-int countByFormula(const Image& img, Region region, HsvBox box) {
-    const Region r = clipRegion(region, img.width(), img.height());
+int countByFormula(const base::Image& img, base::Region region, HsvBox box) {
+    const base::Region r = base::clipRegion(region, img.width(), img.height());
     int n = 0;
     for (int y = r.y; y < r.y1; ++y)
         for (int x = r.x; x < r.x1; ++x) n += box.contains(toHsv(img.pixel(x, y))) ? 1 : 0;
@@ -94,9 +94,9 @@ TEST(CountHsv, EqualsAPixelByPixelCountWithTheFormula) {
     std::mt19937 gen(7);
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
     for (int round = 0; round < 300; ++round) {
-        const Image img = randomImage(gen);
-        const Region region{in(-5, img.width() / 2), in(-2, img.height() - 1),
-                            in(img.width() / 2, img.width() + 5), in(1, img.height() + 2)};
+        const base::Image img = randomImage(gen);
+        const base::Region region{in(-5, img.width() / 2), in(-2, img.height() - 1),
+                                  in(img.width() / 2, img.width() + 5), in(1, img.height() + 2)};
         // Fixed boxes (strong red, greys, narrow edges, the red hue's wrap) and random ones that
         // reach past the value ranges.
         std::vector<HsvBox> boxes{

@@ -10,8 +10,8 @@ namespace brenvale::vision {
 namespace {
 
 TEST(ScreenTestTable, RunsTheNamedTestThroughItsMethod) {
-    Image working;
-    Image scratch;
+    base::Image working;
+    base::Image scratch;
     testing::FakeSlots slots;
     testing::FakeCapture capture{working};
     testing::FakeRuntime runtime;
@@ -21,9 +21,9 @@ TEST(ScreenTestTable, RunsTheNamedTestThroughItsMethod) {
     ScreenComparer comparer{
         ComparerParts{working, scratch, slots, capture, runtime, lastMatch, status, ratio}};
 
-    capture.window = Image(50, 50, {0, 0, 0});
+    capture.window = base::Image(50, 50, {0, 0, 0});
     capture.window.setPixel(12, 12, {255, 255, 255});
-    slots.slots["ImageEnV_Dark"] = Image(10, 10, {0, 0, 0});
+    slots.slots["ImageEnV_Dark"] = base::Image(10, 10, {0, 0, 0});
 
     static constexpr std::array<ScreenTest, 3> kTests{{
         {"dark corner", {0, 0, 10, 10}, Method::ResimKiyasla, "ImageEnV_Dark", 0.0, true},

@@ -5,17 +5,17 @@
 #include <span>
 #include <string_view>
 
-#include "supervision/game_actions.h"
+#include "actions/game_actions.h"
 
-namespace brenvale::processes {
+namespace brenvale::actions {
 
 // One screen kind's bait button and bait list.
 struct BaitScreen {
-    std::string_view kind;                   // "CAST", "FB", "DUEL", "GT"
-    std::optional<vision::Region> baitLine;  // none for "FB": its check is the yellow count
-    vision::Region buttonRegion;             // the bait-on test's region
+    std::string_view kind;                 // "CAST", "FB", "DUEL", "GT"
+    std::optional<base::Region> baitLine;  // none for "FB": its check is the yellow count
+    base::Region buttonRegion;             // the bait-on test's region
     platform::Point openClick;
-    std::array<vision::Region, 10> entries;  // list entries in test order; unused ones empty
+    std::array<base::Region, 10> entries;    // list entries in test order; unused ones empty
     std::array<platform::Point, 10> clicks;  // where each entry is clicked
     int entryCount = 5;
     int yellowNeeded = 31;
@@ -29,7 +29,7 @@ inline constexpr vision::HsvBox kBaitGrey{201, 207, 0, 6, 68, 74};
 
 inline constexpr std::array<BaitScreen, 4> kBaitScreens{{
     {"CAST",
-     vision::Region{1014, 495, 1015, 510},
+     base::Region{1014, 495, 1015, 510},
      {1050, 501, 1068, 511},
      {1043, 468},
      {{{595, 470, 620, 492},
@@ -55,7 +55,7 @@ inline constexpr std::array<BaitScreen, 4> kBaitScreens{{
      41,
      -1},
     {"DUEL",
-     vision::Region{1047, 548, 1048, 563},
+     base::Region{1047, 548, 1048, 563},
      {1025, 554, 1043, 564},
      {1014, 544},
      {{{572, 523, 593, 544},
@@ -82,7 +82,7 @@ inline constexpr std::array<BaitScreen, 4> kBaitScreens{{
      41,
      5},
     {"GT",
-     vision::Region{1044, 548, 1045, 563},
+     base::Region{1044, 548, 1045, 563},
      {1022, 554, 1040, 564},
      {1018, 532},
      {{{588, 476, 610, 498},
@@ -103,7 +103,7 @@ inline constexpr std::array<BaitScreen, 4> kBaitScreens{{
 // until the bait button shows no bait.
 class TrapToggle {
 public:
-    explicit TrapToggle(const supervision::GameActions& actions) : a_(actions) {}
+    explicit TrapToggle(const actions::GameActions& actions) : a_(actions) {}
 
     void TuzakKapatAc(std::string_view Islem);
 
@@ -111,9 +111,9 @@ private:
     [[nodiscard]] bool baitOn(const BaitScreen& s) const;
     // The first highlighted entry, on fresh captures as the list-open test takes them.
     [[nodiscard]] std::optional<int> highlightedEntry(const BaitScreen& s) const;
-    [[nodiscard]] int count(vision::Region r, vision::HsvBox b, bool fresh) const;
+    [[nodiscard]] int count(base::Region r, vision::HsvBox b, bool fresh) const;
 
-    const supervision::GameActions& a_;
+    const actions::GameActions& a_;
 };
 
-}  // namespace brenvale::processes
+}  // namespace brenvale::actions

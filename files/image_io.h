@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "forms/atomic_file.h"
-#include "vision/image.h"
+#include "base/image.h"
+#include "files/atomic_file.h"
 
-namespace brenvale::vision {
+namespace brenvale::files {
 
 // Why an image file or buffer could not be read or written, in words a user can act on.
 struct ImageFileError {
@@ -45,28 +45,29 @@ using Bytes = std::vector<std::uint8_t>;
 // dropped: the stored colour of each pixel is kept as it is, not blended with any background
 // (templates are cut from opaque screens; a transparent pixel would have no meaning in a gray
 // comparison). Written PNGs are 8-bit RGB without alpha.
-[[nodiscard]] ImageFileResult<Image> decodePng(std::span<const std::uint8_t> data);
+[[nodiscard]] ImageFileResult<base::Image> decodePng(std::span<const std::uint8_t> data);
 // How hard the compressor works: `Small` for pictures that are kept or sent, `Fast` for the
 // diagnostic images a stop writes in bulk (several times quicker, somewhat larger files).
 enum class PngEffort { Small, Fast };
-[[nodiscard]] ImageFileResult<Bytes> encodePng(const Image& image,
+[[nodiscard]] ImageFileResult<Bytes> encodePng(const base::Image& image,
                                                PngEffort effort = PngEffort::Small);
-[[nodiscard]] ImageFileResult<Image> readPng(const std::filesystem::path& file);
+[[nodiscard]] ImageFileResult<base::Image> readPng(const std::filesystem::path& file);
 // Writes to a temporary file beside the target and renames it over, so a failed write never
 // leaves a truncated picture. Returns the error, or nothing when the file is written.
-[[nodiscard]] std::optional<ImageFileError> writePng(
-    const std::filesystem::path& file, const Image& image,
-    forms::FileFaults& faults = forms::noFileFaults(), PngEffort effort = PngEffort::Small);
+[[nodiscard]] std::optional<ImageFileError> writePng(const std::filesystem::path& file,
+                                                     const base::Image& image,
+                                                     FileFaults& faults = noFileFaults(),
+                                                     PngEffort effort = PngEffort::Small);
 
 // JPEG for screenshots. quality is 1 … 100 (clamped). Gray JPEGs decode to RGB.
-[[nodiscard]] ImageFileResult<Bytes> encodeJpeg(const Image& image, int quality);
-[[nodiscard]] ImageFileResult<Image> decodeJpeg(std::span<const std::uint8_t> data);
+[[nodiscard]] ImageFileResult<Bytes> encodeJpeg(const base::Image& image, int quality);
+[[nodiscard]] ImageFileResult<base::Image> decodeJpeg(std::span<const std::uint8_t> data);
 
 // The whole content of a file, or why it cannot be read.
 [[nodiscard]] ImageFileResult<Bytes> readFileBytes(const std::filesystem::path& file);
 // Written the way writePng writes.
-[[nodiscard]] std::optional<ImageFileError> writeFileBytes(
-    const std::filesystem::path& file, std::span<const std::uint8_t> data,
-    forms::FileFaults& faults = forms::noFileFaults());
+[[nodiscard]] std::optional<ImageFileError> writeFileBytes(const std::filesystem::path& file,
+                                                           std::span<const std::uint8_t> data,
+                                                           FileFaults& faults = noFileFaults());
 
-}  // namespace brenvale::vision
+}  // namespace brenvale::files

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "supervision/game_actions.h"
+#include "actions/game_actions.h"
 
-namespace brenvale::processes {
+namespace brenvale::actions {
 
-using supervision::ColourCount;
-using supervision::GameActions;
-using supervision::SlotBinding;
+using actions::ColourCount;
+using actions::GameActions;
+using actions::SlotBinding;
 using vision::Method;
 using vision::ScreenTest;
 
@@ -93,4 +93,4 @@ private:
     const GameActions& a_;
 };
 
-}  // namespace brenvale::processes
+}  // namespace brenvale::actions

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace brenvale::forms {
+namespace brenvale::files {
 
 struct FileWriteError {
     enum class Stage {
@@ -95,4 +95,4 @@ void finishPairWrite(const std::filesystem::path& first, const std::filesystem::
                                            std::string_view bytes,
                                            FileFaults& faults = noFileFaults());
 
-}  // namespace brenvale::forms
+}  // namespace brenvale::files

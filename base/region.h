@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace brenvale::vision {
+namespace brenvale::base {
 
 // A region (x, y)-(x1, y1) of an image: columns x .. x1-1 and rows y .. y1-1.
 struct Region {
@@ -26,4 +26,4 @@ struct Region {
     return c;
 }
 
-}  // namespace brenvale::vision
+}  // namespace brenvale::base

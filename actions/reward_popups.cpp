@@ -1,6 +1,6 @@
-#include "processes/cast/reward_popups.h"
+#include "actions/reward_popups.h"
 
-namespace brenvale::processes {
+namespace brenvale::actions {
 
 using namespace std::chrono_literals;
 
@@ -9,7 +9,7 @@ bool RewardPopups::test(std::string_view name) const {
 }
 
 int RewardPopups::count(std::string_view name) const {
-    return a_.count(supervision::findColourCount(kRewardCounts, name));
+    return a_.count(actions::findColourCount(kRewardCounts, name));
 }
 
 void RewardPopups::guardedClick(int x, int y) {
@@ -74,4 +74,4 @@ void RewardPopups::GreenPackOpen() {
     a_.wait(6s);
 }
 
-}  // namespace brenvale::processes
+}  // namespace brenvale::actions

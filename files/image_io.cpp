@@ -1,11 +1,11 @@
-#include "vision/image_io.h"
+#include "files/image_io.h"
 
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-namespace brenvale::vision {
+namespace brenvale::files {
 namespace {
 
 ImageFileError withPath(const std::filesystem::path& file, const std::string& message) {
@@ -18,7 +18,7 @@ std::string lastSystemError() {
 
 }  // namespace
 
-ImageFileResult<Image> readPng(const std::filesystem::path& file) {
+ImageFileResult<base::Image> readPng(const std::filesystem::path& file) {
     auto bytes = readFileBytes(file);
     if (!bytes) return ImageFileError{bytes.error()};
     auto image = decodePng(bytes.value());
@@ -26,8 +26,8 @@ ImageFileResult<Image> readPng(const std::filesystem::path& file) {
     return image;
 }
 
-std::optional<ImageFileError> writePng(const std::filesystem::path& file, const Image& image,
-                                       forms::FileFaults& faults, PngEffort effort) {
+std::optional<ImageFileError> writePng(const std::filesystem::path& file, const base::Image& image,
+                                       FileFaults& faults, PngEffort effort) {
     auto bytes = encodePng(image, effort);
     if (!bytes) return withPath(file, bytes.error());
     return writeFileBytes(file, bytes.value(), faults);
@@ -44,11 +44,11 @@ ImageFileResult<Bytes> readFileBytes(const std::filesystem::path& file) {
 
 std::optional<ImageFileError> writeFileBytes(const std::filesystem::path& file,
                                              std::span<const std::uint8_t> data,
-                                             forms::FileFaults& faults) {
-    const auto written = forms::writeFileAtomically(
+                                             FileFaults& faults) {
+    const auto written = files::writeFileAtomically(
         file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), faults);
     if (!written) return ImageFileError{written.error->message};
     return std::nullopt;
 }
 
-}  // namespace brenvale::vision
+}  // namespace brenvale::files

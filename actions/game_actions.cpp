@@ -1,10 +1,10 @@
-#include "supervision/game_actions.h"
+#include "actions/game_actions.h"
 
 #include <stdexcept>
 
 #include "vision/templates/catalogue.h"
 
-namespace brenvale::supervision {
+namespace brenvale::actions {
 
 const ColourCount& findColourCount(std::span<const ColourCount> table, std::string_view name) {
     for (const auto& c : table)
@@ -48,4 +48,4 @@ int GameActions::count(const ColourCount& c) const {
     return comparer.PixelSayHSV(r.x, r.y, r.x1, r.y1, working, b.h1, b.h2, b.s1, b.s2, b.v1, b.v2);
 }
 
-}  // namespace brenvale::supervision
+}  // namespace brenvale::actions

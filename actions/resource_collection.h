@@ -3,9 +3,9 @@
 #include <array>
 #include <functional>
 
-#include "supervision/game_actions.h"
+#include "actions/game_actions.h"
 
-namespace brenvale::supervision {
+namespace brenvale::actions {
 
 // The screen tests of the resource collection.
 inline constexpr std::array<vision::ScreenTest, 2> kResourceTests{{
@@ -45,4 +45,4 @@ private:
     std::function<void()> rewardPopupCollect_;
 };
 
-}  // namespace brenvale::supervision
+}  // namespace brenvale::actions

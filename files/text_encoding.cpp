@@ -1,9 +1,9 @@
-#include "forms/text_encoding.h"
+#include "files/text_encoding.h"
 
 #include <array>
 #include <cstdint>
 
-namespace brenvale::forms {
+namespace brenvale::files {
 
 namespace {
 
@@ -153,4 +153,4 @@ DecodedText decodeTextFile(std::string_view bytes) {
     return {windows1252ToUtf8(bytes), TextEncoding::Ansi, std::nullopt};
 }
 
-}  // namespace brenvale::forms
+}  // namespace brenvale::files

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace brenvale::vision {
+namespace brenvale::base {
 
 struct Rgb {
     std::uint8_t r = 0;
@@ -109,4 +109,4 @@ private:
 
 static_assert(sizeof(Rgb) == 3, "pixels are packed RGB");
 
-}  // namespace brenvale::vision
+}  // namespace brenvale::base

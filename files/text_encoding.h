@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace brenvale::forms {
+namespace brenvale::files {
 
 // Our strings are UTF-8. Text files written for the user's desktop use the "ANSI code page",
 // which we take to be Windows-1252 (Western European) on every system, so that a file means the
@@ -36,4 +36,4 @@ struct DecodedText {
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-}  // namespace brenvale::forms
+}  // namespace brenvale::files

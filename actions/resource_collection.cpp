@@ -1,6 +1,6 @@
-#include "supervision/resource_collection.h"
+#include "actions/resource_collection.h"
 
-namespace brenvale::supervision {
+namespace brenvale::actions {
 
 using namespace std::chrono_literals;
 
@@ -30,4 +30,4 @@ void ResourceCollection::KaynakTopla() {
     a_.wait(2s);
 }
 
-}  // namespace brenvale::supervision
+}  // namespace brenvale::actions

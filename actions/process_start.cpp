@@ -1,11 +1,11 @@
-#include "processes/start/process_start.h"
+#include "actions/process_start.h"
 
 #include <exception>
 
 #include "input/display_scaling.h"
 #include "runtime/silent_abort.h"
 
-namespace brenvale::processes {
+namespace brenvale::actions {
 
 std::string missingPicturesMessage(std::string_view caption, std::span<const std::string> names) {
     std::string list;
@@ -46,4 +46,4 @@ void beginProcess(const StartParts& parts, const StartRequest& request,
     parts.actions.state.Durdur = true;
 }
 
-}  // namespace brenvale::processes
+}  // namespace brenvale::actions

@@ -8,9 +8,10 @@
 
 #include "runtime/runtime.h"
 
-// What Cast asks of the other parts of the program. The composition root wires them to the number
-// readers, emulator discovery, the Fish Records window and the service client.
-namespace brenvale::processes {
+// The ports a process is given: what it asks of the other parts of the program. The composition
+// root wires them to the number readers, emulator discovery, the Fish Records window and the
+// service client.
+namespace brenvale::actions {
 
 // The catch card and radar readers.
 class CastReaders {
@@ -73,17 +74,4 @@ public:
     [[nodiscard]] virtual std::vector<std::string> missingPictures() const { return {}; }
 };
 
-// Steps that belong to other parts and land later; empty ones do nothing.
-struct CastHooks {
-    std::function<void()> challengeTimerCheck;  // the challenge timer of a pass
-    std::function<void()> reselectionCheck;     // challenge fish re-selection
-    std::function<void()> challengeStep;        // challenge power switching and hand-back
-    std::function<void()> castPower;            // developer Cast Power window
-    // Shows the Boss Hunt page, sets its count list to "Endless" and clicks "HUNT Start".
-    std::function<void()> startBossHunt;
-    std::function<void()> restartResourceTimer;  // `TmFarmStart` of the resource window
-    std::function<void()> showRunAsAdministrator;
-    std::function<void()> resetChallengeSeconds;  // the challenge window's seconds counter
-};
-
-}  // namespace brenvale::processes
+}  // namespace brenvale::actions

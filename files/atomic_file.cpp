@@ -1,4 +1,4 @@
-#include "forms/atomic_file.h"
+#include "files/atomic_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-namespace brenvale::forms {
+namespace brenvale::files {
 
 namespace {
 
@@ -267,4 +267,4 @@ FileWriteResult appendToFile(const std::filesystem::path& path, std::string_view
                          }});
 }
 
-}  // namespace brenvale::forms
+}  // namespace brenvale::files

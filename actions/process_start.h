@@ -4,17 +4,17 @@
 #include <span>
 #include <string_view>
 
+#include "actions/game_actions.h"
+#include "actions/process_ports.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "platform/platform.h"
-#include "processes/cast/cast_interfaces.h"
-#include "supervision/game_actions.h"
 
-namespace brenvale::processes {
+namespace brenvale::actions {
 
 // What every process's start works with. Nothing here is owned.
 struct StartParts {
-    const supervision::GameActions& actions;
+    const actions::GameActions& actions;
     forms::Form& mainForm;  // TFmMain: the start buttons and the stop panel
     platform::SystemInfo& system;
     forms::Dialogs& dialogs;
@@ -27,7 +27,7 @@ struct StartParts {
 struct StartRequest {
     std::string_view caption;      // the process as the user knows it: "Cast", "Duel", …
     std::string_view startButton;  // greyed for two seconds by the spam guard
-    std::span<const supervision::SlotBinding> bindings;  // pictures bound once the window is known
+    std::span<const actions::SlotBinding> bindings;  // pictures bound once the window is known
 };
 
 // The steps every process start shares, in their order: the start button's spam guard, the
@@ -46,4 +46,4 @@ void checkVersionAtStart(ServiceHooks& service);
 [[nodiscard]] std::string missingPicturesMessage(std::string_view caption,
                                                  std::span<const std::string> names);
 
-}  // namespace brenvale::processes
+}  // namespace brenvale::actions

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
 #include "input/mouse_input.h"
@@ -16,18 +18,16 @@
 #include "runtime/waits.h"
 #include "vision/comparisons.h"
 #include "vision/hsv.h"
-#include "vision/image.h"
-#include "vision/region.h"
 #include "vision/screen_test.h"
 #include "vision/template_library.h"
 
-namespace brenvale::supervision {
+namespace brenvale::actions {
 
 // One HSV pixel count of a process's table of screen tests. `fresh` captures first; otherwise
 // the latest capture is counted.
 struct ColourCount {
     std::string_view name;
-    vision::Region region;
+    base::Region region;
     vision::HsvBox box;
     bool fresh = true;
 };
@@ -56,7 +56,7 @@ inline constexpr std::array<SlotBinding, 4> kGaugeNeedleBindings{{
 struct GameActions {
     vision::ScreenComparer& comparer;
     vision::TemplateLibrary& templates;
-    vision::Image& working;  // ImageEnView1 of the capture window
+    base::Image& working;  // ImageEnView1 of the capture window
     input::MouseInput& mouse;
     input::KeySender& keys;
     // The reels drive the button directly; this is the checked device, as for every press.
@@ -90,4 +90,4 @@ struct GameActions {
     }
 };
 
-}  // namespace brenvale::supervision
+}  // namespace brenvale::actions

@@ -1,6 +1,6 @@
-#include "processes/cast/trap_toggle.h"
+#include "actions/trap_toggle.h"
 
-namespace brenvale::processes {
+namespace brenvale::actions {
 
 using namespace std::chrono_literals;
 
@@ -10,8 +10,8 @@ const BaitScreen* baitScreenFor(std::string_view Islem) {
     return nullptr;
 }
 
-int TrapToggle::count(vision::Region r, vision::HsvBox b, bool fresh) const {
-    return a_.count(supervision::ColourCount{"bait", r, b, fresh});
+int TrapToggle::count(base::Region r, vision::HsvBox b, bool fresh) const {
+    return a_.count(actions::ColourCount{"bait", r, b, fresh});
 }
 
 bool TrapToggle::baitOn(const BaitScreen& s) const {
@@ -55,4 +55,4 @@ void TrapToggle::TuzakKapatAc(std::string_view Islem) {
     a_.wait(1000ms);
 }
 
-}  // namespace brenvale::processes
+}  // namespace brenvale::actions

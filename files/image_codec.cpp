@@ -1,4 +1,4 @@
-#include "vision/image_io.h"
+#include "files/image_io.h"
 
 // libpng and libjpeg report errors by longjmp. Each reading or writing step therefore runs in a
 // small function that calls setjmp and keeps everything it touches in a guard object owned by its
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-namespace brenvale::vision {
+namespace brenvale::files {
 namespace {
 
 // Large enough for any screen, small enough that a damaged header cannot ask for gigabytes.
@@ -27,7 +27,7 @@ struct PngReader {
     char message[256] = {};
     png_structp png = nullptr;
     png_infop info = nullptr;
-    Image image;
+    base::Image image;
     std::vector<png_bytep> rows;
 
     PngReader() = default;
@@ -79,7 +79,7 @@ bool readPngImage(PngReader& r) {
     if (png_get_rowbytes(r.png, r.info) != static_cast<png_size_t>(width) * 3) {
         png_error(r.png, "unsupported pixel layout");
     }
-    r.image = Image(static_cast<int>(width), static_cast<int>(height));
+    r.image = base::Image(static_cast<int>(width), static_cast<int>(height));
     r.rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) {
         r.rows[y] = reinterpret_cast<png_bytep>(r.image.row(static_cast<int>(y)));
@@ -120,7 +120,7 @@ void pngWriteToMemory(png_structp png, png_bytep data, png_size_t count) {
 
 void pngFlush(png_structp) {}
 
-bool writePngImage(PngWriter& w, const Image& image, PngEffort effort) {
+bool writePngImage(PngWriter& w, const base::Image& image, PngEffort effort) {
     if (setjmp(png_jmpbuf(w.png))) return false;
     png_set_write_fn(w.png, &w, pngWriteToMemory, pngFlush);
     if (effort == PngEffort::Fast) png_set_compression_level(w.png, 1);
@@ -173,7 +173,7 @@ struct JpegEncoder {
     }
 };
 
-bool encodeJpegImage(JpegEncoder& e, const Image& image, int quality) {
+bool encodeJpegImage(JpegEncoder& e, const base::Image& image, int quality) {
     if (setjmp(e.errors.jump)) return false;
     jpeg_create_compress(&e.info);
     e.created = true;
@@ -198,7 +198,7 @@ struct JpegDecoder {
     JpegErrors errors{};
     jpeg_decompress_struct info{};
     bool created = false;
-    Image image;
+    base::Image image;
     std::vector<std::uint8_t> row;
 
     JpegDecoder() = default;
@@ -225,7 +225,8 @@ bool decodeJpegImage(JpegDecoder& d, std::span<const std::uint8_t> data) {
         std::snprintf(d.errors.message, sizeof d.errors.message, "unsupported colour space");
         return false;
     }
-    d.image = Image(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height));
+    d.image =
+        base::Image(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height));
     d.row.resize(static_cast<std::size_t>(d.info.output_width) * 3);
     while (d.info.output_scanline < d.info.output_height) {
         const int y = static_cast<int>(d.info.output_scanline);
@@ -239,7 +240,7 @@ bool decodeJpegImage(JpegDecoder& d, std::span<const std::uint8_t> data) {
 
 }  // namespace
 
-ImageFileResult<Image> decodePng(std::span<const std::uint8_t> data) {
+ImageFileResult<base::Image> decodePng(std::span<const std::uint8_t> data) {
     if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
         return ImageFileError{"not a PNG file"};
     }
@@ -254,7 +255,7 @@ ImageFileResult<Image> decodePng(std::span<const std::uint8_t> data) {
     return std::move(r.image);
 }
 
-ImageFileResult<Bytes> encodePng(const Image& image, PngEffort effort) {
+ImageFileResult<Bytes> encodePng(const base::Image& image, PngEffort effort) {
     if (image.empty()) return ImageFileError{"cannot write an empty image as PNG"};
     PngWriter w;
     w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, w.message, pngError, pngWarning);
@@ -265,7 +266,7 @@ ImageFileResult<Bytes> encodePng(const Image& image, PngEffort effort) {
     for (int y = 0; y < image.height(); ++y) {
         // libpng's row type is not const, but writing only reads the rows.
         w.rows[static_cast<std::size_t>(y)] =
-            reinterpret_cast<png_bytep>(const_cast<Rgb*>(image.row(y)));
+            reinterpret_cast<png_bytep>(const_cast<base::Rgb*>(image.row(y)));
     }
     if (!writePngImage(w, image, effort)) {
         return ImageFileError{std::string("cannot encode PNG (") + w.message + ")"};
@@ -273,7 +274,7 @@ ImageFileResult<Bytes> encodePng(const Image& image, PngEffort effort) {
     return std::move(w.out);
 }
 
-ImageFileResult<Bytes> encodeJpeg(const Image& image, int quality) {
+ImageFileResult<Bytes> encodeJpeg(const base::Image& image, int quality) {
     if (image.empty()) return ImageFileError{"cannot write an empty image as JPEG"};
     JpegEncoder e;
     e.info.err = &e.errors.manager;
@@ -285,7 +286,7 @@ ImageFileResult<Bytes> encodeJpeg(const Image& image, int quality) {
     return Bytes(e.buffer, e.buffer + e.size);
 }
 
-ImageFileResult<Image> decodeJpeg(std::span<const std::uint8_t> data) {
+ImageFileResult<base::Image> decodeJpeg(std::span<const std::uint8_t> data) {
     if (data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8) {
         return ImageFileError{"not a JPEG file"};
     }
@@ -298,4 +299,4 @@ ImageFileResult<Image> decodeJpeg(std::span<const std::uint8_t> data) {
     return std::move(d.image);
 }
 
-}  // namespace brenvale::vision
+}  // namespace brenvale::files
