@@ -6,29 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "service/client_options.h"
 #include "service/machine_id.h"
 #include "service/service_client.h"
 #include "service/service_config.h"
 
 namespace brenvale::service {
 
-// How the client connects and waits.
-struct ClientOptions {
-    // A connect (TCP, TLS and login) gives up after this long; so does each read or write of a
-    // call, so no call can hang on a server that stopped answering.
-    std::chrono::seconds connectTimeout{2};
-    std::chrono::seconds ioTimeout{4};
-    // This installation's identifiers and where its own account's password is kept. With both,
-    // the client logs in with the installation's own account (installationAccountName), and on
-    // the first run registers it through the configured account when the service offers that
-    // (procedure kurulum_kaydet). Without them, or with a service that offers no registration,
-    // it logs in with the configured account.
-    std::optional<MachineIds> installation;
-    SecretStore* secrets = nullptr;
-    // Runs each blocking piece of work (connect, call). Empty: on the calling thread. The program
-    // gives one that runs it on a worker while the window pumps its events.
-    std::function<void(const std::function<void()>&)> runBlocking;
-};
+class ProcedureCaller;  // service/procedure_caller.h
 
 // The service client over MariaDB Connector/C. Every call is a prepared "CALL name(?, …)" with
 // bound parameters, bound by name: the procedures' parameter lists are read from the server once
@@ -72,10 +57,8 @@ public:
     void restart_duzenle_3(const RestartDuzenle3Params& p) override;
     void kullanici_tanimli_restart_kaydet(const KullaniciTanimliRestartKaydetParams& p) override;
 
-    class Connection;  // the Connector/C handle and the generic call; defined in the .cpp
-
 private:
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<ProcedureCaller> connection_;
 };
 
 }  // namespace brenvale::service
