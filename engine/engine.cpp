@@ -13,7 +13,7 @@
 #include "online/machine_ids.h"
 #include "online/online_windows.h"
 #include "processes/cast/cast_options.h"
-#include "processes/cast/cast_pictures.h"
+#include "actions/process_start.h"
 #include "processes/challenge/radar_top_values.h"
 #include "processes/fishing_battle/radar_values.h"
 #include "runtime/silent_abort.h"
@@ -175,13 +175,11 @@ public:
         void UserRecordLoad() override { online.userRecord().UserRecordLoad(); }
         void TemplateDownload() override { online.templates().TemplateDownload(); }
         // The start's one attempt at the service, its errors ignored: when the service is out of
-        // reach the pack's own pictures may serve. Loaded when no picture Cast needs is missing.
-        [[nodiscard]] bool TemplatesLoaded() const override {
+        // reach the pack's own pictures may serve.
+        [[nodiscard]] std::vector<std::string> missingPictures(
+            std::span<const actions::SlotBinding> bindings) override {
             online.serviceStepAtProcessStart();
-            return missingPictures().empty();
-        }
-        [[nodiscard]] std::vector<std::string> missingPictures() const override {
-            return processes::missingCastPictures(library);
+            return actions::missingPictures(library, bindings);
         }
         online::OnlineFeatures& online;
         const vision::TemplateLibrary& library;
@@ -257,6 +255,10 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     actions_ = std::make_unique<actions::GameActions>(actions::GameActions{
         *comparer_, library_, capture_->ImageEnView1, *mouse_, *keys_, pressing, app.waits(), state,
         main.get<forms::MaskEdit>(mc::StepTrace)});
+    rewards_ = std::make_unique<actions::RewardPopups>(*actions_);
+    traps_ = std::make_unique<actions::TrapToggle>(*actions_);
+    resources_ = std::make_unique<actions::ResourceCollection>(
+        *actions_, [this] { rewards_->RewardPopupCollect(); });
     watchdog_ = std::make_unique<supervision::Watchdog>(supervision::WatchdogParts{
         app.timer("TmBalikTakip"), app.timer("TmBalikTakipCupDrop"), app.timer("TmRestart"),
         app.timer("TmManuelRestartSay"), main.get<forms::CheckBox>("cxCheckBox6"),
@@ -284,7 +286,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     cast_ = std::make_unique<processes::CastProcess>(processes::CastParts{
         *actions_, *watchdog_, main, app.form(kChallengeWindow), *pf.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers, adapters_->emulator,
-        adapters_->records, adapters_->service, p_.castHooks});
+        adapters_->records, adapters_->service, *rewards_, *traps_, *resources_, p_.castHooks});
     app.setProcess(app::StartButton::Cast, [this] { cast_->cxButton1000Click(); });
 
     // The resources window and its timer come with their own family; until then the option has
@@ -317,7 +319,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         *actions_, *watchdog_, main, app.form("TFmCupDrop"), *pf.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
         [this] { return readers_->KupaDegeriYeni(); }, adapters_->emulator, adapters_->records,
-        adapters_->service, cast_->rewards(), cast_->traps(), cast_->resources(), *fishOrder_,
+        adapters_->service, *rewards_, *traps_, *resources_, *fishOrder_,
         std::move(duelHooks)});
     app.setProcess(app::StartButton::Duel, [this] { duel_->cxButton4000Click(); });
     processes::connectDuelOptionHandlers(
@@ -332,7 +334,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     bossHunt_ = std::make_unique<processes::BossHuntProcess>(processes::BossHuntParts{
         *actions_, *watchdog_, main, *pf.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->emulator, adapters_->service,
-        cast_->rewards(), [this] { castSettings_->CastSettingsReset(); },
+        *rewards_, [this] { castSettings_->CastSettingsReset(); },
         [&app](const std::string& reason) { app.stopFor(reason, false); }});
     app.setProcess(app::StartButton::BossHunt, [this] { bossHunt_->cxButton50000Click(); });
     processes::connectBossHuntOptionHandlers(main);
@@ -361,8 +363,8 @@ void Engine::buildEventProcesses() {
                                      [&app](forms::Button& b) { app.armSpamGuard(b); },
                                      adapters_->emulator,
                                      adapters_->service,
-                                     cast_->rewards(),
-                                     cast_->traps(),
+                                     *rewards_,
+                                     *traps_,
                                      [this] { castSettings_->CastSettingsReset(); },
                                      std::move(eventHooks)};
     };
@@ -416,7 +418,7 @@ void Engine::wireFishingBattle() {
          classControls("Mythical"), classControls("Legendary"), classControls("Special")},
         [&main] { processes::RadarFishValuesUpdate(main); }});
     roundPowers_ = std::make_unique<processes::RoundPowers>(processes::RoundPowerParts{
-        *actions_, main, cast_->traps(), *capture_, app.timer("TmFbRoundTimer"),
+        *actions_, main, *traps_, *capture_, app.timer("TmFbRoundTimer"),
         [&roundPages](int n) { roundPages.setActivePage(n - 1); }});
 
     auto hooks = p_.battleHooks;
@@ -429,7 +431,7 @@ void Engine::wireFishingBattle() {
     battle_ = std::make_unique<processes::FishingBattleProcess>(processes::BattleParts{
         *actions_, *watchdog_, main, radarWindow, app.form(kChallengeWindow), *p_.platform.system,
         app.dialogs(), [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
-        *thresholds_, adapters_->emulator, adapters_->service, cast_->rewards(), cast_->resources(),
+        *thresholds_, adapters_->emulator, adapters_->service, *rewards_, *resources_,
         *roundPowers_, [&app] { app.ResetToReady(); }, std::move(hooks)});
     app.setProcess(app::StartButton::FishingBattle, [this] { battle_->cxButton19000Click(); });
 
@@ -490,7 +492,7 @@ void Engine::wireDuelFamily() {
         *actions_, *watchdog_, main, app.form("TFmCupDrop"), *p_.platform.system, app.dialogs(),
         [&app](forms::Button& b) { app.armSpamGuard(b); },
         [this] { return readers_->KupaDegeriYeni(); }, adapters_->emulator, adapters_->service,
-        cast_->rewards(), *duel_, std::move(hooks)});
+        *rewards_, *duel_, std::move(hooks)});
     app.setProcess(app::StartButton::CupDrop, [this] { cupDrop_->cxButton6000Click(); });
 
     // `TmKapismaDuelBaslat` and `TmKapismaKupaDusurmeBaslat` (Duel or Cup Drop again, after the
@@ -686,8 +688,8 @@ void Engine::wireChallengeRadar() {
         std::make_unique<processes::ChallengeRadarProcess>(processes::ChallengeRadarParts{
             *actions_, *watchdog_, main, *p_.platform.system, app.dialogs(),
             [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
-            adapters_->emulator, adapters_->records, adapters_->service, cast_->rewards(),
-            cast_->traps(), seconds, app.timer("TmManuelRestartSay"), std::move(hooks)});
+            adapters_->emulator, adapters_->records, adapters_->service, *rewards_,
+            *traps_, seconds, app.timer("TmManuelRestartSay"), std::move(hooks)});
     app.setProcess(app::StartButton::ChallengeRadar,
                    [this] { challengeRadar_->cxButton30000Click(); });
     processes::connectChallengeRadarOptionHandlers(

@@ -8,6 +8,9 @@
 
 #include "actions/game_actions.h"
 #include "actions/process_ports.h"
+#include "actions/resource_collection.h"
+#include "actions/reward_popups.h"
+#include "actions/trap_toggle.h"
 #include "app/application.h"
 #include "app/startup_services.h"
 #include "emulator/capture_window.h"
@@ -198,6 +201,11 @@ private:
     std::unique_ptr<emulator::EmulatorDiscovery> discovery_;
     std::unique_ptr<vision::NumberReaders> readers_;
     std::unique_ptr<actions::GameActions> actions_;
+    // The routines every process shares: the reward pop-ups, the bait toggle and the resource
+    // collection (which collects the pop-ups it brings up).
+    std::unique_ptr<actions::RewardPopups> rewards_;
+    std::unique_ptr<actions::TrapToggle> traps_;
+    std::unique_ptr<actions::ResourceCollection> resources_;
     std::unique_ptr<supervision::Watchdog> watchdog_;
     std::unique_ptr<online::InstallationIdentity> installation_;
     std::unique_ptr<service::ServiceClient> offlineClient_;

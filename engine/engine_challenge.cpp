@@ -46,7 +46,7 @@ void Engine::wireChallenge() {
     auto& state = app.state();
     auto& window = app.form(kChallengeWindow);
     challenge_ = std::make_unique<processes::ChallengeScheduler>(processes::ChallengeParts{
-        *actions_, window, cast_->rewards(), [this] { watchdog_->KickWatchdog(""); },
+        *actions_, window, *rewards_, [this] { watchdog_->KickWatchdog(""); },
         [&app] { app.mainForm().get<forms::Button>(mc::StopAll).click(); },
         [&app](const std::string& text) { app.showError(text); },
         [this, &window](processes::ChallengePlace row) {

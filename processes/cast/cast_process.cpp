@@ -28,9 +28,7 @@ long long scoreValue(const std::string& text) {
 }  // namespace
 
 CastProcess::CastProcess(CastParts parts)
-    : p_(std::move(parts)), a_(p_.actions), rewards_(a_), traps_(a_), resources_(a_, [this] {
-          rewards_.RewardPopupCollect();
-      }) {}
+    : p_(std::move(parts)), a_(p_.actions) {}
 
 bool CastProcess::test(std::string_view name) const {
     return a_.test(vision::findScreenTest(kCastTests, name));
@@ -168,10 +166,10 @@ void CastProcess::pass() {
     }
 
     powers();
-    if (checked("cxCheckBoxBaitCast")) traps_.TuzakKapatAc("CAST");
+    if (checked("cxCheckBoxBaitCast")) p_.traps.TuzakKapatAc("CAST");
     a_.step("cast 7");
-    if (checked("cxCheckBox39")) rewards_.GreenPackOpen();
-    if (checked("cxCheckBox58")) resources_.KaynakTopla();
+    if (checked("cxCheckBox39")) p_.rewards.GreenPackOpen();
+    if (checked("cxCheckBox58")) p_.resources.KaynakTopla();
     if (p_.hooks.reselectionCheck) p_.hooks.reselectionCheck();
     a_.step("cast 8");
     if (p_.hooks.challengeStep) p_.hooks.challengeStep();
@@ -216,7 +214,7 @@ void CastProcess::screenWait() {
             a_.click(328, 690, 1);
             a_.wait(2s);
         }
-        if (checked("cxCheckBox46")) rewards_.RewardPopupCollect();
+        if (checked("cxCheckBox46")) p_.rewards.RewardPopupCollect();
     }
 }
 

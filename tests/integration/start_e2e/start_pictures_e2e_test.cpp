@@ -1,0 +1,108 @@
+// The pictures check at each process's start, on the simulated game through the Engine as the
+// program wires it: a process asks for the pictures it binds itself, names those that are missing
+// and does not start; a picture only another process binds does not keep it from starting.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/windows.h"
+#include "forms/headless_dialogs.h"
+#include "tests/support/simulated_run.h"
+
+namespace brenvale {
+namespace {
+
+using namespace std::chrono_literals;
+using app::StartButton;
+
+struct StartCase {
+    const char* caption;  // the process as its messages name it
+    StartButton button;
+    const char* picture;  // blanked before the start
+    // What the process wants set before it starts at all (Challenge with Radar's radar values).
+    std::vector<std::pair<std::string_view, std::string_view>> settings = {};
+};
+
+struct StartPicturesE2e : e2e::SimulatedRunTest {
+    std::size_t shownBefore = 0;  // the messages of the start-up
+
+    // The program on a calm game with `picture` blank, `button` pressed and the run stopped
+    // after `length` if it got going.
+    void startWithout(const StartCase& c, runtime::Duration length = 20s) {
+        make(e2e::calmGame(3), {});
+        for (const auto& [name, value] : c.settings) set(name, value);
+        run->engine().templates().setPicture(c.picture, base::Image{});
+        shownBefore = run->dialogs().messages().size();
+        auto& app = run->app();
+        const auto stop = run->runtime().scheduleAfter(
+            length, [&app] { app.button(app::main_controls::StopAll).click(); });
+        app.startButton(c.button).click();
+        run->runtime().cancel(stop);
+    }
+    [[nodiscard]] std::vector<std::string> messages() const {
+        std::vector<std::string> out;
+        const auto shown = run->dialogs().messages();
+        for (std::size_t i = shownBefore; i < shown.size(); ++i) out.push_back(shown[i].request.text);
+        return out;
+    }
+    [[nodiscard]] bool saidRunning() const {
+        for (const auto& l : json)
+            if (l.find("\"status\"") != std::string::npos &&
+                (l.find("running") != std::string::npos || l.find("RUNNING") != std::string::npos))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(StartPicturesE2e, AProcessWithoutOneOfItsOwnPicturesNamesItAndDoesNotStart) {
+    const std::vector<StartCase> cases = {
+        {"Cast", StartButton::Cast, "cxImage_Cast"},
+        {"Duel", StartButton::Duel, "cxImage_Duello"},
+        {"Duel", StartButton::Duel, "cxImage_BalikSec"},
+        {"Duel", StartButton::Duel, "cxImage_Vazgec"},
+        {"Duel", StartButton::Duel, "cxImage_DuelloSerisi"},
+        {"Cup Drop", StartButton::CupDrop, "cxImage_Isabet"},
+        {"Boss Hunt", StartButton::BossHunt, "cxImageC_BH_HuntTusu"},
+        {"Grand Tournament", StartButton::GrandTournament, "cxImageC_GT_AnaEkran"},
+        {"Lucky Lures", StartButton::LuckyLures, "cxImageC_LL_AnaEkran"},
+        {"Fishing Battle", StartButton::FishingBattle, "cxImage_FishingBattle"},
+        {"Challenge with Radar",
+         StartButton::ChallengeRadar,
+         "cxImageC_KapismaBitti",
+         {{"cxMaskE_RadarUseCount", "1"}, {"cxMaskE_RadarTopValue", "100"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " without " + c.picture);
+        startWithout(c);
+        const auto said = messages();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].rfind(std::string(c.caption) + " cannot start: ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(c.picture), std::string::npos) << said[0];
+        EXPECT_FALSE(saidRunning());
+        EXPECT_FALSE(run->app().state().Durdur);
+    }
+}
+
+TEST_F(StartPicturesE2e, APictureOnlyAnotherProcessBindsDoesNotKeepAProcessFromStarting) {
+    const std::vector<StartCase> cases = {
+        // The boss fight sign is Cast's alone, the hit marker Cup Drop's.
+        {"Duel", StartButton::Duel, "cxImage_BossFight"},
+        {"Duel", StartButton::Duel, "cxImage_Isabet"},
+        // Their fishing screen is cxImage_CastDuelloYeni.
+        {"Fishing Battle", StartButton::FishingBattle, "cxImage_Cast"},
+        {"Lucky Lures", StartButton::LuckyLures, "cxImage_Cast"},
+        {"Grand Tournament", StartButton::GrandTournament, "cxImage_Cast"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " without " + c.picture);
+        startWithout(c);
+        for (const auto& m : messages()) EXPECT_EQ(m.find("cannot start"), std::string::npos) << m;
+        EXPECT_TRUE(saidRunning());
+    }
+}
+
+}  // namespace
+}  // namespace brenvale
