@@ -17,6 +17,10 @@ std::vector<std::string> missingPictures(const vision::TemplateLibrary& library,
             !b.picture.empty() ? std::string(b.picture)
                                : vision::pictureForNamedSlot(b.slot).value_or(std::string());
         if (picture.empty() || !library.picture(picture).empty()) continue;
+        // Neither the pack nor the service provides these: empty for good, they never match.
+        if (const auto* known = vision::findPicture(picture);
+            known != nullptr && !known->storedSize && !known->serviceRow)
+            continue;
         if (std::find(missing.begin(), missing.end(), picture) == missing.end())
             missing.push_back(picture);
     }

@@ -37,10 +37,10 @@ struct StartRequest {
 
 // The steps every process start shares, in their order: the start button's spam guard, the
 // pictures check (a process without the pictures that tell the game's screens apart would only
-// pretend to run, so it names those of its own bindings that are missing and does not start), the display-scaling warning, the emulator
-// window check and resize, the process's pictures, the window's chrome position, and `Durdur` set
-// to true. `stop` is the stop button's click; a start that cannot go on calls it and ends the run
-// with `runtime::SilentAbort`.
+// pretend to run, so it names those of its own bindings that are missing and does not start), the
+// display-scaling warning, the emulator window check and resize, the process's pictures, the
+// window's chrome position, and `Durdur` set to true. `stop` is the stop button's click; a start
+// that cannot go on calls it and ends the run with `runtime::SilentAbort`.
 void beginProcess(const StartParts& parts, const StartRequest& request,
                   const std::function<void()>& stop);
 
@@ -48,7 +48,8 @@ void beginProcess(const StartParts& parts, const StartRequest& request,
 void checkVersionAtStart(ServiceHooks& service);
 
 // The pictures among `bindings` that `library` holds empty, in binding order, each named once; a
-// named slot's picture is the catalogue's.
+// named slot's picture is the catalogue's. The few the catalogue says neither the pack nor the
+// service provides (they stay empty for good) are not asked for.
 [[nodiscard]] std::vector<std::string> missingPictures(const vision::TemplateLibrary& library,
                                                        std::span<const SlotBinding> bindings);
 

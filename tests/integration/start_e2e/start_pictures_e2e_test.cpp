@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/windows.h"
 #include "forms/headless_dialogs.h"
+#include "processes/cast/cast_screen_tests.h"
+#include "processes/duel/duel_screen_tests.h"
 #include "tests/support/simulated_run.h"
+#include "vision/templates/catalogue.h"
 
 namespace brenvale {
 namespace {
@@ -32,9 +36,14 @@ struct StartPicturesE2e : e2e::SimulatedRunTest {
     // The program on a calm game with `picture` blank, `button` pressed and the run stopped
     // after `length` if it got going.
     void startWithout(const StartCase& c, runtime::Duration length = 20s) {
+        startWithout(c, {std::string(c.picture)}, length);
+    }
+    void startWithout(const StartCase& c, const std::vector<std::string>& pictures,
+                      runtime::Duration length = 20s) {
         make(e2e::calmGame(3), {});
         for (const auto& [name, value] : c.settings) set(name, value);
-        run->engine().templates().setPicture(c.picture, base::Image{});
+        for (const auto& picture : pictures)
+            run->engine().templates().setPicture(picture, base::Image{});
         shownBefore = run->dialogs().messages().size();
         auto& app = run->app();
         const auto stop = run->runtime().scheduleAfter(
@@ -45,7 +54,8 @@ struct StartPicturesE2e : e2e::SimulatedRunTest {
     [[nodiscard]] std::vector<std::string> messages() const {
         std::vector<std::string> out;
         const auto shown = run->dialogs().messages();
-        for (std::size_t i = shownBefore; i < shown.size(); ++i) out.push_back(shown[i].request.text);
+        for (std::size_t i = shownBefore; i < shown.size(); ++i)
+            out.push_back(shown[i].request.text);
         return out;
     }
     [[nodiscard]] bool saidRunning() const {
@@ -79,8 +89,10 @@ TEST_F(StartPicturesE2e, AProcessWithoutOneOfItsOwnPicturesNamesItAndDoesNotStar
         startWithout(c);
         const auto said = messages();
         ASSERT_EQ(said.size(), 1u);
-        EXPECT_EQ(said[0].rfind(std::string(c.caption) + " cannot start: ", 0), 0u) << said[0];
-        EXPECT_NE(said[0].find(c.picture), std::string::npos) << said[0];
+        EXPECT_EQ(said[0], std::string(c.caption) +
+                               " cannot start: neither the remote data service nor the template "
+                               "pack provides these pictures: " +
+                               c.picture + ".");
         EXPECT_FALSE(saidRunning());
         EXPECT_FALSE(run->app().state().Durdur);
     }
@@ -102,6 +114,41 @@ TEST_F(StartPicturesE2e, APictureOnlyAnotherProcessBindsDoesNotKeepAProcessFromS
         for (const auto& m : messages()) EXPECT_EQ(m.find("cannot start"), std::string::npos) << m;
         EXPECT_TRUE(saidRunning());
     }
+}
+
+// Every picture Cast binds and Duel does not: before each process asked for its own pictures, Duel
+// was checked against Cast's list and refused over these.
+std::vector<std::string> castOnlyPictures() {
+    const auto pictureOf = [](const actions::SlotBinding& b) {
+        return !b.picture.empty() ? std::string(b.picture)
+                                  : vision::pictureForNamedSlot(b.slot).value_or(std::string());
+    };
+    std::vector<std::string> duel;
+    for (const auto& b : processes::kDuelBindings) duel.push_back(pictureOf(b));
+    std::vector<std::string> only;
+    for (const auto& b : processes::kCastBindings) {
+        const auto picture = pictureOf(b);
+        if (!picture.empty() && std::find(duel.begin(), duel.end(), picture) == duel.end() &&
+            std::find(only.begin(), only.end(), picture) == only.end())
+            only.push_back(picture);
+    }
+    return only;
+}
+
+TEST_F(StartPicturesE2e, DuelStartsWithoutThePicturesOnlyCastBindsAndCastRefusesOverThem) {
+    const auto pictures = castOnlyPictures();
+    ASSERT_FALSE(pictures.empty());
+
+    startWithout({"Duel", StartButton::Duel, ""}, pictures);
+    for (const auto& m : messages()) EXPECT_EQ(m.find("cannot start"), std::string::npos) << m;
+    EXPECT_TRUE(saidRunning());
+
+    startWithout({"Cast", StartButton::Cast, ""}, pictures);
+    const auto said = messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("Cast cannot start: ", 0), 0u) << said[0];
+    for (const auto& picture : pictures) EXPECT_NE(said[0].find(picture), std::string::npos);
+    EXPECT_FALSE(saidRunning());
 }
 
 }  // namespace
