@@ -986,12 +986,12 @@ void ReelstormGame::paint() const {
     if (base != Base::Sea) return;
     Image& img = canvas_;
     if (modeScreen()) {
-        if (duel_->ownScreen()) duel_->paintScreen(duelCanvas(img));
-        if (tournament_->ownScreen()) tournament_->paintScreen(duelCanvas(img));
-        if (lucky_->ownScreen()) lucky_->paintScreen(duelCanvas(img));
-        if (battle_->ownScreen()) battle_->paintScreen(duelCanvas(img));
+        if (duel_->ownScreen()) duel_->paintScreen(modeCanvas(img));
+        if (tournament_->ownScreen()) tournament_->paintScreen(modeCanvas(img));
+        if (lucky_->ownScreen()) lucky_->paintScreen(modeCanvas(img));
+        if (battle_->ownScreen()) battle_->paintScreen(modeCanvas(img));
         if (challenge_->ownScreen() && !duel_->ownScreen())
-            challenge_->paintScreen(duelCanvas(img));
+            challenge_->paintScreen(modeCanvas(img));
         if (!popups_.empty()) paintPopup(img, popups_.front());
         return;
     }
@@ -1027,22 +1027,22 @@ void ReelstormGame::paint() const {
             fillArea(img, {560, 603, 600, 613}, colours_->production);
             break;
         case Screen::Hunt:
-            hunt_->paint(duelCanvas(img));
+            hunt_->paint(modeCanvas(img));
             break;
         default:
             break;
     }
     const bool ready = screen_ == Screen::Fishing && popups_.empty();
-    if (duel_->inMatch()) duel_->paintMatch(duelCanvas(img), ready);
-    if (tournament_->inMatch()) tournament_->paintMatch(duelCanvas(img), ready);
-    if (lucky_->inAttempt()) lucky_->paintMatch(duelCanvas(img), ready);
+    if (duel_->inMatch()) duel_->paintMatch(modeCanvas(img), ready);
+    if (tournament_->inMatch()) tournament_->paintMatch(modeCanvas(img), ready);
+    if (lucky_->inAttempt()) lucky_->paintMatch(modeCanvas(img), ready);
     if (battle_->inRound() || battle_->betweenRounds())
-        battle_->paintRound(duelCanvas(img), ready, screen_ != Screen::Fishing);
+        battle_->paintRound(modeCanvas(img), ready, screen_ != Screen::Fishing);
     if (!popups_.empty()) paintPopup(img, popups_.front());
 }
 
-DuelCanvas ReelstormGame::duelCanvas(Image& img) const {
-    return DuelCanvas{
+ModeCanvas ReelstormGame::modeCanvas(Image& img) const {
+    return ModeCanvas{
         [this, &img](const Image& picture, int x, int y) { blit(img, picture, x, y); },
         [this, &img](Region r, Rgb colour) { fillArea(img, r, colour); },
         [this, &img](Region r, int value) {
@@ -1062,11 +1062,11 @@ void ReelstormGame::paintFishing(Image& img) const {
     if (screen_ != Screen::Fishing) return;
     if (clear && !match) {
         blit(img, pic("cxImage_Cast"), 1068, 711);
-        duel_->paintHome(duelCanvas(img));
-        tournament_->paintHome(duelCanvas(img));
-        lucky_->paintHome(duelCanvas(img));
-        battle_->paintLobby(duelCanvas(img));
-        challenge_->paintHome(duelCanvas(img));
+        duel_->paintHome(modeCanvas(img));
+        tournament_->paintHome(modeCanvas(img));
+        lucky_->paintHome(modeCanvas(img));
+        battle_->paintLobby(modeCanvas(img));
+        challenge_->paintHome(modeCanvas(img));
     }
     // The event rounds and attempts have their own power and bait buttons.
     if (eventRound) return;

@@ -18,6 +18,7 @@
 #include "sim/game/challenge_mode.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/lucky_lures_mode.h"
+#include "sim/game/mode_canvas.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
 #include "sim/game/scene_painter.h"
@@ -174,7 +175,7 @@ private:
     void paintFight(vision::Image& img) const;
     void paintCard(vision::Image& img) const;
     void paintPopup(vision::Image& img, PopupKind kind) const;
-    [[nodiscard]] DuelCanvas duelCanvas(vision::Image& img) const;
+    [[nodiscard]] ModeCanvas modeCanvas(vision::Image& img) const;
     // The power bar's slot columns and row: the lobby's or, in a battle, the battle's.
     [[nodiscard]] const std::array<int, 6>& slotXs() const;
     [[nodiscard]] int slotRow() const;
