@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/image.h"
 #include "platform/geometry.h"
 #include "platform/sim/game_surface.h"
 #include "runtime/runtime.h"
@@ -19,10 +18,12 @@
 #include "sim/game/challenge_mode.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/lucky_lures_mode.h"
+#include "sim/game/mode_canvas.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
 #include "sim/game/scene_painter.h"
 #include "sim/game/tournament_mode.h"
+#include "base/image.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim {
@@ -174,7 +175,7 @@ private:
     void paintFight(base::Image& img) const;
     void paintCard(base::Image& img) const;
     void paintPopup(base::Image& img, PopupKind kind) const;
-    [[nodiscard]] DuelCanvas duelCanvas(base::Image& img) const;
+    [[nodiscard]] ModeCanvas modeCanvas(base::Image& img) const;
     // The power bar's slot columns and row: the lobby's or, in a battle, the battle's.
     [[nodiscard]] const std::array<int, 6>& slotXs() const;
     [[nodiscard]] int slotRow() const;
