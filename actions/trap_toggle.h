@@ -28,7 +28,7 @@ inline constexpr vision::HsvBox kBaitWhite{0, 0, 0, 0, 97, 103};
 inline constexpr vision::HsvBox kBaitGrey{201, 207, 0, 6, 68, 74};
 
 // The bait-on test of a screen with a bait line: the black line's picture, fresh, above 0.99.
-inline constexpr vision::ScreenTest baitLineTest(vision::Region line) {
+inline constexpr vision::ScreenTest baitLineTest(base::Region line) {
     return {"bait line", line, vision::Method::ResimKiyaslaOranli, "ImageEnT_TuzakSiyahCizgi",
             0.99,        true};
 }

@@ -152,7 +152,7 @@ std::span<const ScreenTest> restartRecoveryTests() {
     return kTests;
 }
 
-std::span<const SlotBinding> restartRecoveryBindings() {
+std::span<const actions::SlotBinding> restartRecoveryBindings() {
     return kBindings;
 }
 

@@ -56,7 +56,7 @@ inline constexpr runtime::Duration kRecoveryFrozenLimit = std::chrono::minutes{2
 // The recovery's screen tests and the pictures it binds for them, for the checks that hold them
 // against the template catalogue.
 [[nodiscard]] std::span<const vision::ScreenTest> restartRecoveryTests();
-[[nodiscard]] std::span<const SlotBinding> restartRecoveryBindings();
+[[nodiscard]] std::span<const actions::SlotBinding> restartRecoveryBindings();
 
 // Brings the game back after the watchdog or the schedule stopped a process: replays the click
 // macro of the restart page until the game's cast screen is back, closes the pop-ups a fresh

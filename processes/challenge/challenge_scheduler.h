@@ -37,7 +37,7 @@ struct ChallengeParts {
 // The scheduler's screen tests (the rank sign's, one for each place picture, are made where they
 // are run) and the pictures it binds, for the checks that hold them against the template catalogue.
 [[nodiscard]] std::vector<vision::ScreenTest> challengeSchedulerTests();
-[[nodiscard]] std::span<const supervision::SlotBinding> challengeSchedulerBindings();
+[[nodiscard]] std::span<const actions::SlotBinding> challengeSchedulerBindings();
 
 // The challenge scheduler's game steps: collecting an ended challenge (place, reward) and
 // entering the next one with the configured fish, and Cast's re-selection check.

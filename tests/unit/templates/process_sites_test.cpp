@@ -14,10 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "processes/boss_hunt/boss_hunt_process.h"
-#include "processes/cast/cast_screen_tests.h"
+#include "actions/game_actions.h"
+#include "actions/resource_collection.h"
 #include "actions/reward_popups.h"
 #include "actions/trap_toggle.h"
+#include "base/region.h"
+#include "processes/boss_hunt/boss_hunt_process.h"
+#include "processes/cast/cast_screen_tests.h"
 #include "processes/challenge/challenge_radar_process.h"
 #include "processes/challenge/challenge_scheduler.h"
 #include "processes/duel/cup_drop.h"
@@ -25,8 +28,6 @@
 #include "processes/events/event_screen_tests.h"
 #include "processes/fight/fight_modes.h"
 #include "processes/fishing_battle/battle_screen_tests.h"
-#include "actions/game_actions.h"
-#include "actions/resource_collection.h"
 #include "supervision/restart_recovery.h"
 #include "vision/templates/catalogue.h"
 #include "vision/templates/screens.h"
@@ -34,7 +35,8 @@
 namespace brenvale::vision {
 namespace {
 
-using supervision::SlotBinding;
+using actions::SlotBinding;
+using base::Region;
 
 // One comparison as the program runs it: the threshold and capture rule are the ones the
 // comparison really applies (most methods have their own fixed threshold and always capture).
@@ -124,7 +126,7 @@ TableBuilder table(std::string name, std::string_view coverage) {
     TableBuilder b;
     b.table.name = std::move(name);
     b.table.coverage = coverage;
-    return b.bound(supervision::kGaugeNeedleBindings);
+    return b.bound(actions::kGaugeNeedleBindings);
 }
 
 std::vector<ProcessTable> processTables() {
@@ -142,17 +144,17 @@ std::vector<ProcessTable> processTables() {
                     .bound(p::kCastBindings);
     add(cast);
     auto rewards = table("Reward pop-ups", "Cast")
-                       .tests(p::kRewardTests)
-                       .bound(p::kRewardBindings)
-                       .bound(p::kGreenPackBindings);
+                       .tests(actions::kRewardTests)
+                       .bound(actions::kRewardBindings)
+                       .bound(actions::kGreenPackBindings);
     add(rewards);
     auto resources = table("Resource collection", "Cast")
-                         .tests(supervision::kResourceTests)
-                         .bound(supervision::kResourceBindings);
+                         .tests(actions::kResourceTests)
+                         .bound(actions::kResourceBindings);
     add(resources);
     auto traps = table("Trap toggling", "Cast");
-    for (const p::BaitScreen& s : p::kBaitScreens)
-        if (s.baitLine) traps.test(p::baitLineTest(*s.baitLine));
+    for (const actions::BaitScreen& s : actions::kBaitScreens)
+        if (s.baitLine) traps.test(actions::baitLineTest(*s.baitLine));
     add(traps);
 
     auto duel = table("Duel", "Duel")
