@@ -136,7 +136,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     capture_ = std::make_unique<emulator::CaptureWindow>(
         emulator::CaptureParts{*pf.windows, *pf.capture, state, hiddenStatus,
                                [&app] { app.stopFor(std::string(input::kEmulatorClosedStatus)); }});
-    comparer_ = std::make_unique<vision::ScreenComparer>(vision::ComparerParts{
+    comparer_ = std::make_unique<emulator::ScreenComparer>(emulator::ComparerParts{
         capture_->ImageEnView1, capture_->ImageEnView3, library_, *capture_, p_.runtime,
         main.get<forms::MaskEdit>(mc::LastMatch), hiddenStatus, cxMaskEdit9});
     mouse_ = std::make_unique<input::MouseInput>(*pf.input, *pf.windows, app.waits(), state,
@@ -153,9 +153,9 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         *pf.windows, pressing, *pf.system, state, *capture_, library_, *comparer_, app.waits(),
         *discoveryUi_, main.get<forms::MaskEdit>(mc::CropX), main.get<forms::MaskEdit>(mc::CropY),
         cxMaskEdit10, cxMaskEdit11});
-    readers_ = std::make_unique<vision::NumberReaders>(
-        vision::ReaderParts{*comparer_, library_, capture_->ImageEnView1, capture_->ImageEnView3,
-                            *capture_, app.waits(), state});
+    readers_ = std::make_unique<emulator::NumberReaders>(
+        emulator::ReaderParts{*comparer_, library_, capture_->ImageEnView1, capture_->ImageEnView3,
+                              *capture_, app.waits(), state});
     actions_ = std::make_unique<actions::GameActions>(actions::GameActions{
         *comparer_, library_, capture_->ImageEnView1, *mouse_, *keys_, pressing, app.waits(), state,
         main.get<forms::MaskEdit>(mc::StepTrace)});

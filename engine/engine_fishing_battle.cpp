@@ -34,15 +34,15 @@ void Engine::wireFishingBattle() {
         auto& c = ensure<forms::ComboBox>(challengeRecords,
                                           "cxComboBox_FishRecordDusurulecek_" + std::string(name));
         if (c.items().empty()) c.setItems(percentages);
-        return vision::ClassRecordControls{
+        return emulator::ClassRecordControls{
             c, ensure<forms::MaskEdit>(main, "cxMaskE_RadarTopValue_" + std::string(name))};
     };
     const auto round = [&](std::size_t i) {
-        return vision::FbRoundRecordControls{
+        return emulator::FbRoundRecordControls{
             radarWindow.get<forms::ComboBox>(processes::kRadarRounds[i].percentage),
             main.get<forms::MaskEdit>(processes::kRounds[i].radarTopValue)};
     };
-    thresholds_ = std::make_unique<vision::RadarThresholds>(vision::ThresholdParts{
+    thresholds_ = std::make_unique<emulator::RadarThresholds>(emulator::ThresholdParts{
         *readers_,
         app.state(),
         {round(0), round(1), round(2), round(3), round(4)},

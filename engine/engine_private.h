@@ -31,11 +31,11 @@ T& ensure(forms::Form& form, std::string_view name) {
 class Engine::Adapters {
 public:
     struct Readers final : actions::CastReaders {
-        explicit Readers(vision::NumberReaders& r) : readers(r) {}
+        explicit Readers(emulator::NumberReaders& r) : readers(r) {}
         void CatchStarClassRead() override;
         std::string CatchScoreRead() override;
         void BalikRadarDegeriYeni() override;
-        vision::NumberReaders& readers;
+        emulator::NumberReaders& readers;
     };
 
     struct Emulator final : actions::EmulatorDiscovery {
@@ -74,7 +74,7 @@ public:
         const vision::TemplateLibrary& library;
     };
 
-    Adapters(vision::NumberReaders& r, emulator::EmulatorDiscovery& d, platform::WindowSystem& w,
+    Adapters(emulator::NumberReaders& r, emulator::EmulatorDiscovery& d, platform::WindowSystem& w,
              forms::SharedState& s, online::OnlineFeatures& o, const vision::TemplateLibrary& l,
              std::function<std::string(runtime::Instant)> t)
         : readers(r), emulator(d, w, s), records(o.catchRecords(), std::move(t)), service(o, l) {}
