@@ -62,7 +62,8 @@ void CastProcess::stopAll() {
 }
 
 const std::array<ScreenTest, 6>& CastProcess::powerLayout() const {
-    return test("event layout") ? kEventPowerSlots : kPowerSlots;
+    return test("event layout") ? actions::screens::kEventPowerSlots
+                                : actions::screens::kPowerSlots;
 }
 
 // ---- start button and start -------------------------------------------------------------------
@@ -91,7 +92,7 @@ void CastProcess::start() {
         s.RestartHangiIslem = "cast";
     actions::beginProcess(
         {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-        {"Cast", "cxButton1000", kCastBindings},
+        {"Cast", "cxButton1000", actions::screens::kCastBindings},
         [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
 
     if (test("hunt screen") && p_.hooks.startBossHunt) {

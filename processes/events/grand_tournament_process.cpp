@@ -3,8 +3,8 @@
 #include <array>
 
 #include "actions/process_start.h"
+#include "actions/screen_tests.h"
 #include "actions/shared_options.h"
-#include "processes/cast/cast_screen_tests.h"
 #include "processes/events/event_screen_tests.h"
 #include "processes/fight/fight_modes.h"
 #include "runtime/silent_abort.h"
@@ -120,8 +120,8 @@ bool GrandTournamentProcess::pass() {
 
 // Powers 1, 2, 3, 5 and 6 follow their options; power 4 is switched off whenever it is on.
 void GrandTournamentProcess::powers() {
-    const bool event = a_.test(vision::findScreenTest(kCastTests, "event layout"));
-    const auto& slots = event ? kEventPowerSlots : kPowerSlots;
+    const bool event = a_.test(actions::screens::kEventLayout);
+    const auto& slots = event ? actions::screens::kEventPowerSlots : actions::screens::kPowerSlots;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         vision::ScreenTest slot = slots[i];
         // The first slot's test takes the capture the others read.

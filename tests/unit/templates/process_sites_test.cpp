@@ -137,11 +137,11 @@ std::vector<ProcessTable> processTables() {
 
     auto cast = table("Cast", "Cast")
                     .tests(p::kCastTests)
-                    .tests(p::kPowerSlots)
-                    .tests(p::kEventPowerSlots)
+                    .tests(actions::screens::kPowerSlots)
+                    .tests(actions::screens::kEventPowerSlots)
                     .needle(p::kNeedleInZone)
                     .zones(p::kSwipeZones)
-                    .bound(p::kCastBindings);
+                    .bound(actions::screens::kCastBindings);
     add(cast);
     auto rewards = table("Reward pop-ups", "Cast")
                        .tests(actions::kRewardTests)
@@ -206,7 +206,7 @@ std::vector<ProcessTable> processTables() {
                      .tests(p::challengeRadarTests())
                      .needle(ft::kNeedleLow)
                      .zones(ft::kZonesLow)
-                     .bound(p::kCastBindings);
+                     .bound(actions::screens::kCastBindings);
     add(radar);
     const std::vector<ScreenTest> schedulerTests = p::challengeSchedulerTests();
     auto scheduler = table("Challenge scheduler", "Challenge with Radar")

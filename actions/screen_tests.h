@@ -1,0 +1,150 @@
+#pragma once
+
+#include <array>
+
+#include "actions/game_actions.h"
+
+// The screen tests, colour counts and press points that more than one process uses, named once.
+// A process's own table refers to these rows; a changed game screen is one edit here. Regions
+// and points are working-image pixels; thresholds are strict.
+namespace brenvale::actions::screens {
+
+using vision::Method;
+using vision::ScreenTest;
+
+// The fishing screen's power bar: its event layout's sign and slots 1 … 6 of both layouts. A
+// match means the power is on, and a slot's press point is its region's right-bottom corner.
+inline constexpr ScreenTest kEventLayout{"event layout",
+                                         {870, 401, 880, 407},
+                                         Method::ResimKiyaslaOranli,
+                                         "ImageEnP_CastPowerEtkinlik",
+                                         0.98,
+                                         true};
+inline constexpr std::array<ScreenTest, 6> kPowerSlots{{
+    {"power 1",
+     {840, 382, 856, 392},
+     Method::ResimKiyaslaOranli,
+     "ImageEnV_PowerCast1",
+     0.93,
+     false},
+    {"power 2",
+     {915, 382, 931, 392},
+     Method::ResimKiyaslaOranli,
+     "ImageEnV_PowerCast2",
+     0.93,
+     false},
+    {"power 3",
+     {985, 382, 1001, 392},
+     Method::ResimKiyaslaOranli,
+     "ImageEnV_PowerCast3",
+     0.93,
+     false},
+    {"power 4",
+     {1055, 382, 1071, 392},
+     Method::ResimKiyaslaOranli,
+     "ImageEnV_PowerCast4",
+     0.93,
+     false},
+    {"power 5",
+     {1130, 382, 1146, 392},
+     Method::ResimKiyaslaOranli,
+     "ImageEnV_PowerCast5",
+     0.93,
+     false},
+    {"power 6",
+     {1200, 382, 1216, 392},
+     Method::ResimKiyaslaOranli,
+     "ImageEnV_PowerCast6",
+     0.93,
+     false},
+}};
+inline constexpr std::array<ScreenTest, 6> kEventPowerSlots{{
+    {"power 1",
+     {797, 363, 813, 373},
+     Method::ResimKiyaslaOranli,
+     "ImageEnP_CastEPower1",
+     0.93,
+     false},
+    {"power 2",
+     {870, 363, 886, 373},
+     Method::ResimKiyaslaOranli,
+     "ImageEnP_CastEPower2",
+     0.93,
+     false},
+    {"power 3",
+     {940, 363, 956, 373},
+     Method::ResimKiyaslaOranli,
+     "ImageEnP_CastEPower3",
+     0.93,
+     false},
+    {"power 4",
+     {1014, 363, 1030, 373},
+     Method::ResimKiyaslaOranli,
+     "ImageEnP_CastEPower4",
+     0.93,
+     false},
+    {"power 5",
+     {1084, 363, 1100, 373},
+     Method::ResimKiyaslaOranli,
+     "ImageEnP_CastEPower5",
+     0.93,
+     false},
+    {"power 6",
+     {1157, 363, 1173, 373},
+     Method::ResimKiyaslaOranli,
+     "ImageEnP_CastEPower6",
+     0.93,
+     false},
+}};
+
+// The pictures of the fishing screen's casts, bound at the start of every process that casts
+// there (Cast, Challenge with Radar): slot ← picture; an empty picture follows the catalogue's
+// naming rule for the named slots.
+inline constexpr std::array<SlotBinding, 44> kCastBindings{{
+    {"ImageEnView10", "cxImage_Cast"},
+    {"ImageEnView20", "cxImageC_IpKoptu"},
+    {"ImageEnV_PowerCast1", ""},
+    {"ImageEnV_PowerCast2", ""},
+    {"ImageEnV_PowerCast3", ""},
+    {"ImageEnV_PowerCast4", ""},
+    {"ImageEnV_PowerCast5", ""},
+    {"ImageEnV_PowerCast6", ""},
+    {"ImageEnP_CastPowerEtkinlik", ""},
+    {"ImageEnP_CastEPower1", ""},
+    {"ImageEnP_CastEPower2", ""},
+    {"ImageEnP_CastEPower3", ""},
+    {"ImageEnP_CastEPower4", ""},
+    {"ImageEnP_CastEPower5", ""},
+    {"ImageEnP_CastEPower6", ""},
+    {"ImageEnV_MultiCastSagOk", ""},
+    {"ImageEnView303", "cxImage_BagisGeldi"},
+    {"ImageEnView305", "cxImage_IlkAcilisX"},
+    {"ImageEnView502", "cxImage_BossFight"},
+    {"ImageEnV_AnindaYakalaTiklamali", ""},
+    {"ImageEnV_AnindaYakalaKaydirmali", ""},
+    {"ImageEnV_KaydirmaliBalikIbre", ""},
+    {"ImageEnV_BalikYildiz", ""},
+    {"ImageEnV_RadarBirak", ""},
+    {"ImageEnV_KapismaBasladi", ""},
+    {"ImageEnV_CastAlYeni5", ""},
+    {"ImageEnV_CastEkranKontrolu", ""},
+    {"ImageEnV_BH_AnaEkran", ""},
+    {"ImageEnV_BH_CastTusuBasmaKontrolu", ""},
+    {"ImageEnV_SerbestBirak", ""},
+    {"ImageEnV_SpecialOfferX", ""},
+    {"ImageEnV_BalikIbresi2", ""},
+    {"ImageEnV_MultiHookSagOkGri", ""},
+    {"ImageEnV_Kapisma1", ""},
+    {"ImageEnV_Kapisma2", ""},
+    {"ImageEnV_Kapisma3", ""},
+    {"ImageEnV_Kapisma4", ""},
+    {"ImageEnV_Kapisma5", ""},
+    {"ImageEnV_Kapisma6", ""},
+    {"ImageEnV_Kapisma7", ""},
+    {"ImageEnV_Kapisma8", ""},
+    {"ImageEnV_Kapisma9", ""},
+    {"ImageEnV_Kapisma10", ""},
+    {"ImageEnV_KapismaEkraniBeklet", ""},
+}};
+
+}  // namespace brenvale::actions::screens
