@@ -8,6 +8,7 @@
 #include "actions/game_actions.h"
 #include "actions/process_ports.h"
 #include "actions/reward_popups.h"
+#include "actions/screen_tests.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "platform/platform.h"
@@ -18,12 +19,7 @@ namespace brenvale::processes {
 
 // The Boss Hunt page's screen tests. All pictures are stored with the program.
 inline constexpr std::array<vision::ScreenTest, 7> kBossHuntTests{{
-    {"hunt page",
-     {1015, 60, 1035, 80},
-     vision::Method::ResimKiyaslaOranli,
-     "ImageEnV_BH_AnaEkran",
-     0.98,
-     true},
+    actions::screens::kHuntScreen,
     {"hunt button",
      {1100, 452, 1110, 456},
      vision::Method::ResimKiyaslaOranli,
@@ -54,12 +50,7 @@ inline constexpr std::array<vision::ScreenTest, 7> kBossHuntTests{{
      "ImageEnV_BH_HaklarBitti",
      0.97,
      true},
-    {"gauge",
-     {387, 123, 395, 131},
-     vision::Method::ResimKiyaslaOranli,
-     "ImageEnV_BH_BalikIbresi",
-     0.95,
-     true},
+    actions::screens::kBossGauge,
 }};
 
 // The eight pictures the hunt compares, bound at its start (catalogue pictures of the same name).

@@ -16,9 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view kStopButton = "cxButton3";
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
-
 long long scoreValue(const std::string& text) {
     long long v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -58,7 +55,7 @@ void CastProcess::statusLine(std::string text, forms::Colour colour) const {
 
 void CastProcess::stopAll() {
     a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(kStopButton).click();
+    p_.mainForm.get<forms::Button>(actions::kStopButton).click();
 }
 
 const std::array<ScreenTest, 6>& CastProcess::powerLayout() const {
@@ -93,7 +90,7 @@ void CastProcess::start() {
     actions::beginProcess(
         {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
         {"Cast", "cxButton1000", actions::screens::kCastBindings},
-        [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
+        [this] { p_.mainForm.get<forms::Button>(actions::kStopButton).click(); });
 
     if (test("hunt screen") && p_.hooks.startBossHunt) {
         p_.hooks.startBossHunt();
@@ -159,12 +156,12 @@ void CastProcess::pass() {
     a_.step("cast 5");
     if (test("gift")) {
         a_.wait(500ms);
-        a_.click(1082, 146, 1);
+        a_.click(screens::kGiftClose, 1);
         a_.wait(2s);
     }
     if (test("boss fight")) {
         a_.wait(1s);
-        a_.click(641, 579, 1);
+        a_.click(kBossFightClose, 1);
         a_.wait(1s);
     }
 
@@ -188,33 +185,33 @@ void CastProcess::pass() {
 }
 
 void CastProcess::screenWait() {
-    while (!test("fishing screen") && !test("broken line") && a_.state.Durdur) {
+    while (!test("cast button") && !test("broken line") && a_.state.Durdur) {
         a_.step("cast 4");
         a_.wait(250ms);
         if (test("gift")) {
             a_.wait(500ms);
-            a_.click(1082, 146, 1);
+            a_.click(screens::kGiftClose, 1);
             a_.wait(2s);
         }
         if (test("offer")) {
             a_.wait(1s);
-            a_.click(1239, 77, 1);
+            a_.click(screens::kOfferClose, 1);
             a_.wait(2s);
         }
         if (test("boss fight")) {
             a_.wait(1s);
-            a_.click(641, 579, 1);
+            a_.click(kBossFightClose, 1);
             a_.wait(1s);
         }
         if (count("green bar") > 300) {
             a_.wait(250ms);
-            a_.click(612, 330, 1);
+            a_.click(screens::kGreenBarClose, 1);
             a_.wait(2s);
         }
         if (!keep_ && (test("catch card") || count("keep button") >= 501)) {
             keep_ = true;
             a_.wait(1s);
-            a_.click(328, 690, 1);
+            a_.click(screens::kClaimPress, 1);
             a_.wait(2s);
         }
         if (checked("cxCheckBox46")) rewards_.RewardPopupCollect();
@@ -252,9 +249,9 @@ void CastProcess::castOut() {
     const int seconds = list("cxComboBox36").itemIndex();
     if (seconds > 0) a_.wait(std::chrono::seconds(seconds));
     castTime_ = a_.waits.runtime().now();
-    a_.click(1154, 704, 2);
+    a_.click(screens::kCastPress, 2);
     a_.wait(100ms);
-    a_.click(1154, 704, 2);
+    a_.click(screens::kCastPress, 2);
 }
 
 void CastProcess::lineRecovery() {
@@ -262,13 +259,13 @@ void CastProcess::lineRecovery() {
         kick();
         a_.click(70, 700, 2);
         a_.wait(2s);
-        a_.click(1154, 704, 2);
+        a_.click(screens::kCastPress, 2);
     }
     if (test("broken line")) {
         a_.wait(250ms);
-        a_.click(1249, 76, 1);
+        a_.click(screens::kBrokenLineClose, 1);
         a_.wait(2s);
-        a_.click(1154, 704, 2);
+        a_.click(screens::kCastPress, 2);
     }
 }
 
@@ -301,7 +298,7 @@ void CastProcess::radarRerolls() {
     const auto leave = [&] {
         return test("catch card") || count("keep button") > 499 || test("broken line") ||
                test("first-open") || !a_.state.Durdur || done || starts.numberOr(0) <= 0 ||
-               checked(kStopAfterCatch);
+               checked(actions::kStopAfterCatch);
     };
     while (!leave()) {
         const bool variants = checked("cxCheckBox66");
@@ -321,7 +318,7 @@ void CastProcess::radarRerolls() {
             done = true;
         } else {
             a_.wait(variants ? 100ms : 500ms);
-            a_.click(172, 706, 1);  // roll again
+            a_.click(screens::kRadarReroll, 1);  // roll again
         }
     }
 }
@@ -335,22 +332,22 @@ void CastProcess::biteWait() {
            a_.state.Durdur) {
         a_.step("cast 17");
         a_.wait(500ms);
-        if (test("fishing screen")) {
+        if (test("cast button")) {
             // The cast did not go out: cast again.
             a_.wait(250ms);
-            a_.click(1154, 704, 2);
+            a_.click(screens::kCastPress, 2);
             if (!a_.state.ProgramYoneticiOlarakCalisti && ++recasts == 6 &&
                 p_.hooks.showRunAsAdministrator)
                 p_.hooks.showRunAsAdministrator();
         }
         if (test("catch card") || count("keep button") >= 501) {
-            a_.click(328, 690, 1);
+            a_.click(screens::kClaimPress, 1);
             a_.wait(2s);
-            a_.click(1154, 704, 1);
+            a_.click(screens::kCastPress, 1);
         }
         if (count("green bar") >= 301) {
             a_.wait(250ms);
-            a_.click(612, 330, 1);
+            a_.click(screens::kGreenBarClose, 1);
             a_.wait(2s);
         }
     }
@@ -385,7 +382,7 @@ void CastProcess::catchResult() {
             landed = true;
             break;
         }
-        if (test("broken line") || test("first-open") || test("fishing screen") || !s.Durdur) break;
+        if (test("broken line") || test("first-open") || test("cast button") || !s.Durdur) break;
         a_.step("cast 28");
         a_.wait(1s);
         if (count("keep button") >= 501 && ++keepSeen > 2) {
@@ -410,7 +407,7 @@ void CastProcess::catchResult() {
         scoreList.setItemIndex(0);
         a_.state.Durdur = false;
         p_.mainForm.get<forms::CheckBox>("cxCheckBox1").setChecked(true);
-        p_.mainForm.get<forms::Button>(kStopButton).click();
+        p_.mainForm.get<forms::Button>(actions::kStopButton).click();
     }
 
     a_.step("cast 29");
@@ -430,7 +427,7 @@ void CastProcess::catchResult() {
     a_.wait(750ms);
     a_.step("cast 32");
     keep_ = true;
-    a_.click(328, 690, 1);
+    a_.click(screens::kClaimPress, 1);
 }
 
 void CastProcess::starCountersAndStops() {
@@ -457,22 +454,22 @@ void CastProcess::starCountersAndStops() {
 void CastProcess::afterCatch() {
     if (test("broken line")) {
         a_.wait(250ms);
-        if (!test("fishing screen")) a_.click(1249, 76, 1);
+        if (!test("cast button")) a_.click(screens::kBrokenLineClose, 1);
         a_.wait(750ms);
     }
     if (test("first-open")) {
         a_.wait(1s);
-        a_.click(1189, 115, 1);
+        a_.click(screens::kFirstOpenClose, 1);
         a_.wait(2s);
     }
     if (test("offer")) {
         a_.wait(1s);
-        a_.click(1239, 77, 1);
+        a_.click(screens::kOfferClose, 1);
         a_.wait(2s);
     }
-    if (checked(kStopAfterCatch)) {
-        p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).setChecked(false);
-        p_.mainForm.get<forms::Button>(kStopButton).click();
+    if (checked(actions::kStopAfterCatch)) {
+        p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
+        p_.mainForm.get<forms::Button>(actions::kStopButton).click();
         statusLine("READY", forms::colours::Green);
         throw runtime::SilentAbort{};
     }

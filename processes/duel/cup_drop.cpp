@@ -12,8 +12,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view kStopButton = "cxButton3";
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
 constexpr std::string_view kAutoCupDrop = "cxCheckBox20";
 constexpr std::string_view kViduCupDrop = "cxCheckBox40";
 
@@ -57,11 +55,11 @@ void CupDropProcess::kick() {
 
 void CupDropProcess::stopAll() {
     a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(kStopButton).click();
+    p_.mainForm.get<forms::Button>(actions::kStopButton).click();
 }
 
 void CupDropProcess::stopAndEnd() {
-    p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).setChecked(false);
+    p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
     stopAll();
     p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
     throw runtime::SilentAbort{};
@@ -84,7 +82,7 @@ void CupDropProcess::start() {
     actions::beginProcess(
         {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
         {"Cup Drop", "cxButton6000", kCupDropBindings},
-        [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
+        [this] { p_.mainForm.get<forms::Button>(actions::kStopButton).click(); });
     // A hand-over brings the count the duelling process read; a drop the user started has read
     // nothing yet (the 0 its button stored is no count).
     countKnown_ = a_.state.KullanicininSonBaslattigiIslem != "cup_drop";
@@ -140,7 +138,7 @@ void CupDropProcess::pass() {
     openDuel();
     kick();
     a_.wait(1500ms);
-    a_.click(380, 430, 1);
+    a_.click(kFirstFishPress, 1);
     a_.wait(1500ms);
     a_.click(650, 430, 1);
     a_.wait(25s);  // the duel runs; nobody fishes
@@ -151,7 +149,7 @@ void CupDropProcess::pass() {
     if (checked(p_.cupDropForm, "cxCheckBox1")) p_.duel.ForfeitDuel();
     leaveAndClear();
 
-    if (checked(p_.mainForm, kStopAfterCatch)) stopAndEnd();
+    if (checked(p_.mainForm, actions::kStopAfterCatch)) stopAndEnd();
     if (s.KullanicininSonBaslattigiIslem == "cup_drop" && checked(p_.cupDropForm, kAutoCupDrop) &&
         countKnown_ &&
         number(p_.cupDropForm, "cxMaskEdit2") > number(p_.cupDropForm, "cxMaskEdit3"))
@@ -160,22 +158,22 @@ void CupDropProcess::pass() {
 
 void CupDropProcess::waitForOpening() {
     auto& s = a_.state;
-    while (!test("home") && !test("tasks") && !test("line") && s.Durdur) {
+    while (!test("home") && !test("tasks") && !test("broken line") && s.Durdur) {
         a_.step("kupa 2");
         a_.wait(250ms);
         if (test("offer")) {
             a_.wait(1s);
-            a_.click(1239, 77, 1);
+            a_.click(screens::kOfferClose, 1);
             a_.wait(2s);
         }
         if (checked(p_.mainForm, "cxCheckBox47")) p_.rewards.RewardPopupCollect();
-        if (test("line")) {
+        if (test("broken line")) {
             a_.wait(250ms);
-            a_.click(1249, 76, 1);
+            a_.click(screens::kBrokenLineClose, 1);
             a_.wait(2s);
         }
         if (test("result")) {
-            a_.click(1154, 704, 1);
+            a_.click(screens::kCastPress, 1);
             a_.wait(3s);
         }
     }
@@ -188,12 +186,12 @@ void CupDropProcess::openDuel() {
         s.DuelloBirinciGorev = p_.duel.DuelloKonumYakala();
         (void)p_.duel.DuelloGorevSec(true);
     } else {
-        a_.click(106, 704, 1);
+        a_.click(kDuelHomePress, 1);
     }
-    if (test("result") || test("line")) return;
+    if (test("result") || test("broken line")) return;
     kick();
     a_.step("kupa 3");
-    while (!test("fish selection") && !test("result") && !test("line") && s.Durdur) {
+    while (!test("fish selection") && !test("result") && !test("broken line") && s.Durdur) {
         a_.wait(2s);
         p_.rewards.RewardPopupCollect();
         // A task's duel opens on its start screen first, as in the duel loop.
@@ -202,7 +200,7 @@ void CupDropProcess::openDuel() {
             a_.wait(3s);
         }
         if (test("home")) {
-            a_.click(106, 704, 1);
+            a_.click(kDuelHomePress, 1);
             a_.wait(2s);
         }
     }
@@ -226,13 +224,13 @@ void CupDropProcess::leaveAndClear() {
     kick();
     while (!test("result") && s.Durdur) a_.wait(250ms);
     a_.wait(1s);
-    (void)a_.device.setCursorPos(a_.screenPoint(1154, 704));
+    (void)a_.device.setCursorPos(a_.screenPoint(screens::kCastPress));
     a_.wait(1s);
-    a_.click(1154, 704, 1);
+    a_.click(screens::kCastPress, 1);
     a_.wait(3s);
     for (int i = 0; i < 2; ++i) {
         if (!test("result")) continue;
-        a_.click(1154, 704, 1);
+        a_.click(screens::kCastPress, 1);
         a_.wait(3s);
     }
 }

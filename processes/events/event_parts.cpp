@@ -3,16 +3,15 @@
 #include <exception>
 
 #include "actions/process_start.h"
+#include "actions/screen_tests.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
 
 using namespace std::chrono_literals;
+namespace screens = actions::screens;
 
-namespace {
-constexpr std::string_view kStopButton = "cxButton3";
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
-}  // namespace
+namespace {}  // namespace
 
 bool EventProcessBase::checked(std::string_view box) const {
     return p_.mainForm.get<forms::CheckBox>(box).checked();
@@ -20,11 +19,11 @@ bool EventProcessBase::checked(std::string_view box) const {
 
 void EventProcessBase::stopAll() {
     a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(kStopButton).click();
+    p_.mainForm.get<forms::Button>(actions::kStopButton).click();
 }
 
 void EventProcessBase::stopAfterCatching() {
-    p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).setChecked(false);
+    p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
     stopAll();
     p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
 }
@@ -32,7 +31,7 @@ void EventProcessBase::stopAfterCatching() {
 void EventProcessBase::closeOfferIfShown(const vision::ScreenTest& offer) {
     if (!a_.test(offer)) return;
     a_.wait(1s);
-    a_.click(1239, 77, 1);
+    a_.click(screens::kOfferClose, 1);
     a_.wait(2s);
 }
 
@@ -64,7 +63,7 @@ bool EventProcessBase::afterEntry(bool forms::SharedState::*challengeFlag,
     usageCount();
     const bool homeDuel = p_.mainForm.get<forms::ComboBox>("cxComboBox1").itemIndex() <= 0;
     if (homeDuel && !a_.state.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
-    if (checked(kStopAfterCatch)) {
+    if (checked(actions::kStopAfterCatch)) {
         stopAfterCatching();
         return false;
     }
@@ -95,12 +94,12 @@ void EventProcessBase::biteWait(std::string_view step, const std::function<bool(
         a_.step(step);
         a_.wait(500ms);
         if (test("catch card") || count("keep button") >= 501) {
-            a_.click(328, 690, 1);
+            a_.click(screens::kClaimPress, 1);
             a_.wait(2s);
         }
         if (test("cast button")) {
             a_.wait(100ms);
-            a_.click(1154, 704, 2);
+            a_.click(screens::kCastPress, 2);
         }
     }
 }

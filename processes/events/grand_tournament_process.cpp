@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
 constexpr std::string_view kStartButton = "cxButton21000";
 // Powers 1 … 6 of the power bar: the option of each; power 4 has none (it is switched off).
 constexpr std::array<std::string_view, 6> kPowerOptions{"cxCheckBoxGTGuc1", "cxCheckBoxGTGuc2",
@@ -62,7 +61,7 @@ bool GrandTournamentProcess::pass() {
     while (!entrySeen() && s.Durdur) {
         a_.step("GT 2");
         a_.wait(2s);
-        closeOfferIfShown(event_tests::kOffer);
+        closeOfferIfShown(screens::kOffer);
         if (checked("cxCheckBox54")) p_.rewards.RewardPopupCollect();
     }
     a_.wait(3s);
@@ -79,7 +78,7 @@ bool GrandTournamentProcess::pass() {
         a_.wait(500ms);
     }
     a_.wait(1500ms);
-    if (checked(kStopAfterCatch)) {
+    if (checked(actions::kStopAfterCatch)) {
         stopAfterCatching();
         return false;
     }
@@ -111,7 +110,7 @@ bool GrandTournamentProcess::pass() {
         a_.click(1244, 67, 2);
         a_.wait(6s);
     }
-    closeOfferIfShown(event_tests::kOffer);
+    closeOfferIfShown(screens::kOffer);
     if (challengeCheck(&forms::SharedState::KapismaGrandTournamentBaslatildi, "cxCheckBox8"))
         return false;
     if (!s.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
@@ -154,7 +153,7 @@ void GrandTournamentProcess::openTournament() {
 void GrandTournamentProcess::games() {
     auto& s = a_.state;
     while (count("start game") >= 251 && s.Durdur) {
-        if (checked(kStopAfterCatch)) {
+        if (checked(actions::kStopAfterCatch)) {
             stopAfterCatching();
             throw runtime::SilentAbort{};
         }
@@ -189,9 +188,9 @@ bool GrandTournamentProcess::cast() {
         a_.wait(2s);
     } else {
         if (checked("cxCheckBoxBaitGT")) p_.traps.TuzakKapatAc("GT");
-        a_.click(1154, 704, 2);
+        a_.click(screens::kCastPress, 2);
         a_.wait(100ms);
-        a_.click(1154, 704, 2);
+        a_.click(screens::kCastPress, 2);
     }
     kick();
     biteWait("GT 9", [this] { return test("round end"); });
@@ -221,10 +220,10 @@ void GrandTournamentProcess::afterFight() {
                !test("round end") && s.Durdur) {
             a_.step("GT 21");
             a_.wait(1s);
-            if (count("keep button") > 500) a_.click(328, 690, 1);
+            if (count("keep button") > 500) a_.click(screens::kClaimPress, 1);
         }
     }
-    if (test("catch card")) a_.click(328, 690, 1);
+    if (test("catch card")) a_.click(screens::kClaimPress, 1);
     a_.wait(500ms);
     kick();
     while (!test("broken line") && !test("first-open") && !test("round end") &&
@@ -232,17 +231,17 @@ void GrandTournamentProcess::afterFight() {
         a_.step("GT 22");
         a_.wait(1s);
         if (count("keep button") >= 501) {
-            a_.click(328, 690, 1);
+            a_.click(screens::kClaimPress, 1);
             a_.wait(2s);
         }
     }
     if (test("broken line")) {
         a_.wait(250ms);
-        a_.click(1249, 76, 1);
+        a_.click(screens::kBrokenLineClose, 1);
         a_.wait(2s);
     }
     if (test("cast button")) {
-        a_.click(1119, 628, 1);
+        a_.click(screens::kReelPress, 1);
         a_.wait(250ms);
     }
 }

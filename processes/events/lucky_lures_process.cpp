@@ -54,7 +54,7 @@ bool LuckyLuresProcess::pass() {
     while (!entrySeen() && s.Durdur) {
         a_.step("LL 2");
         a_.wait(500ms);
-        closeOfferIfShown(event_tests::kOffer);
+        closeOfferIfShown(screens::kOffer);
         if (checked("cxCheckBox49")) p_.rewards.RewardPopupCollect();
     }
     if (!afterEntry(&forms::SharedState::KapismaLuckyLuresBaslatildi, "cxCheckBox45")) return false;
@@ -78,7 +78,7 @@ bool LuckyLuresProcess::pass() {
     kick();
     while (!entrySeen() && s.Durdur) {
         a_.step("LL 23");
-        closeOfferIfShown(event_tests::kOffer);
+        closeOfferIfShown(screens::kOffer);
         a_.wait(1s);
         p_.rewards.RewardPopupCollect();
     }
@@ -129,9 +129,9 @@ bool LuckyLuresProcess::attempt() {
     powers();
 
     a_.step("LL 7");
-    a_.click(1154, 704, 2);
+    a_.click(screens::kCastPress, 2);
     a_.wait(100ms);
-    a_.click(1154, 704, 2);
+    a_.click(screens::kCastPress, 2);
     kick();
     biteWait("LL 8", {});
     const FightCall call{a_,
@@ -144,7 +144,7 @@ bool LuckyLuresProcess::attempt() {
     if (!checked("cxCheckBoxLLFastClaim")) resultWait();
 
     a_.wait(1s);
-    if (!test("event screen")) a_.click(328, 690, 1);
+    if (!test("event screen")) a_.click(screens::kClaimPress, 1);
     while (!test("event screen") && s.Durdur) {
         a_.step("LL 22");
         a_.wait(500ms);
