@@ -35,11 +35,7 @@ void RewardPopups::RewardPopupCollect() {
         a_.wait(2500ms);
     }
     a_.step("odul_2");
-    if (test("claim all")) {
-        a_.wait(1s);
-        a_.click(screens::kClaimAllPress, 2);
-        a_.wait(2500ms);
-    }
+    a_.closeIfShown(screens::kClaimAll, screens::kClaimAllPress, 1s, 2500ms, 2);
     a_.step("odul_3");
     // From here on the counts read the capture of the last fresh test.
     if (count("green panel A") > 400) guardedClick({1089, 629});

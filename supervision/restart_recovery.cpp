@@ -280,10 +280,7 @@ void RestartRecovery::battleResult(const vision::ScreenTest& test,
 
 void RestartRecovery::closeIfShown(std::string_view test, platform::Point at,
                                    runtime::Duration before, runtime::Duration after) {
-    if (!matches(test)) return;
-    if (before.count() > 0) a_.wait(before);
-    clickAt(at, 1);
-    a_.wait(after);
+    a_.closeIfShown(vision::findScreenTest(kTests, test), at, before, after);
 }
 
 void RestartRecovery::returnWaitPass() {

@@ -17,16 +17,8 @@ constexpr std::string_view kHuntCountEdit = "cxMaskEdit34";
 
 }  // namespace
 
-BossHuntProcess::BossHuntProcess(BossHuntParts parts) : p_(std::move(parts)), a_(p_.actions) {}
-
-bool BossHuntProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kBossHuntTests, name));
-}
-
-void BossHuntProcess::stopAll() {
-    a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(actions::kStopButton).click();
-}
+BossHuntProcess::BossHuntProcess(BossHuntParts parts)
+    : ProcessBase(parts.actions, parts.mainForm, kBossHuntTests, {}), p_(std::move(parts)) {}
 
 void BossHuntProcess::stopAndEnd() {
     stopAll();
@@ -58,8 +50,7 @@ void BossHuntProcess::start() {
         // Nothing was pressed in the game; the stop only brings the program back to READY.
         stopAndEnd();
     }
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
-        .set(0, "HUNT is running", forms::colours::Navy);
+    statusLine("HUNT is running", forms::colours::Navy);
     a_.wait(2s);
     a_.step("Hunt 1");
 }
@@ -93,16 +84,8 @@ void BossHuntProcess::clearToHuntButton() {
             a_.click(1195, 68, 1);
             a_.wait(2s);
         }
-        if (test("take ok")) {
-            a_.wait(1s);
-            a_.click(1121, 650, 1);
-            a_.wait(4s);
-        }
-        if (test("new boss")) {
-            a_.wait(1s);
-            a_.click(637, 682, 1);
-            a_.wait(4s);
-        }
+        closeIfShown("take ok", {1121, 650}, 1s, 4s);
+        closeIfShown("new boss", {637, 682}, 1s, 4s);
         p_.rewards.RewardPopupCollect();
     }
 }
@@ -122,7 +105,7 @@ void BossHuntProcess::hunt() {
     if (p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).checked()) {
         p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
         stopAll();
-        p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
+        statusLine("READY", forms::colours::Green);
         throw runtime::SilentAbort{};
     }
     a_.step("Hunt 4");

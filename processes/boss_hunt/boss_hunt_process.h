@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actions/game_actions.h"
+#include "actions/process_base.h"
 #include "actions/process_ports.h"
 #include "actions/reward_popups.h"
 #include "actions/screen_tests.h"
@@ -93,7 +94,7 @@ struct BossHuntParts {
 // close the collection window. Endless or a given number of hunts; it stops by itself when the
 // game says no attempts are left. Its start button is `cxButton50000Click`; `run` is the
 // program's `BossHuntProcess`.
-class BossHuntProcess {
+class BossHuntProcess : private actions::ProcessBase {
 public:
     explicit BossHuntProcess(BossHuntParts parts);
 
@@ -106,14 +107,11 @@ private:
     void countHunt();
     void clearToHuntButton();
 
-    void stopAll();
     [[noreturn]] void stopAndEnd();
     [[noreturn]] void stopFor(std::string_view reason);
-    void kick() { p_.watchdog.KickWatchdog(""); }
-    [[nodiscard]] bool test(std::string_view name) const;
+    void kick() override { p_.watchdog.KickWatchdog(""); }
 
     BossHuntParts p_;
-    const actions::GameActions& a_;
     platform::Point saved_{};
 };
 

@@ -25,37 +25,14 @@ long long scoreValue(const std::string& text) {
 }  // namespace
 
 CastProcess::CastProcess(CastParts parts)
-    : p_(std::move(parts)), a_(p_.actions), rewards_(a_), traps_(a_), resources_(a_, [this] {
-          rewards_.RewardPopupCollect();
-      }) {}
-
-bool CastProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kCastTests, name));
-}
-
-int CastProcess::count(std::string_view name) const {
-    return a_.count(actions::findColourCount(kCastCounts, name));
-}
-
-bool CastProcess::checked(std::string_view box) const {
-    return p_.mainForm.get<forms::CheckBox>(box).checked();
-}
-
-forms::MaskEdit& CastProcess::edit(std::string_view name) const {
-    return p_.mainForm.get<forms::MaskEdit>(name);
-}
+    : ProcessBase(parts.actions, parts.mainForm, kCastTests, kCastCounts),
+      p_(std::move(parts)),
+      rewards_(a_),
+      traps_(a_),
+      resources_(a_, [this] { rewards_.RewardPopupCollect(); }) {}
 
 forms::ComboBox& CastProcess::list(std::string_view name) const {
     return p_.mainForm.get<forms::ComboBox>(name);
-}
-
-void CastProcess::statusLine(std::string text, forms::Colour colour) const {
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, std::move(text), colour);
-}
-
-void CastProcess::stopAll() {
-    a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(actions::kStopButton).click();
 }
 
 const std::array<ScreenTest, 6>& CastProcess::powerLayout() const {
@@ -154,16 +131,8 @@ void CastProcess::pass() {
     keep_ = false;
     a_.wait(250ms);
     a_.step("cast 5");
-    if (test("gift")) {
-        a_.wait(500ms);
-        a_.click(screens::kGiftClose, 1);
-        a_.wait(2s);
-    }
-    if (test("boss fight")) {
-        a_.wait(1s);
-        a_.click(kBossFightClose, 1);
-        a_.wait(1s);
-    }
+    closeIfShown("gift", screens::kGiftClose, 500ms, 2s);
+    closeIfShown("boss fight", kBossFightClose, 1s, 1s);
 
     powers();
     if (checked("cxCheckBoxBaitCast")) traps_.TuzakKapatAc("CAST");
@@ -188,21 +157,9 @@ void CastProcess::screenWait() {
     while (!test("cast button") && !test("broken line") && a_.state.Durdur) {
         a_.step("cast 4");
         a_.wait(250ms);
-        if (test("gift")) {
-            a_.wait(500ms);
-            a_.click(screens::kGiftClose, 1);
-            a_.wait(2s);
-        }
-        if (test("offer")) {
-            a_.wait(1s);
-            a_.click(screens::kOfferClose, 1);
-            a_.wait(2s);
-        }
-        if (test("boss fight")) {
-            a_.wait(1s);
-            a_.click(kBossFightClose, 1);
-            a_.wait(1s);
-        }
+        closeIfShown("gift", screens::kGiftClose, 500ms, 2s);
+        closeIfShown("offer", screens::kOfferClose, 1s, 2s);
+        closeIfShown("boss fight", kBossFightClose, 1s, 1s);
         if (count("green bar") > 300) {
             a_.wait(250ms);
             a_.click(screens::kGreenBarClose, 1);
@@ -261,12 +218,8 @@ void CastProcess::lineRecovery() {
         a_.wait(2s);
         a_.click(screens::kCastPress, 2);
     }
-    if (test("broken line")) {
-        a_.wait(250ms);
-        a_.click(screens::kBrokenLineClose, 1);
-        a_.wait(2s);
+    if (closeIfShown("broken line", screens::kBrokenLineClose, 250ms, 2s))
         a_.click(screens::kCastPress, 2);
-    }
 }
 
 void CastProcess::developerWaits() {
@@ -294,63 +247,31 @@ void CastProcess::radarRerolls() {
         top.numberOr(0) <= 0)
         return;
     kick();
-    bool done = false;
-    const auto leave = [&] {
-        return test("catch card") || count("keep button") > 499 || test("broken line") ||
-               test("first-open") || !a_.state.Durdur || done || starts.numberOr(0) <= 0 ||
-               checked(actions::kStopAfterCatch);
-    };
-    while (!leave()) {
-        const bool variants = checked("cxCheckBox66");
-        a_.step("cast 15");
-        a_.wait(variants ? 250ms : 500ms);
-        kick();
-        while (!test("radar release") && !leave()) a_.wait(500ms);
-        a_.wait(variants ? 250ms : 500ms);
-        p_.readers.BalikRadarDegeriYeni();
-        a_.wait(250ms);
-        starts.setNumber(starts.numberOr(0) - 1);
-        p_.mainForm.get("cxLabel80")
-            .setCaption("Radar value top : " + std::to_string(a_.state.RadarDegeriTop));
-        if (variants && a_.state.SiraDisiSeckin) {
-            done = true;  // a variant: keep this fish
-        } else if (a_.state.RadarDegeriTop > top.numberOr(0)) {
-            done = true;
-        } else {
-            a_.wait(variants ? 100ms : 500ms);
-            a_.click(screens::kRadarReroll, 1);  // roll again
-        }
-    }
+    ProcessBase::radarRerolls(
+        p_.readers, {"cast 15",
+                     // "Variants": shorter waits, and a variant fish is kept whatever its value.
+                     [this] { return checked("cxCheckBox66"); },
+                     [&starts] { return starts.numberOr(0) <= 0; },
+                     true,
+                     [&starts] { starts.setNumber(starts.numberOr(0) - 1); },
+                     [this, &top](int value, bool variants) {
+                         return (variants && a_.state.SiraDisiSeckin) || value > top.numberOr(0);
+                     },
+                     {}});
 }
 
 void CastProcess::biteWait() {
     a_.step("cast 16");
     int recasts = 0;
     kick();
-    while (!(count("bite sign") > 29 || count("strike button") > 1499 || test("catch card") ||
-             count("keep button") > 499 || test("broken line") || test("first-open")) &&
-           a_.state.Durdur) {
-        a_.step("cast 17");
-        a_.wait(500ms);
-        if (test("cast button")) {
-            // The cast did not go out: cast again.
-            a_.wait(250ms);
-            a_.click(screens::kCastPress, 2);
-            if (!a_.state.ProgramYoneticiOlarakCalisti && ++recasts == 6 &&
-                p_.hooks.showRunAsAdministrator)
-                p_.hooks.showRunAsAdministrator();
-        }
-        if (test("catch card") || count("keep button") >= 501) {
-            a_.click(screens::kClaimPress, 1);
-            a_.wait(2s);
-            a_.click(screens::kCastPress, 1);
-        }
-        if (count("green bar") >= 301) {
-            a_.wait(250ms);
-            a_.click(screens::kGreenBarClose, 1);
-            a_.wait(2s);
-        }
-    }
+    ProcessBase::biteWait({"cast 17", [this, &recasts] {
+                               // The cast did not go out: cast again.
+                               a_.wait(250ms);
+                               a_.click(screens::kCastPress, 2);
+                               if (!a_.state.ProgramYoneticiOlarakCalisti && ++recasts == 6 &&
+                                   p_.hooks.showRunAsAdministrator)
+                                   p_.hooks.showRunAsAdministrator();
+                           }});
 }
 
 // ---- strike and reel --------------------------------------------------------------------------
@@ -457,16 +378,8 @@ void CastProcess::afterCatch() {
         if (!test("cast button")) a_.click(screens::kBrokenLineClose, 1);
         a_.wait(750ms);
     }
-    if (test("first-open")) {
-        a_.wait(1s);
-        a_.click(screens::kFirstOpenClose, 1);
-        a_.wait(2s);
-    }
-    if (test("offer")) {
-        a_.wait(1s);
-        a_.click(screens::kOfferClose, 1);
-        a_.wait(2s);
-    }
+    closeIfShown("first-open", screens::kFirstOpenClose, 1s, 2s);
+    closeIfShown("offer", screens::kOfferClose, 1s, 2s);
     if (checked(actions::kStopAfterCatch)) {
         p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
         p_.mainForm.get<forms::Button>(actions::kStopButton).click();

@@ -17,7 +17,8 @@ constexpr std::string_view kViduCupDrop = "cxCheckBox40";
 
 }  // namespace
 
-CupDropProcess::CupDropProcess(CupDropParts parts) : p_(std::move(parts)), a_(p_.actions) {
+CupDropProcess::CupDropProcess(CupDropParts parts)
+    : ProcessBase(parts.actions, parts.mainForm, kDuelTests, {}), p_(std::move(parts)) {
     auto& w = p_.cupDropForm;
     auto& autoDrop = w.get<forms::CheckBox>(kAutoCupDrop);
     autoDrop.propertiesChanged.connect([&w, &autoDrop] {
@@ -26,10 +27,6 @@ CupDropProcess::CupDropProcess(CupDropParts parts) : p_(std::move(parts)), a_(p_
     });
     // The Duel page's "Settings" opens the window beside the main window, not modally.
     p_.mainForm.get<forms::Button>("cxButton6").clicked.connect([&w] { w.show(); });
-}
-
-bool CupDropProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kDuelTests, name));
 }
 
 bool CupDropProcess::checked(const forms::Form& form, std::string_view box) const {
@@ -53,15 +50,10 @@ void CupDropProcess::kick() {
     p_.watchdog.KickWatchdog(a_.state.RestartHangiIslem == "cup_drop" ? "CupDrop" : "");
 }
 
-void CupDropProcess::stopAll() {
-    a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(actions::kStopButton).click();
-}
-
 void CupDropProcess::stopAndEnd() {
     p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
     stopAll();
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
+    statusLine("READY", forms::colours::Green);
     throw runtime::SilentAbort{};
 }
 
@@ -86,8 +78,7 @@ void CupDropProcess::start() {
     // A hand-over brings the count the duelling process read; a drop the user started has read
     // nothing yet (the 0 its button stored is no count).
     countKnown_ = a_.state.KullanicininSonBaslattigiIslem != "cup_drop";
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
-        .set(0, "Cup Drop is running", forms::colours::Navy);
+    statusLine("Cup Drop is running", forms::colours::Navy);
 }
 
 void CupDropProcess::run() {
@@ -161,17 +152,9 @@ void CupDropProcess::waitForOpening() {
     while (!test("home") && !test("tasks") && !test("broken line") && s.Durdur) {
         a_.step("kupa 2");
         a_.wait(250ms);
-        if (test("offer")) {
-            a_.wait(1s);
-            a_.click(screens::kOfferClose, 1);
-            a_.wait(2s);
-        }
+        closeIfShown("offer", screens::kOfferClose, 1s, 2s);
         if (checked(p_.mainForm, "cxCheckBox47")) p_.rewards.RewardPopupCollect();
-        if (test("broken line")) {
-            a_.wait(250ms);
-            a_.click(screens::kBrokenLineClose, 1);
-            a_.wait(2s);
-        }
+        closeIfShown("broken line", screens::kBrokenLineClose, 250ms, 2s);
         if (test("result")) {
             a_.click(screens::kCastPress, 1);
             a_.wait(3s);

@@ -13,26 +13,14 @@ namespace screens = actions::screens;
 
 namespace {}  // namespace
 
-bool EventProcessBase::checked(std::string_view box) const {
-    return p_.mainForm.get<forms::CheckBox>(box).checked();
-}
-
-void EventProcessBase::stopAll() {
-    a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(actions::kStopButton).click();
-}
-
 void EventProcessBase::stopAfterCatching() {
     p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
     stopAll();
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
+    statusLine("READY", forms::colours::Green);
 }
 
-void EventProcessBase::closeOfferIfShown(const vision::ScreenTest& offer) {
-    if (!a_.test(offer)) return;
-    a_.wait(1s);
-    a_.click(screens::kOfferClose, 1);
-    a_.wait(2s);
+void EventProcessBase::closeOfferIfShown() {
+    closeIfShown("offer", screens::kOfferClose, 1s, 2s);
 }
 
 bool EventProcessBase::challengeCheck(bool forms::SharedState::*flag,
@@ -76,8 +64,7 @@ void EventProcessBase::runVisits(std::string_view resumeValue,
     actions::beginProcess(
         {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service}, request,
         [this] { stopAll(); });
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
-        .set(0, std::string(request.caption) + " is running", forms::colours::Navy);
+    statusLine(std::string(request.caption) + " is running", forms::colours::Navy);
     while (a_.state.Durdur && pass()) {
     }
 }

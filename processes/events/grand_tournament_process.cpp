@@ -24,15 +24,7 @@ constexpr std::array<std::string_view, 6> kPowerOptions{"cxCheckBoxGTGuc1", "cxC
 }  // namespace
 
 GrandTournamentProcess::GrandTournamentProcess(EventParts parts)
-    : EventProcessBase(std::move(parts)) {}
-
-bool GrandTournamentProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kGrandTournamentTests, name));
-}
-
-int GrandTournamentProcess::count(std::string_view name) const {
-    return a_.count(actions::findColourCount(kGrandTournamentCounts, name));
-}
+    : EventProcessBase(std::move(parts), kGrandTournamentTests, kGrandTournamentCounts) {}
 
 bool GrandTournamentProcess::entrySeen() const {
     return test("entry") || test("entry right") || test("entry left");
@@ -61,7 +53,7 @@ bool GrandTournamentProcess::pass() {
     while (!entrySeen() && s.Durdur) {
         a_.step("GT 2");
         a_.wait(2s);
-        closeOfferIfShown(screens::kOffer);
+        closeOfferIfShown();
         if (checked("cxCheckBox54")) p_.rewards.RewardPopupCollect();
     }
     a_.wait(3s);
@@ -105,12 +97,8 @@ bool GrandTournamentProcess::pass() {
         stopAfterCatching();
         return false;
     }
-    if (test("exit")) {
-        a_.wait(500ms);
-        a_.click(1244, 67, 2);
-        a_.wait(6s);
-    }
-    closeOfferIfShown(screens::kOffer);
+    closeIfShown("exit", {1244, 67}, 500ms, 6s, 2);
+    closeOfferIfShown();
     if (challengeCheck(&forms::SharedState::KapismaGrandTournamentBaslatildi, "cxCheckBox8"))
         return false;
     if (!s.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
@@ -235,11 +223,7 @@ void GrandTournamentProcess::afterFight() {
             a_.wait(2s);
         }
     }
-    if (test("broken line")) {
-        a_.wait(250ms);
-        a_.click(screens::kBrokenLineClose, 1);
-        a_.wait(2s);
-    }
+    closeIfShown("broken line", screens::kBrokenLineClose, 250ms, 2s);
     if (test("cast button")) {
         a_.click(screens::kReelPress, 1);
         a_.wait(250ms);

@@ -19,15 +19,8 @@ constexpr int kAttempts = 5;
 
 }  // namespace
 
-LuckyLuresProcess::LuckyLuresProcess(EventParts parts) : EventProcessBase(std::move(parts)) {}
-
-bool LuckyLuresProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kLuckyLuresTests, name));
-}
-
-int LuckyLuresProcess::count(std::string_view name) const {
-    return a_.count(actions::findColourCount(kLuckyLuresCounts, name));
-}
+LuckyLuresProcess::LuckyLuresProcess(EventParts parts)
+    : EventProcessBase(std::move(parts), kLuckyLuresTests, kLuckyLuresCounts) {}
 
 bool LuckyLuresProcess::entrySeen() const {
     return test("entry") || test("entry 2");
@@ -54,7 +47,7 @@ bool LuckyLuresProcess::pass() {
     while (!entrySeen() && s.Durdur) {
         a_.step("LL 2");
         a_.wait(500ms);
-        closeOfferIfShown(screens::kOffer);
+        closeOfferIfShown();
         if (checked("cxCheckBox49")) p_.rewards.RewardPopupCollect();
     }
     if (!afterEntry(&forms::SharedState::KapismaLuckyLuresBaslatildi, "cxCheckBox45")) return false;
@@ -78,7 +71,7 @@ bool LuckyLuresProcess::pass() {
     kick();
     while (!entrySeen() && s.Durdur) {
         a_.step("LL 23");
-        closeOfferIfShown(screens::kOffer);
+        closeOfferIfShown();
         a_.wait(1s);
         p_.rewards.RewardPopupCollect();
     }
