@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
 #include "sim/game/mode_canvas.h"
 #include "sim/game/scenario.h"
-#include "base/image.h"
-#include "base/region.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim {

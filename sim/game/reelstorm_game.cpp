@@ -8,10 +8,10 @@
 namespace brenvale::sim {
 
 using namespace reelstorm_detail;
-using platform::Point;
 using base::Image;
 using base::Region;
 using base::Rgb;
+using platform::Point;
 
 std::string_view nameOf(Screen screen) {
     switch (screen) {

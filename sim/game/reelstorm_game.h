@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
 #include "platform/geometry.h"
 #include "platform/sim/game_surface.h"
 #include "runtime/runtime.h"
@@ -23,7 +24,6 @@
 #include "sim/game/scenario.h"
 #include "sim/game/scene_painter.h"
 #include "sim/game/tournament_mode.h"
-#include "base/image.h"
 #include "vision/template_library.h"
 
 namespace brenvale::sim {

@@ -8,20 +8,20 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/image.h"
+#include "base/region.h"
 #include "platform/geometry.h"
 #include "platform/sim/game_surface.h"
 #include "sim/game/palette.h"
 #include "sim/game/reelstorm_game.h"
 #include "vision/hsv.h"
-#include "base/image.h"
-#include "base/region.h"
 
 namespace brenvale::sim {
 
 namespace reelstorm_detail {
 
-using platform::Point;
 using base::Region;
+using platform::Point;
 
 // Points the program presses, in its window coordinates.
 inline constexpr Point kCastButton{1154, 704};

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <set>
 
+#include "files/image_io.h"
 #include "tests/unit/templates/scratch_folder.h"
 #include "tools/pack/pack.h"
-#include "files/image_io.h"
 
 namespace brenvale::pack {
 namespace {
