@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "actions/screen_tests.h"
 #include "app/windows.h"
 #include "forms/headless_dialogs.h"
-#include "processes/cast/cast_screen_tests.h"
 #include "processes/duel/duel_screen_tests.h"
 #include "tests/support/simulated_run.h"
 #include "vision/templates/catalogue.h"
@@ -126,7 +126,7 @@ std::vector<std::string> castOnlyPictures() {
     std::vector<std::string> duel;
     for (const auto& b : processes::kDuelBindings) duel.push_back(pictureOf(b));
     std::vector<std::string> only;
-    for (const auto& b : processes::kCastBindings) {
+    for (const auto& b : actions::screens::kCastBindings) {
         const auto picture = pictureOf(b);
         if (!picture.empty() && std::find(duel.begin(), duel.end(), picture) == duel.end() &&
             std::find(only.begin(), only.end(), picture) == only.end())
