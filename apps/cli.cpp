@@ -40,15 +40,15 @@
 #include "vision/templates/catalogue.h"
 // The engine, the simulated game and OCR: not in the portable (Windows cross) build.
 #if BRENVALE_CLI_ENGINE
-#include "apps/boss_hunt_run.h"
-#include "apps/cast_run.h"
-#include "apps/challenge_radar_run.h"
-#include "apps/duel_run.h"
-#include "apps/event_run.h"
-#include "apps/fishing_battle_run.h"
 #include "apps/service_check.h"
 #include "processes/fishing_battle/round_powers.h"
 #include "sim/game/scenario_keys.h"
+#include "simulated_run/boss_hunt_run.h"
+#include "simulated_run/challenge_radar_run.h"
+#include "simulated_run/duel_run.h"
+#include "simulated_run/event_run.h"
+#include "simulated_run/fishing_battle_run.h"
+#include "simulated_run/simulated_run.h"
 #include "vision/ocr/ocr_reading.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
 #include "vision/readers/number_readers.h"
@@ -59,6 +59,9 @@ namespace brenvale::cli {
 namespace {
 
 using Args = std::vector<std::string>;
+#if BRENVALE_CLI_ENGINE
+using namespace simulated_run;
+#endif
 
 base::Image loadImage(const std::string& path) {
     auto image = files::readPng(path);
@@ -438,7 +441,7 @@ int cmdRun(const Args& args, std::ostream& out) {
         }
     }
 
-    SimulatedCast::Options options;
+    SimulatedRun::Options options;
     options.pack = pack;
     options.programPack = programPack;
     if (dataDir) options.dataDir = *dataDir;
@@ -460,9 +463,9 @@ int cmdRun(const Args& args, std::ostream& out) {
     const auto keys = sim::scenarioKeys(length);
     for (const auto& g : games)
         if (auto e = keys.apply(options.scenario, g)) throw UsageError(*e);
-    std::unique_ptr<SimulatedCast> run;
+    std::unique_ptr<SimulatedRun> run;
     try {
-        run = std::make_unique<SimulatedCast>(std::move(options));
+        run = std::make_unique<SimulatedRun>(std::move(options));
     } catch (const std::exception& e) {
         throw UsageError(e.what());
     }

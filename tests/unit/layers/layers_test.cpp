@@ -58,6 +58,7 @@ constexpr std::array kLayers{
     Layer{"simulated_run", 21},
     Layer{"ui", 22},
     Layer{"programs", 23},
+    Layer{"testbed", 23},  // the private X server and test windows the tests and benchmarks share
     Layer{"bench", 24},
     Layer{"tests", 24},
 };

@@ -1,14 +1,14 @@
-#include "apps/duel_run.h"
+#include "simulated_run/duel_run.h"
 
 #include <array>
 #include <charconv>
 #include <cstdlib>
 
 #include "app/windows.h"
-#include "apps/timed_play.h"
 #include "forms/table_file.h"
+#include "simulated_run/timed_play.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 namespace mc = app::main_controls;
 using namespace std::chrono_literals;
@@ -17,7 +17,7 @@ namespace {
 
 // Counts what the duel mode saw and tells it as JSON lines; the events are dropped afterwards so
 // that a long run keeps no growing log.
-void drainDuel(SimulatedCast& run, DuelRunSummary& s) {
+void drainDuel(SimulatedRun& run, DuelRunSummary& s) {
     auto& duel = run.game().duel();
     for (const auto& e : duel.events()) {
         std::string line = "{\"t\":" + std::to_string(e.at.count());
@@ -72,7 +72,7 @@ std::string_view processName(app::StartButton start) {
 
 }  // namespace
 
-DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtime::Duration length,
+DuelRunSummary playDuelFamily(SimulatedRun& run, app::StartButton start, runtime::Duration length,
                               bool restartAfterWatchdog) {
     auto& app = run.app();
     DuelRunSummary s;
@@ -117,11 +117,11 @@ DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtim
     return s;
 }
 
-DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length, bool restartAfterWatchdog) {
+DuelRunSummary playDuel(SimulatedRun& run, runtime::Duration length, bool restartAfterWatchdog) {
     return playDuelFamily(run, app::StartButton::Duel, length, restartAfterWatchdog);
 }
 
-void addDuelTask(SimulatedCast& run, const DuelTask& task) {
+void addDuelTask(SimulatedRun& run, const DuelTask& task) {
     auto& page = run.app().mainForm();
     page.get<forms::ComboBox>("cxComboBox8").setItemIndex(task.row - 1);
     const bool untilDone = task.wins == processes::kUntilTaskCompleted;
@@ -130,7 +130,7 @@ void addDuelTask(SimulatedCast& run, const DuelTask& task) {
     page.get<forms::Button>("cxButton22").click();
 }
 
-std::optional<std::string> loadDuelTasks(SimulatedCast& run, const std::filesystem::path& file) {
+std::optional<std::string> loadDuelTasks(SimulatedRun& run, const std::filesystem::path& file) {
     auto& grid = run.engine().multipleDuel().grid();
     forms::Table rows(grid.table().name(), grid.table().fields());
     const auto result = forms::loadTableFile(rows, file);
@@ -139,4 +139,4 @@ std::optional<std::string> loadDuelTasks(SimulatedCast& run, const std::filesyst
     return std::nullopt;
 }
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

@@ -1,11 +1,11 @@
-#include "tests/integration/x11/test_windows.h"
+#include "testbed/test_windows.h"
 
 #include <stdlib.h>
 
 #include <algorithm>
 #include <fstream>
 
-namespace brenvale::x11test {
+namespace brenvale::testbed {
 
 std::filesystem::path makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "brenvale-x11-XXXXXX").string();
@@ -23,7 +23,7 @@ TestWindow::TestWindow(const std::string& display, const std::string& title, int
                                  std::to_string(y), "--width", std::to_string(width), "--height",
                                  std::to_string(height), "--log", log_.string()},
         std::filesystem::path());
-    ready_ = process_->started() && testsupport::waitUntil([&] { return logged("ready"); });
+    ready_ = process_->started() && testbed::waitUntil([&] { return logged("ready"); });
 }
 
 TestWindow::~TestWindow() {
@@ -44,4 +44,4 @@ bool TestWindow::logged(const std::string& line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-}  // namespace brenvale::x11test
+}  // namespace brenvale::testbed

@@ -1,4 +1,4 @@
-#include "apps/cast_run.h"
+#include "simulated_run/simulated_run.h"
 
 #include <charconv>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "online/online_windows.h"
 #include "sim/game/trouble_keys.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 namespace mc = app::main_controls;
 using namespace std::chrono_literals;
@@ -107,9 +107,9 @@ std::string_view taskNoteEvent(processes::TaskNote::Kind kind) {
 }  // namespace
 
 // The program's dialogs, headless, with each message and modal window told to the run.
-class SimulatedCast::WatchedDialogs final : public forms::Dialogs {
+class SimulatedRun::WatchedDialogs final : public forms::Dialogs {
 public:
-    WatchedDialogs(SimulatedCast& run, forms::HeadlessDialogs& inner) : run_(run), inner_(inner) {}
+    WatchedDialogs(SimulatedRun& run, forms::HeadlessDialogs& inner) : run_(run), inner_(inner) {}
     forms::ModalResult messageBox(const forms::MessageBoxRequest& request) override {
         run_.emit(head(run_.ms(), "message") + ",\"text\":" + jsonText(request.text) +
                   ",\"caption\":" + jsonText(request.caption) + "}");
@@ -127,11 +127,11 @@ public:
     }
 
 private:
-    SimulatedCast& run_;
+    SimulatedRun& run_;
     forms::HeadlessDialogs& inner_;
 };
 
-SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
+SimulatedRun::SimulatedRun(Options options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) {
         dataDir_ = freshDataDir();
         ownDataDir_ = true;
@@ -243,7 +243,7 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
     };
 }
 
-std::optional<std::string> SimulatedCast::loadPreset(std::string_view emulatorAndPlace) {
+std::optional<std::string> SimulatedRun::loadPreset(std::string_view emulatorAndPlace) {
     const auto colon = emulatorAndPlace.rfind(':');
     const std::string_view name = emulatorAndPlace.substr(0, colon);
     int place = 0;
@@ -267,7 +267,7 @@ std::optional<std::string> SimulatedCast::loadPreset(std::string_view emulatorAn
            std::string(emulatorAndPlace) + "'";
 }
 
-SimulatedCast::~SimulatedCast() {
+SimulatedRun::~SimulatedRun() {
     engine_.reset();
     app_.reset();
     if (ownDataDir_) {
@@ -276,19 +276,18 @@ SimulatedCast::~SimulatedCast() {
     }
 }
 
-long long SimulatedCast::ms() const {
+long long SimulatedRun::ms() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(runtime_.now().time_since_epoch())
         .count();
 }
 
-void SimulatedCast::startUp() {
+void SimulatedRun::startUp() {
     app_->FormCreate();
     // The start-up step runs a second after the window is made.
     runtime_.pumpFor(2s);
 }
 
-std::optional<std::string> SimulatedCast::setControl(std::string_view name,
-                                                     std::string_view value) {
+std::optional<std::string> SimulatedRun::setControl(std::string_view name, std::string_view value) {
     forms::Control* c = findControl(*app_, name);
     if (c == nullptr) return "there is no control " + std::string(name);
     const std::string v(value);
@@ -319,7 +318,7 @@ std::optional<std::string> SimulatedCast::setControl(std::string_view name,
     return std::string(name) + " is not a check box, list or edit";
 }
 
-std::optional<std::string> SimulatedCast::controlValue(std::string_view name) const {
+std::optional<std::string> SimulatedRun::controlValue(std::string_view name) const {
     const forms::Control* c = findControl(*app_, name);
     if (c == nullptr) return std::nullopt;
     if (auto* box = dynamic_cast<const forms::CheckBox*>(c)) return box->checked() ? "1" : "0";
@@ -332,7 +331,7 @@ std::optional<std::string> SimulatedCast::controlValue(std::string_view name) co
     return c->caption();
 }
 
-void SimulatedCast::onRecordsChanged() {
+void SimulatedRun::onRecordsChanged() {
     const forms::Table& t = engine_->fishRecords();
     if (t.recordCount() < recordsSeen_) recordsSeen_ = 0;  // the table was reset
     for (; recordsSeen_ < t.recordCount(); ++recordsSeen_) {
@@ -349,7 +348,7 @@ void SimulatedCast::onRecordsChanged() {
     }
 }
 
-void SimulatedCast::drainInput() {
+void SimulatedRun::drainInput() {
     auto& desktop = world_->desktop();
     const auto& log = desktop.inputLog();
     if (const auto went = world_->windowFaultAt(); went && !stoppedSinceWindowFault_) {
@@ -410,7 +409,7 @@ void SimulatedCast::drainInput() {
     desktop.clearInputLog();
 }
 
-void SimulatedCast::drainGame() {
+void SimulatedRun::drainGame() {
     auto& log = world_->game().log();
     for (const auto& e : log.events()) {
         ++gameCounts_[static_cast<std::size_t>(e.kind)];
@@ -476,20 +475,20 @@ void SimulatedCast::drainGame() {
     challenge.clearEvents();
 }
 
-void SimulatedCast::cardLost() {
+void SimulatedRun::cardLost() {
     if (!catchCardOpen_) return;
     catchCardOpen_ = false;
     ++totals_.cardsLost;
     emit(head(ms(), "card_lost") + "}");
 }
 
-void SimulatedCast::drain() {
+void SimulatedRun::drain() {
     drainInput();
     drainGame();
     headless_.clearRecords();
 }
 
-CastRunSummary SimulatedCast::play(runtime::Duration length, bool recover) {
+CastRunSummary SimulatedRun::play(runtime::Duration length, bool recover) {
     const runtime::Instant start = runtime_.now();
     const runtime::Instant deadline = start + length;
     bool timeUp = false;
@@ -551,4 +550,4 @@ CastRunSummary SimulatedCast::play(runtime::Duration length, bool recover) {
     return totals_;
 }
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

@@ -19,7 +19,7 @@
 #include "sim/game/scenario.h"
 #include "sim/world/simulated_reelstorm.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 // The template pack the build generates.
 [[nodiscard]] std::filesystem::path defaultTemplatePack();
@@ -73,7 +73,7 @@ struct CastRunSummary {
 // Brenvale playing the simulated game in virtual time: a simulated desktop with a BlueStacks 5
 // window running Reelstorm, the program's Application with headless dialogs and the Engine on
 // top, exactly as the program wires them.
-class SimulatedCast {
+class SimulatedRun {
 public:
     struct Options {
         std::filesystem::path pack = defaultTemplatePack();
@@ -86,10 +86,10 @@ public:
         processes::DuelHooks duelHooks;
         processes::EventHooks eventHooks;
     };
-    explicit SimulatedCast(Options options);
-    ~SimulatedCast();
-    SimulatedCast(const SimulatedCast&) = delete;
-    SimulatedCast& operator=(const SimulatedCast&) = delete;
+    explicit SimulatedRun(Options options);
+    ~SimulatedRun();
+    SimulatedRun(const SimulatedRun&) = delete;
+    SimulatedRun& operator=(const SimulatedRun&) = delete;
 
     [[nodiscard]] runtime::VirtualRuntime& runtime() { return runtime_; }
     [[nodiscard]] sim::SimulatedReelstorm& world() { return *world_; }
@@ -175,4 +175,4 @@ private:
     std::optional<Press> press_;
 };
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace brenvale::testsupport {
+namespace brenvale::testbed {
 
 // Whether `program` is an executable file in a folder of PATH.
 [[nodiscard]] bool installed(const std::string& program);
@@ -68,4 +68,4 @@ struct RunResult {
                                      const std::string& display, const std::filesystem::path& log,
                                      std::chrono::milliseconds limit);
 
-}  // namespace brenvale::testsupport
+}  // namespace brenvale::testbed

@@ -1,13 +1,13 @@
-#include "apps/challenge_radar_run.h"
+#include "simulated_run/challenge_radar_run.h"
 
 #include "app/windows.h"
-#include "apps/timed_play.h"
+#include "simulated_run/timed_play.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 namespace mc = app::main_controls;
 
-ChallengeRadarRunSummary playChallengeRadar(SimulatedCast& run, runtime::Duration length) {
+ChallengeRadarRunSummary playChallengeRadar(SimulatedRun& run, runtime::Duration length) {
     auto& rt = run.runtime();
     auto& app = run.app();
     ChallengeRadarRunSummary s;
@@ -56,4 +56,4 @@ ChallengeRadarRunSummary playChallengeRadar(SimulatedCast& run, runtime::Duratio
     return s;
 }
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

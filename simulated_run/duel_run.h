@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/cast_run.h"
-#include "apps/duel_task.h"
+#include "simulated_run/duel_task.h"
+#include "simulated_run/simulated_run.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 struct DuelRunSummary {
     runtime::Duration played{};
@@ -46,18 +46,18 @@ struct DuelRunSummary {
 // The automatic hand-overs between the duelling processes and Cup Drop go on inside the run (the
 // runner waits for the process each one arms); when the watchdog stops the process and arms
 // TmRestart, the game restarts and the process is resumed.
-DuelRunSummary playDuelFamily(SimulatedCast& run, app::StartButton start, runtime::Duration length,
+DuelRunSummary playDuelFamily(SimulatedRun& run, app::StartButton start, runtime::Duration length,
                               bool restartAfterWatchdog = true);
 
 // `playDuelFamily` with "DUEL Start (F8)".
-DuelRunSummary playDuel(SimulatedCast& run, runtime::Duration length,
+DuelRunSummary playDuel(SimulatedRun& run, runtime::Duration length,
                         bool restartAfterWatchdog = true);
 
 // Puts the task into the task list through the page's "Add Task", as a user would.
-void addDuelTask(SimulatedCast& run, const DuelTask& task);
+void addDuelTask(SimulatedRun& run, const DuelTask& task);
 
 // Reads a task list file (`MultipleDuelData.txt`) into the task list; the error says why not.
-[[nodiscard]] std::optional<std::string> loadDuelTasks(SimulatedCast& run,
+[[nodiscard]] std::optional<std::string> loadDuelTasks(SimulatedRun& run,
                                                        const std::filesystem::path& file);
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

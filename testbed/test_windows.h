@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/xvfb.h"
+#include "testbed/xvfb.h"
 
-namespace brenvale::x11test {
+namespace brenvale::testbed {
 
 // One x11_test_window process; its log file lives in a temporary folder.
 class TestWindow {
@@ -28,10 +28,10 @@ public:
 
 private:
     std::filesystem::path log_;
-    std::optional<testsupport::DisplayClient> process_;
+    std::optional<testbed::DisplayClient> process_;
     bool ready_ = false;
 };
 
 [[nodiscard]] std::filesystem::path makeTempDir();
 
-}  // namespace brenvale::x11test
+}  // namespace brenvale::testbed

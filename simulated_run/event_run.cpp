@@ -1,12 +1,12 @@
-#include "apps/event_run.h"
+#include "simulated_run/event_run.h"
 
 #include <charconv>
 
 #include "app/windows.h"
-#include "apps/timed_play.h"
 #include "processes/events/lucky_lures_process.h"
+#include "simulated_run/timed_play.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 namespace mc = app::main_controls;
 using namespace std::chrono_literals;
@@ -20,7 +20,7 @@ std::string head(long long t, std::string_view event) {
 // Presses the start button and plays until time is up or the process ends by itself, recovering
 // from every stop that arms TmRestart. `drainMode` takes in the mode's own events every virtual
 // second and at the end.
-void playEvent(SimulatedCast& run, runtime::Duration length, app::StartButton start,
+void playEvent(SimulatedRun& run, runtime::Duration length, app::StartButton start,
                std::string_view process, const std::function<void()>& drainMode,
                EventRunCommon& s) {
     auto& app = run.app();
@@ -52,7 +52,7 @@ int counterOf(const std::string& caption, std::string_view prefix) {
 
 }  // namespace
 
-TournamentRunSummary playGrandTournament(SimulatedCast& run, runtime::Duration length) {
+TournamentRunSummary playGrandTournament(SimulatedRun& run, runtime::Duration length) {
     TournamentRunSummary s;
     auto& mode = run.game().tournament();
     const auto drain = [&run, &s, &mode] {
@@ -97,7 +97,7 @@ TournamentRunSummary playGrandTournament(SimulatedCast& run, runtime::Duration l
     return s;
 }
 
-LuckyLuresRunSummary playLuckyLures(SimulatedCast& run, runtime::Duration length) {
+LuckyLuresRunSummary playLuckyLures(SimulatedRun& run, runtime::Duration length) {
     LuckyLuresRunSummary s;
     auto& mode = run.game().luckyLures();
     const auto drain = [&run, &s, &mode] {
@@ -132,4 +132,4 @@ LuckyLuresRunSummary playLuckyLures(SimulatedCast& run, runtime::Duration length
     return s;
 }
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string_view>
 
-#include "apps/cast_run.h"
 #include "runtime/timer.h"
+#include "simulated_run/simulated_run.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 // Virtual milliseconds since the run's epoch, as the JSON lines carry them.
 [[nodiscard]] long long msOf(runtime::Instant t);
@@ -36,6 +36,6 @@ struct TimedPlayResult {
     CastRunSummary before;  // the run's totals when play began
 };
 
-TimedPlayResult playTimed(SimulatedCast& run, runtime::Duration length, const TimedPlay& play);
+TimedPlayResult playTimed(SimulatedRun& run, runtime::Duration length, const TimedPlay& play);
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

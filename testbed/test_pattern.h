@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace brenvale::x11test {
+namespace brenvale::testbed {
 
 struct PatternColour {
     std::uint8_t r, g, b;
@@ -16,4 +16,4 @@ inline PatternColour patternAt(int x, int y) {
             static_cast<std::uint8_t>((x ^ y) + 64)};
 }
 
-}  // namespace brenvale::x11test
+}  // namespace brenvale::testbed

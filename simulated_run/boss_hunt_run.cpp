@@ -1,9 +1,9 @@
-#include "apps/boss_hunt_run.h"
+#include "simulated_run/boss_hunt_run.h"
 
 #include "app/windows.h"
-#include "apps/timed_play.h"
+#include "simulated_run/timed_play.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 namespace mc = app::main_controls;
 using namespace std::chrono_literals;
@@ -12,7 +12,7 @@ namespace {
 
 // Counts what the hunt page saw and tells each hunt's end as a JSON line; the events are dropped
 // afterwards so that a long run keeps no growing log.
-void drainHunt(SimulatedCast& run, BossHuntRunSummary& s) {
+void drainHunt(SimulatedRun& run, BossHuntRunSummary& s) {
     auto& hunt = run.game().hunt();
     for (const auto& e : hunt.events()) {
         const std::string head = "{\"t\":" + std::to_string(e.at.count());
@@ -61,7 +61,7 @@ void drainHunt(SimulatedCast& run, BossHuntRunSummary& s) {
 
 }  // namespace
 
-BossHuntRunSummary playBossHunt(SimulatedCast& run, runtime::Duration length,
+BossHuntRunSummary playBossHunt(SimulatedRun& run, runtime::Duration length,
                                 bool restartAfterWatchdog) {
     auto& rt = run.runtime();
     auto& app = run.app();
@@ -100,4 +100,4 @@ BossHuntRunSummary playBossHunt(SimulatedCast& run, runtime::Duration length,
     return s;
 }
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

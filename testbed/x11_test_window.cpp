@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/integration/x11/test_pattern.h"
+#include "testbed/test_pattern.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
               bs = shiftOf(visual->blue_mask);
     for (int y = 0; y < o.height; ++y) {
         for (int x = 0; x < o.width; ++x) {
-            const auto c = brenvale::x11test::patternAt(x, y);
+            const auto c = brenvale::testbed::patternAt(x, y);
             XPutPixel(image, x, y,
                       (static_cast<unsigned long>(c.r) << rs) |
                           (static_cast<unsigned long>(c.g) << gs) |

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 // One task for the task list: the event page's row 1 … 7 and the wins wanted, 1 … 15 or 99 (until
 // the event page shows it completed).
@@ -19,4 +19,4 @@ inline constexpr std::string_view kDuelTaskForm =
     "a task is \"Task -N-:WINS\" with N 1 … 7 and WINS 1 … 15, or 99 (until the task is "
     "completed)";
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

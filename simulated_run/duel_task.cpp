@@ -1,11 +1,11 @@
-#include "apps/duel_task.h"
+#include "simulated_run/duel_task.h"
 
 #include <charconv>
 #include <system_error>
 
 #include "processes/duel/multiple_duel.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 std::optional<DuelTask> parseDuelTask(std::string_view text) {
     const auto colon = text.rfind(':');
@@ -23,4 +23,4 @@ std::optional<DuelTask> parseDuelTask(std::string_view text) {
     return DuelTask{name[6] - '0', wins};
 }
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

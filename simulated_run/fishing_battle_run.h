@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/cast_run.h"
+#include "simulated_run/simulated_run.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 struct BattleRunSummary {
     runtime::Duration played{};
@@ -33,6 +33,6 @@ struct BattleRunSummary {
 //   {"t":ms,"event":"battle","result":"win1"|"win2"|"win3"|"lost"}
 // A stop that arms TmRestart is the program's own to recover from: its restart recovery brings the
 // game back and resumes "fishing_battle".
-BattleRunSummary playFishingBattle(SimulatedCast& run, runtime::Duration length);
+BattleRunSummary playFishingBattle(SimulatedRun& run, runtime::Duration length);
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "apps/cast_run.h"
+#include "simulated_run/simulated_run.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 struct ChallengeRadarRunSummary {
     runtime::Duration played{};
@@ -32,6 +32,6 @@ struct ChallengeRadarRunSummary {
 //   {"t":ms,"event":"radar","value":V,"accepted":true|false}
 // besides the challenge ends, places and entries the game saw. A stop that arms TmRestart is the
 // program's own to recover from: its restart recovery resumes "challenge_radar".
-ChallengeRadarRunSummary playChallengeRadar(SimulatedCast& run, runtime::Duration length);
+ChallengeRadarRunSummary playChallengeRadar(SimulatedRun& run, runtime::Duration length);
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

@@ -1,10 +1,10 @@
-#include "apps/fishing_battle_run.h"
+#include "simulated_run/fishing_battle_run.h"
 
 #include "app/windows.h"
-#include "apps/timed_play.h"
 #include "processes/fishing_battle/fishing_battle_process.h"
+#include "simulated_run/timed_play.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 namespace mc = app::main_controls;
 using namespace std::chrono_literals;
@@ -15,7 +15,7 @@ constexpr std::array<const char*, 4> kResults{"win1", "win2", "win3", "lost"};
 
 // Counts what the battle mode saw and tells it as JSON lines; the events are dropped afterwards so
 // that a long run keeps no growing log.
-void drainBattle(SimulatedCast& run, BattleRunSummary& s) {
+void drainBattle(SimulatedRun& run, BattleRunSummary& s) {
     auto& battle = run.game().battle();
     for (const auto& e : battle.events()) {
         std::string line = "{\"t\":" + std::to_string(e.at.count());
@@ -44,7 +44,7 @@ void drainBattle(SimulatedCast& run, BattleRunSummary& s) {
 
 }  // namespace
 
-BattleRunSummary playFishingBattle(SimulatedCast& run, runtime::Duration length) {
+BattleRunSummary playFishingBattle(SimulatedRun& run, runtime::Duration length) {
     auto& app = run.app();
     BattleRunSummary s;
     auto& restartTimer = app.timer("TmRestart");
@@ -78,4 +78,4 @@ BattleRunSummary playFishingBattle(SimulatedCast& run, runtime::Duration length)
     return s;
 }
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

@@ -1,4 +1,4 @@
-#include "tests/support/xvfb.h"
+#include "testbed/xvfb.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace brenvale::testsupport {
+namespace brenvale::testbed {
 namespace {
 
 pid_t spawn(const std::vector<std::string>& argv, const posix_spawn_file_actions_t* actions,
@@ -172,4 +172,4 @@ RunResult runOnDisplay(const std::vector<std::string>& argv, const std::string& 
     return result;
 }
 
-}  // namespace brenvale::testsupport
+}  // namespace brenvale::testbed

@@ -1,11 +1,11 @@
-#include "apps/timed_play.h"
+#include "simulated_run/timed_play.h"
 
 #include <memory>
 #include <string>
 
 #include "app/windows.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 using namespace std::chrono_literals;
 
@@ -13,7 +13,7 @@ long long msOf(runtime::Instant t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
 
-TimedPlayResult playTimed(SimulatedCast& run, runtime::Duration length, const TimedPlay& play) {
+TimedPlayResult playTimed(SimulatedRun& run, runtime::Duration length, const TimedPlay& play) {
     auto& rt = run.runtime();
     auto& app = run.app();
     TimedPlayResult r;
@@ -66,4 +66,4 @@ TimedPlayResult playTimed(SimulatedCast& run, runtime::Duration length, const Ti
     return r;
 }
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

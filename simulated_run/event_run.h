@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "apps/cast_run.h"
+#include "simulated_run/simulated_run.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 // What one run of an event process did, as the game and the program saw it.
 struct EventRunCommon {
@@ -47,10 +47,10 @@ struct LuckyLuresRunSummary : EventRunCommon {
 //   {"t":ms,"event":"repeat game","hearts":H}
 // A stop that arms TmRestart is the program's own to recover from: its restart recovery brings
 // the game back and resumes "grand_tournament".
-TournamentRunSummary playGrandTournament(SimulatedCast& run, runtime::Duration length);
+TournamentRunSummary playGrandTournament(SimulatedRun& run, runtime::Duration length);
 
 // Presses "Lucky Lures Start" likewise. Each visit's end is told as
 //   {"t":ms,"event":"lucky lures visit","visit":N,"tier":T,"attempts":A,"catches":C}
-LuckyLuresRunSummary playLuckyLures(SimulatedCast& run, runtime::Duration length);
+LuckyLuresRunSummary playLuckyLures(SimulatedRun& run, runtime::Duration length);
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "apps/cast_run.h"
+#include "simulated_run/simulated_run.h"
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 
 struct BossHuntRunSummary {
     runtime::Duration played{};
@@ -33,7 +33,7 @@ struct BossHuntRunSummary {
 // The program resumes nothing after a restart of the game for Boss Hunt; when the watchdog's stop
 // restarted the game, the runner goes back to the hunt page and presses "HUNT Start" again, as the
 // user would.
-BossHuntRunSummary playBossHunt(SimulatedCast& run, runtime::Duration length,
+BossHuntRunSummary playBossHunt(SimulatedRun& run, runtime::Duration length,
                                 bool restartAfterWatchdog = true);
 
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run
