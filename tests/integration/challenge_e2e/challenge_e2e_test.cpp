@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/cli.h"
+#include "cli/cli.h"
 #include "forms/controls.h"
 #include "forms/table_grid.h"
 #include "simulated_run/duel_run.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/windows.h"
-#include "apps/cli.h"
+#include "cli/cli.h"
 #include "forms/controls.h"
 #include "simulated_run/duel_run.h"
 #include "tests/support/simulated_run.h"

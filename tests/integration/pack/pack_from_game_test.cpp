@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "apps/emulator_capture.h"
+#include "cli/emulator_capture.h"
 #include "files/image_io.h"
 #include "platform/sim/game_surface.h"
 #include "simulated_run/simulated_run.h"

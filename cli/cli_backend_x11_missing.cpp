@@ -1,8 +1,8 @@
 // Built when the X11 development files were not found.
 
-#include "apps/backends.h"
-#include "apps/cli_args.h"
-#include "apps/service_check.h"
+#include "cli/cli_args.h"
+#include "cli/cli_backends.h"
+#include "cli/service_check.h"
 
 namespace brenvale::cli {
 

@@ -1,7 +1,7 @@
 // Built with the Windows backend: the CLI's "win32" backend, on the real clock.
 
-#include "apps/backends.h"
-#include "apps/cli_args.h"
+#include "cli/cli_args.h"
+#include "cli/cli_backends.h"
 #include "platform/win32/win32_platform.h"
 #include "runtime/real_time_runtime.h"
 

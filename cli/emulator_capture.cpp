@@ -1,4 +1,4 @@
-#include "apps/emulator_capture.h"
+#include "cli/emulator_capture.h"
 
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"

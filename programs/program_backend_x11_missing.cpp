@@ -1,4 +1,4 @@
-#include "apps/program_backends.h"
+#include "programs/program_backends.h"
 
 namespace brenvale {
 

@@ -1,6 +1,6 @@
-#include "apps/backends.h"
+#include "cli/cli_backends.h"
 
-#include "apps/cli_args.h"
+#include "cli/cli_args.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/still_game.h"
 #include "runtime/virtual_runtime.h"

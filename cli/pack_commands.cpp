@@ -1,6 +1,6 @@
-#include "apps/pack_commands.h"
+#include "cli/pack_commands.h"
 
-#include "apps/cli_args.h"
+#include "cli/cli_args.h"
 #include "files/atomic_file.h"
 #include "files/image_io.h"
 #include "tools/pack/pack.h"

@@ -1,5 +1,5 @@
-#include "apps/program_backends.h"
 #include "platform/x11/x11_platform.h"
+#include "programs/program_backends.h"
 
 namespace brenvale {
 

@@ -1,7 +1,7 @@
 // Built where the Windows backend is not.
 
-#include "apps/backends.h"
-#include "apps/cli_args.h"
+#include "cli/cli_args.h"
+#include "cli/cli_backends.h"
 
 namespace brenvale::cli {
 

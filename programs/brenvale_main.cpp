@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "app/backends.h"
-#include "apps/program_backends.h"
+#include "programs/program_backends.h"
 #include "sim/world/simulated_reelstorm.h"
 #include "ui/program.h"
 #include "ui/qt_runtime.h"

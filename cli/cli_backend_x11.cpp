@@ -1,8 +1,8 @@
 // Built when the X11 backend is: the CLI's "x11" backend, on the real clock.
 
-#include "apps/backends.h"
-#include "apps/cli_args.h"
-#include "apps/service_check.h"
+#include "cli/cli_args.h"
+#include "cli/cli_backends.h"
+#include "cli/service_check.h"
 #include "platform/x11/desktop_services.h"
 #include "platform/x11/x11_platform.h"
 #include "runtime/real_time_runtime.h"

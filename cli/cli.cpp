@@ -1,4 +1,4 @@
-#include "apps/cli.h"
+#include "cli/cli.h"
 
 #include <algorithm>
 #include <array>
@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "apps/backends.h"
-#include "apps/cli_args.h"
-#include "apps/emulator_capture.h"
-#include "apps/pack_commands.h"
+#include "cli/cli_args.h"
+#include "cli/cli_backends.h"
+#include "cli/emulator_capture.h"
+#include "cli/pack_commands.h"
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
 #include "emulator/window_search.h"
@@ -40,7 +40,7 @@
 #include "vision/templates/catalogue.h"
 // The engine, the simulated game and OCR: not in the portable (Windows cross) build.
 #if BRENVALE_CLI_ENGINE
-#include "apps/service_check.h"
+#include "cli/service_check.h"
 #include "processes/fishing_battle/round_powers.h"
 #include "sim/game/scenario_keys.h"
 #include "simulated_run/boss_hunt_run.h"

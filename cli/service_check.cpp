@@ -1,10 +1,10 @@
-#include "apps/service_check.h"
+#include "cli/service_check.h"
 
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 
-#include "apps/cli_args.h"
+#include "cli/cli_args.h"
 #include "online/machine_ids.h"
 #include "service/mariadb_service_client.h"
 #include "service/service_config.h"
