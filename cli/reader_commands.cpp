@@ -5,15 +5,14 @@
 #include "cli/cli_args.h"
 #include "cli/command_inputs.h"
 #include "cli/vision_commands.h"
+#include "emulator/readers/number_readers.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
 #include "runtime/virtual_runtime.h"
 #include "runtime/waits.h"
 #include "vision/capture_source.h"
-#include "vision/comparisons.h"
 #include "vision/ocr/ocr_reading.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
-#include "vision/readers/number_readers.h"
 #include "vision/template_library.h"
 #include "vision/templates/catalogue.h"
 
@@ -83,10 +82,10 @@ int cmdReadScore(const std::vector<std::string>& args, std::ostream& out) {
     forms::MaskEdit lastMatch("cxMaskEdit31");
     forms::StatusBar status("dxStatusBar1");
     forms::MaskEdit ratio("cxMaskEdit9");
-    vision::ScreenComparer comparer(
-        vision::ComparerParts{working, scratch, library, capture, clock, lastMatch, status, ratio});
-    vision::NumberReaders readers(
-        vision::ReaderParts{comparer, library, working, scratch, capture, waits, state});
+    emulator::ScreenComparer comparer(emulator::ComparerParts{working, scratch, library, capture,
+                                                              clock, lastMatch, status, ratio});
+    emulator::NumberReaders readers(
+        emulator::ReaderParts{comparer, library, working, scratch, capture, waits, state});
     std::string score;
     readers.CatchScoreRead(score);
     out << score << '\n';

@@ -9,7 +9,6 @@
 #include "cli/command_inputs.h"
 #include "files/image_io.h"
 #include "vision/bar_probe.h"
-#include "vision/comparisons.h"
 #include "vision/hsv.h"
 #include "vision/pixel_count.h"
 #include "vision/similarity.h"

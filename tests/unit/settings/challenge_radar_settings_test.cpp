@@ -9,7 +9,6 @@
 #include "forms/headless_dialogs.h"
 #include "processes/challenge/radar_top_values.h"
 #include "tests/unit/forms/temp_folder.h"
-#include "vision/readers/radar_thresholds.h"
 
 namespace brenvale::settings {
 namespace {
