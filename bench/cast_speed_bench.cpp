@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
-#include "apps/cast_run.h"
+#include "simulated_run/simulated_run.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using brenvale::cli::SimulatedCast;
+using brenvale::simulated_run::SimulatedRun;
 
 long residentKiB() {
     std::ifstream statm("/proc/self/statm");
@@ -25,7 +25,7 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void memoryLine(const char* when, SimulatedCast& run) {
+void memoryLine(const char* when, SimulatedRun& run) {
     std::printf(
         "  %-6s resident %ld KiB, Fish Records %zu rows, screenshots %zu, desktop input "
         "log %zu, game log %zu\n",
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--for" && i + 1 < argc) {
-            const auto d = brenvale::cli::parseDuration(argv[++i]);
+            const auto d = brenvale::simulated_run::parseDuration(argv[++i]);
             if (!d) {
                 std::fprintf(stderr, "cast_speed_bench: --for needs a length such as 30m or 8h\n");
                 return 2;
@@ -59,16 +59,16 @@ int main(int argc, char** argv) {
         }
     }
 
-    SimulatedCast::Options o;
+    SimulatedRun::Options o;
     o.scenario = brenvale::sim::playScenario(seed, length);
-    SimulatedCast run(std::move(o));
+    SimulatedRun run(std::move(o));
     run.startUp();
     // The preset of the simulated emulator: the program restarts a frozen game by itself.
     (void)run.loadPreset("BlueStacks 5:1");
     (void)run.setControl("cxCheckBox46", "1");
 
     const auto wallStart = std::chrono::steady_clock::now();
-    brenvale::cli::CastRunSummary s;
+    brenvale::simulated_run::CastRunSummary s;
     // One continuous run; the soak's 1-hour figures are taken in passing.
     if (soak && length > 1h) run.runtime().scheduleAfter(1h, [&run] { memoryLine("1 h", run); });
     s = run.play(length);

@@ -19,8 +19,8 @@
 #include "platform/x11/x11_platform.h"
 #include "runtime/virtual_runtime.h"
 #include "runtime/waits.h"
-#include "tests/integration/x11/test_windows.h"
-#include "tests/support/xvfb.h"
+#include "testbed/test_windows.h"
+#include "testbed/xvfb.h"
 
 namespace {
 
@@ -51,11 +51,11 @@ Figures time(int rounds, const std::function<void()>& f) {
 
 void measure(const std::string& display, const char* desktop, int others, int rounds) {
     // The others first, so the emulator's window opens on top of them.
-    std::vector<std::unique_ptr<x11test::TestWindow>> windows;
+    std::vector<std::unique_ptr<testbed::TestWindow>> windows;
     for (int i = 0; i < others; ++i)
-        windows.push_back(std::make_unique<x11test::TestWindow>(
+        windows.push_back(std::make_unique<testbed::TestWindow>(
             display, "Other window " + std::to_string(i), 20 * i, 10 * i, 400, 300));
-    windows.push_back(std::make_unique<x11test::TestWindow>(display, kTitle, 100, 50, 1280, 720));
+    windows.push_back(std::make_unique<testbed::TestWindow>(display, kTitle, 100, 50, 1280, 720));
     for (const auto& w : windows)
         if (!w->ready()) {
             std::fprintf(stderr, "a test window did not come up\n");
@@ -112,21 +112,21 @@ int main(int argc, char** argv) {
 
     std::string error;
     for (const bool managed : {false, true}) {
-        if (managed && !testsupport::installed("openbox")) {
+        if (managed && !testbed::installed("openbox")) {
             std::printf("openbox is not installed: no figures under a window manager\n");
             continue;
         }
         for (const int others : {0, 10, 30}) {
-            auto server = testsupport::Xvfb::start(error);
+            auto server = testbed::Xvfb::start(error);
             if (!server) {
                 std::fprintf(stderr, "no X server: %s\n", error.c_str());
                 return 1;
             }
-            std::unique_ptr<testsupport::DisplayClient> wm;
+            std::unique_ptr<testbed::DisplayClient> wm;
             if (managed) {
-                wm = std::make_unique<testsupport::DisplayClient>(
-                    server->display(), std::vector<std::string>{"openbox"});
-                testsupport::waitUntil([] { return false; }, std::chrono::milliseconds(700));
+                wm = std::make_unique<testbed::DisplayClient>(server->display(),
+                                                              std::vector<std::string>{"openbox"});
+                testbed::waitUntil([] { return false; }, std::chrono::milliseconds(700));
             }
             measure(server->display(), managed ? "openbox" : "bare", others, rounds);
         }

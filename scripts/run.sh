@@ -10,6 +10,6 @@ cmake --preset default >/dev/null
 # Only the two programs (and the template pack they use): the tests are the test command's job.
 cmake --build --preset default -j "$(nproc)" --target brenvale brenvale-cli
 if [[ -n "${DISPLAY:-}" ]]; then
-  exec build/default/apps/brenvale --simulate "$@"
+  exec build/default/programs/brenvale --simulate "$@"
 fi
-exec build/default/apps/brenvale-cli run cast --for 10m "$@"
+exec build/default/programs/brenvale-cli run cast --for 10m "$@"

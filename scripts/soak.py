@@ -199,7 +199,7 @@ def report_window_faults(runs):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
-    ap.add_argument("--cli", default="build/ci/apps/brenvale-cli")
+    ap.add_argument("--cli", default="build/ci/programs/brenvale-cli")
     ap.add_argument("--seeds", type=int, default=100)
     ap.add_argument("--first-seed", type=int, default=1)
     ap.add_argument("--hours", type=float, default=8, help="virtual hours per run (0.25: 15 minutes)")

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/cli_args.h"
+#include "cli/cli_args.h"
 #include "sim/game/scenario.h"
 #include "sim/game/scenario_keys.h"
 #include "sim/game/trouble_keys.h"

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "apps/cast_run.h"
 #include "forms/form.h"
+#include "simulated_run/simulated_run.h"
 
 namespace brenvale::e2e {
 
@@ -31,22 +31,22 @@ inline sim::Scenario calmGame(std::uint64_t seed) {
 }
 
 struct SimulatedRunTest : ::testing::Test {
-    std::unique_ptr<cli::SimulatedCast> run;
+    std::unique_ptr<simulated_run::SimulatedRun> run;
     std::vector<std::string> json;
 
     // The program started on `scenario`, then each control of `settings` set (the process's bait
     // and power boxes off, say).
     void make(sim::Scenario scenario,
               std::initializer_list<std::pair<std::string_view, std::string_view>> settings) {
-        cli::SimulatedCast::Options o;
+        simulated_run::SimulatedRun::Options o;
         o.scenario = std::move(scenario);
         make(std::move(o), settings);
     }
     // The same with the run's other options (hooks, say).
-    void make(cli::SimulatedCast::Options options,
+    void make(simulated_run::SimulatedRun::Options options,
               std::initializer_list<std::pair<std::string_view, std::string_view>> settings) {
         json.clear();
-        run = std::make_unique<cli::SimulatedCast>(std::move(options));
+        run = std::make_unique<simulated_run::SimulatedRun>(std::move(options));
         run->onJson = [this](const std::string& line) { json.push_back(line); };
         run->startUp();
         for (const auto& [name, value] : settings) set(name, value);

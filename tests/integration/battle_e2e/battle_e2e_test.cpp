@@ -7,20 +7,20 @@
 #include <string>
 
 #include "app/windows.h"
-#include "apps/fishing_battle_run.h"
 #include "forms/controls.h"
 #include "processes/fishing_battle/radar_values.h"
 #include "processes/fishing_battle/round_powers.h"
+#include "simulated_run/fishing_battle_run.h"
 #include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
 
 using namespace std::chrono_literals;
-using cli::BattleRunSummary;
-using cli::SimulatedCast;
 using processes::kRounds;
 using sim::GameEventKind;
+using simulated_run::BattleRunSummary;
+using simulated_run::SimulatedRun;
 
 // Short battles in a calm game: every bite ends with a fish, no pop-ups, no freezes.
 sim::Scenario battleGame(std::deque<int> places = {}) {
@@ -56,7 +56,9 @@ struct BattleE2e : e2e::SimulatedRunTest {
         set(r.radarCount, std::to_string(count));
         set(r.radarTopValue, std::to_string(top));
     }
-    BattleRunSummary play(runtime::Duration length) { return cli::playFishingBattle(*run, length); }
+    BattleRunSummary play(runtime::Duration length) {
+        return simulated_run::playFishingBattle(*run, length);
+    }
 };
 
 TEST_F(BattleE2e, AWonAndALostBattleCountOnceEachThroughFiveRounds) {

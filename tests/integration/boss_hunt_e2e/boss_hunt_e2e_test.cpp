@@ -9,16 +9,16 @@
 
 #include "app/page_control.h"
 #include "app/windows.h"
-#include "apps/boss_hunt_run.h"
 #include "forms/controls.h"
 #include "processes/boss_hunt/boss_hunt_process.h"
+#include "simulated_run/boss_hunt_run.h"
 
 namespace brenvale {
 namespace {
 
 using namespace std::chrono_literals;
-using cli::BossHuntRunSummary;
-using cli::SimulatedCast;
+using simulated_run::BossHuntRunSummary;
+using simulated_run::SimulatedRun;
 
 // A calm game on the Boss Hunt page: no pop-ups, no freezes, every bite a strike.
 sim::Scenario huntGame() {
@@ -30,14 +30,14 @@ sim::Scenario huntGame() {
 }
 
 struct BossHuntE2e : ::testing::Test {
-    std::unique_ptr<SimulatedCast> run;
+    std::unique_ptr<SimulatedRun> run;
     std::vector<std::string> json;
     std::vector<sim::HuntEvent> events;
 
     void make(sim::Scenario scenario) {
-        SimulatedCast::Options o;
+        SimulatedRun::Options o;
         o.scenario = std::move(scenario);
-        run = std::make_unique<SimulatedCast>(std::move(o));
+        run = std::make_unique<SimulatedRun>(std::move(o));
         run->onJson = [this](const std::string& line) { json.push_back(line); };
         run->startUp();
     }
@@ -56,7 +56,7 @@ struct BossHuntE2e : ::testing::Test {
     // A copyable step that schedules a copy of itself: no shared pointer to itself, so nothing is
     // left behind when the runtime drops it.
     struct Every5ms {
-        SimulatedCast* run;
+        SimulatedRun* run;
         std::function<bool()> check;
         void operator()() const {
             if (!check()) run->runtime().scheduleAfter(5ms, *this);
@@ -68,7 +68,9 @@ struct BossHuntE2e : ::testing::Test {
     [[nodiscard]] bool buttonDown() const {
         return run->world().platform().input->leftButtonPressed().valueOr(true);
     }
-    BossHuntRunSummary play(runtime::Duration length) { return cli::playBossHunt(*run, length); }
+    BossHuntRunSummary play(runtime::Duration length) {
+        return simulated_run::playBossHunt(*run, length);
+    }
     void TearDown() override {
         if (!HasFailure()) return;
         for (std::size_t i = json.size() > 60 ? json.size() - 60 : 0; i < json.size(); ++i)

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "apps/cast_run.h"
 #include "forms/controls.h"
 #include "online/online_windows.h"
+#include "simulated_run/simulated_run.h"
 
 #include "tests/support/simulated_run.h"
 
@@ -17,8 +17,8 @@ namespace brenvale {
 namespace {
 
 using namespace std::chrono_literals;
-using cli::SimulatedCast;
 using sim::GameEventKind;
+using simulated_run::SimulatedRun;
 
 // A calm game: every bite ends with a fish on the card, no pop-ups, no freezes.
 sim::Scenario calmGame(std::uint64_t seed = 7) {
@@ -26,15 +26,15 @@ sim::Scenario calmGame(std::uint64_t seed = 7) {
 }
 
 struct CastE2e : ::testing::Test {
-    std::unique_ptr<SimulatedCast> run;
+    std::unique_ptr<SimulatedRun> run;
     std::vector<std::string> json;
     int bossHunts = 0;
 
     void make(sim::Scenario scenario) {
-        SimulatedCast::Options o;
+        SimulatedRun::Options o;
         o.scenario = std::move(scenario);
         o.hooks.startBossHunt = [this] { ++bossHunts; };
-        run = std::make_unique<SimulatedCast>(std::move(o));
+        run = std::make_unique<SimulatedRun>(std::move(o));
         run->onJson = [this](const std::string& line) { json.push_back(line); };
         run->startUp();
         // Pop-up and bait handling only where a test asks for it.

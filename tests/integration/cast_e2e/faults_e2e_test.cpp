@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "apps/cast_run.h"
 #include "forms/controls.h"
 #include "sim/game/scenario_keys.h"
+#include "simulated_run/simulated_run.h"
 #include "tests/support/case_name.h"
 #include "tests/support/simulated_run.h"
 
@@ -16,16 +16,16 @@ namespace brenvale {
 namespace {
 
 using namespace std::chrono_literals;
-using cli::SimulatedCast;
+using simulated_run::SimulatedRun;
 
 sim::Scenario calmGame() {
     return e2e::calmGame(5);
 }
 
-std::unique_ptr<SimulatedCast> castRun(sim::Scenario scenario) {
-    SimulatedCast::Options o;
+std::unique_ptr<SimulatedRun> castRun(sim::Scenario scenario) {
+    SimulatedRun::Options o;
     o.scenario = std::move(scenario);
-    auto run = std::make_unique<SimulatedCast>(std::move(o));
+    auto run = std::make_unique<SimulatedRun>(std::move(o));
     run->startUp();
     for (const auto& [name, value] :
          {std::pair{"cxCheckBoxBaitCast", "0"}, std::pair{"cxCheckBox58", "0"},

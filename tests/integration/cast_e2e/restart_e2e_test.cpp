@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "apps/cast_run.h"
-#include "apps/timed_play.h"
 #include "files/atomic_file.h"
 #include "forms/controls.h"
 #include "runtime/silent_abort.h"
 #include "sim/game/scenario_keys.h"
+#include "simulated_run/simulated_run.h"
+#include "simulated_run/timed_play.h"
 #include "supervision/restart_page.h"
 #include "supervision/run_log.h"
 
@@ -21,8 +21,8 @@ namespace brenvale {
 namespace {
 
 using namespace std::chrono_literals;
-using cli::SimulatedCast;
 using sim::GameEventKind;
+using simulated_run::SimulatedRun;
 
 // A calm game that shows every start-up pop-up after a restart and waits for a tap on its
 // loading screen.
@@ -55,14 +55,14 @@ constexpr std::string_view kGaveUp =
 
 struct RestartE2e : ::testing::Test {
     std::filesystem::path dataDir;
-    std::unique_ptr<SimulatedCast> run;
+    std::unique_ptr<SimulatedRun> run;
     std::vector<std::string> json;
 
     void make(sim::Scenario scenario, std::optional<std::string> preset = "BlueStacks 5:1") {
-        SimulatedCast::Options o;
+        SimulatedRun::Options o;
         o.scenario = std::move(scenario);
         o.dataDir = dataDir;
-        run = std::make_unique<SimulatedCast>(std::move(o));
+        run = std::make_unique<SimulatedRun>(std::move(o));
         run->onJson = [this](const std::string& line) { json.push_back(line); };
         run->startUp();
         set("cxCheckBoxBaitCast", "0");
@@ -115,7 +115,7 @@ struct RestartE2e : ::testing::Test {
         auto& stepTrace = main().get<forms::MaskEdit>("cxMaskEdit7");
         stepTrace.changed.connect([this, label, popup, &stepTrace] {
             if (frozeAt >= 0 || stepTrace.text() != label) return;
-            frozeAt = cli::msOf(run->runtime().now());
+            frozeAt = simulated_run::msOf(run->runtime().now());
             if (popup) run->game().showPopup(*popup);
             run->game().freeze(std::nullopt);
         });

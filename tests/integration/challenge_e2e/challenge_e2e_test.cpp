@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "apps/cli.h"
-#include "apps/duel_run.h"
-#include "apps/event_run.h"
-#include "apps/fishing_battle_run.h"
+#include "cli/cli.h"
 #include "forms/controls.h"
 #include "forms/table_grid.h"
+#include "simulated_run/duel_run.h"
+#include "simulated_run/event_run.h"
+#include "simulated_run/fishing_battle_run.h"
 
 namespace brenvale {
 namespace {
 
 using namespace std::chrono_literals;
-using cli::SimulatedCast;
+using simulated_run::SimulatedRun;
 
 sim::Scenario challengeGame() {
     sim::Scenario s;
@@ -42,14 +42,14 @@ struct HandOverSeen {
 };
 
 struct ChallengeE2e : ::testing::Test {
-    std::unique_ptr<SimulatedCast> run;
+    std::unique_ptr<SimulatedRun> run;
     std::vector<std::string> json;
     std::vector<HandOverSeen> handOvers;
 
     void make(sim::Scenario scenario) {
-        SimulatedCast::Options o;
+        SimulatedRun::Options o;
         o.scenario = std::move(scenario);
-        run = std::make_unique<SimulatedCast>(std::move(o));
+        run = std::make_unique<SimulatedRun>(std::move(o));
         run->onJson = [this](const std::string& line) { json.push_back(line); };
         run->startUp();
         set("cxCheckBoxBaitDuel", "0");
@@ -84,7 +84,7 @@ TEST_F(ChallengeE2e, DuelCollectsEntersHandsOverToCastForTheCastRunsAndGetsItBac
     set("TFmKapisma.cxMaskEdit2", "2");    // "Number of Cast runs."
     set("TFmKapisma.cxCheck_R1_P1", "1");  // WEIGHT
     set("TFmKapisma.cxCheck_R1_P5", "1");  // LUCK
-    const auto s = cli::playDuel(*run, 25min);
+    const auto s = simulated_run::playDuel(*run, 25min);
     EXPECT_EQ(s.endedBy, "time");
     ASSERT_GE(handOvers.size(), 2u);
     EXPECT_EQ(handOvers[0].from, "duel");
@@ -119,18 +119,20 @@ TEST_F(ChallengeE2e, EveryOtherProcessHandsItsChallengeCastsToCastAndGetsThemBac
         const char* process;
         const char* startTheChallenge;
         void (*game)(sim::Scenario&);
-        void (*play)(SimulatedCast&);
+        void (*play)(SimulatedRun&);
     };
     const Case cases[] = {
         {"fishing_battle", "cxCheckBox27", [](sim::Scenario& g) { g.battle.lobby = true; },
-         [](SimulatedCast& r) { (void)cli::playFishingBattle(r, 16min); }},
+         [](SimulatedRun& r) { (void)simulated_run::playFishingBattle(r, 16min); }},
         {"grand_tournament", "cxCheckBox8", [](sim::Scenario& g) { g.tournament.on = true; },
-         [](SimulatedCast& r) { (void)cli::playGrandTournament(r, 16min); }},
+         [](SimulatedRun& r) { (void)simulated_run::playGrandTournament(r, 16min); }},
         {"lucky_lures", "cxCheckBox45", [](sim::Scenario& g) { g.luckyLures.on = true; },
-         [](SimulatedCast& r) { (void)cli::playLuckyLures(r, 16min); }},
+         [](SimulatedRun& r) { (void)simulated_run::playLuckyLures(r, 16min); }},
         // Cup Drop shares the DUEL page's "Start the Challenge".
         {"cup_drop", "cxCheckBox29", [](sim::Scenario&) {},
-         [](SimulatedCast& r) { (void)cli::playDuelFamily(r, app::StartButton::CupDrop, 16min); }},
+         [](SimulatedRun& r) {
+             (void)simulated_run::playDuelFamily(r, app::StartButton::CupDrop, 16min);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.process);
@@ -159,7 +161,7 @@ TEST_F(ChallengeE2e, DontChooseFishCollectsWithoutEnteringOrHandingOver) {
     make(challengeGame());
     set("TFmKapisma.cxMaskEdit2", "2");
     set("TFmKapisma.cxRadioGroup2", "0");  // "Don't choose fish."
-    const auto s = cli::playDuel(*run, 12min);
+    const auto s = simulated_run::playDuel(*run, 12min);
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_GE(jsonWith("\"event\":\"place\""), 1);
     EXPECT_EQ(jsonWith("\"event\":\"entry\""), 0);

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "apps/challenge_radar_run.h"
 #include "forms/controls.h"
 #include "forms/headless_dialogs.h"
+#include "simulated_run/challenge_radar_run.h"
 #include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
 
 using namespace std::chrono_literals;
-using cli::SimulatedCast;
+using simulated_run::SimulatedRun;
 
 sim::Scenario radarGame() {
     sim::Scenario s = e2e::calmGame(5);
@@ -71,7 +71,7 @@ TEST_F(ChallengeRadarE2e, RerollsUntilAboveTheThresholdAndStopsTheCycleAboveTheF
     set("cxMaskE_RadarUseCount", "5");
     set("cxMaskE_RadarTopValue", "40000");
     set("cxComboBox_CastCount", "2");  // "3"
-    const auto s = cli::playChallengeRadar(*run, 7min);
+    const auto s = simulated_run::playChallengeRadar(*run, 7min);
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_EQ(linesWith("\"event\":\"radar cycle\""),
               (std::vector<std::string>{R"("event":"radar cycle","endSeen":true})"}));
@@ -110,7 +110,7 @@ TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
         set("cxMaskE_RadarTopValue", c.single);
         set("cxMaskE_RadarTopValue_Epic", c.epic);
         json.clear();
-        cli::playChallengeRadar(*run, 20s);
+        simulated_run::playChallengeRadar(*run, 20s);
         std::vector<std::string> messages;
         for (const auto& l : linesWith("\"event\":\"message\""))
             messages.push_back(l.substr(26, l.find("\",\"caption\"") - 26));
@@ -128,7 +128,7 @@ TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
 // The watchdog stops a frozen game; the restart brings it back and resumes the process.
 TEST_F(ChallengeRadarE2e, AFrozenGameIsRestartedAndTheProcessResumed) {
     makeFrozenWithRestart();
-    const auto s = cli::playChallengeRadar(*run, 12min);
+    const auto s = simulated_run::playChallengeRadar(*run, 12min);
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_GE(s.watchdogStops, 1);
     EXPECT_GE(s.resumes, 1);
@@ -148,7 +148,7 @@ TEST_F(ChallengeRadarE2e, AGameThatCrashesDuringTheRestartIsRestartedAgain) {
         crashed = true;
         run->runtime().scheduleAfter(40s, [this] { run->game().crash(); });
     };
-    const auto s = cli::playChallengeRadar(*run, 15min);
+    const auto s = simulated_run::playChallengeRadar(*run, 15min);
     ASSERT_TRUE(crashed);
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_GE(s.restarts, 2);
@@ -161,7 +161,7 @@ TEST_F(ChallengeRadarE2e, AGameThatCrashesDuringTheRestartIsRestartedAgain) {
 TEST_F(ChallengeRadarE2e, WhileTheGameStaysAwayTheMacroIsReplayedAndNothingElseStopsIt) {
     makeFrozenWithRestart(1);
     set("cxComboBox32", "0");  // "1 Minute"
-    const auto s = cli::playChallengeRadar(*run, 15min);
+    const auto s = simulated_run::playChallengeRadar(*run, 15min);
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_EQ(linesWith(R"("event":"stop")").size(), 1u) << "the watchdog's, no other";
     EXPECT_EQ(s.restarts, 1);

@@ -8,19 +8,19 @@
 #include <string>
 
 #include "app/windows.h"
-#include "apps/cli.h"
-#include "apps/duel_run.h"
+#include "cli/cli.h"
 #include "forms/controls.h"
+#include "simulated_run/duel_run.h"
 #include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
 
 using namespace std::chrono_literals;
-using cli::DuelRunSummary;
-using cli::SimulatedCast;
 using sim::FishClass;
 using sim::GameEventKind;
+using simulated_run::DuelRunSummary;
+using simulated_run::SimulatedRun;
 
 // Short duels in a calm game: every bite ends with a fish, no pop-ups, no freezes.
 sim::Scenario duelGame(std::deque<bool> results = {}) {
@@ -47,7 +47,7 @@ struct DuelE2e : e2e::SimulatedRunTest {
             return l.find(text) != std::string::npos;
         }));
     }
-    DuelRunSummary play(runtime::Duration length) { return cli::playDuel(*run, length); }
+    DuelRunSummary play(runtime::Duration length) { return simulated_run::playDuel(*run, length); }
 };
 
 TEST_F(DuelE2e, HomeScreenDuelsWonAndLostMoveTheCountersAndTheTrophiesByThirty) {

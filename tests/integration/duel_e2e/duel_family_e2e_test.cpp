@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/windows.h"
-#include "apps/duel_run.h"
 #include "forms/controls.h"
 #include "processes/duel/multiple_duel.h"
+#include "simulated_run/duel_run.h"
 #include "tests/support/simulated_run.h"
 
 namespace brenvale {
@@ -18,8 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using app::StartButton;
-using cli::DuelRunSummary;
-using cli::SimulatedCast;
+using simulated_run::DuelRunSummary;
+using simulated_run::SimulatedRun;
 
 // Short duels in a calm game: every bite ends with a fish, no pop-ups, no freezes.
 sim::Scenario duelGame(std::deque<bool> results = {}) {
@@ -72,7 +72,7 @@ struct DuelFamilyE2e : e2e::SimulatedRunTest {
         return out;
     }
     DuelRunSummary play(StartButton start, runtime::Duration length) {
-        return cli::playDuelFamily(*run, start, length);
+        return simulated_run::playDuelFamily(*run, start, length);
     }
     void TearDown() override {
         if (!HasFailure()) return;

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "app/windows.h"
-#include "apps/event_run.h"
 #include "forms/controls.h"
+#include "simulated_run/event_run.h"
 #include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
 
 using namespace std::chrono_literals;
-using cli::SimulatedCast;
+using simulated_run::SimulatedRun;
 
 sim::Scenario calmGame() {
     return e2e::calmGame(13);
@@ -44,7 +44,7 @@ struct EventsE2e : e2e::SimulatedRunTest {
     std::vector<int> tiersCounted;
 
     void make(sim::Scenario scenario) {
-        SimulatedCast::Options o;
+        SimulatedRun::Options o;
         o.scenario = std::move(scenario);
         o.eventHooks.tierCounted = [this](int tier) { tiersCounted.push_back(tier); };
         SimulatedRunTest::make(std::move(o), {});
@@ -60,7 +60,7 @@ struct EventsE2e : e2e::SimulatedRunTest {
 
 TEST_F(EventsE2e, TheTournamentIsPlayedUntilTheHeartsRunOutAndStartedOver) {
     make(tournamentGame(2, {true, false}));
-    const auto s = cli::playGrandTournament(*run, 12min);
+    const auto s = simulated_run::playGrandTournament(*run, 12min);
     EXPECT_EQ(s.endedBy, "time");
     EXPECT_EQ(s.games, 2);
     EXPECT_EQ(s.rounds, 2);
@@ -80,7 +80,7 @@ TEST_F(EventsE2e, StopWhenHeartsAreOverEndsAfterTheLastGame) {
     make(tournamentGame(1, {false}));
     set("cxRadioGroup6", "1");
     EXPECT_EQ(value("cxCheckBoxGTRepeatTheGame"), "0");
-    const auto s = cli::playGrandTournament(*run, 20min);
+    const auto s = simulated_run::playGrandTournament(*run, 20min);
     EXPECT_EQ(s.endedBy, "process");
     EXPECT_EQ(s.games, 1);
     EXPECT_EQ(s.rounds, 1);
@@ -93,7 +93,7 @@ TEST_F(EventsE2e, StopIfTheTournamentIsWonStopsOnTheWonSign) {
     g.tournament.winsNeeded = 2;
     make(g);
     set("cxRadioGroup6", "2");
-    const auto s = cli::playGrandTournament(*run, 30min);
+    const auto s = simulated_run::playGrandTournament(*run, 30min);
     EXPECT_EQ(s.endedBy, "process");
     EXPECT_EQ(s.games, 3);
     EXPECT_EQ(s.tournamentsWon, 1);
@@ -104,7 +104,7 @@ TEST_F(EventsE2e, TheRepeatOfferGivesTheLostGameBack) {
     auto g = tournamentGame(1, {false, true});
     g.tournament.repeatChance = 1.0;
     make(g);
-    const auto s = cli::playGrandTournament(*run, 8min);
+    const auto s = simulated_run::playGrandTournament(*run, 8min);
     EXPECT_EQ(s.repeats, 1);
     EXPECT_EQ(s.games, 2);
     EXPECT_EQ(jsonWith("\"x\":870,\"y\":585"), 1);
@@ -118,7 +118,7 @@ TEST_F(EventsE2e, PowersFollowTheTabAndPowerFourIsSwitchedOff) {
     set("cxCheckBox55", "1");
     set("cxCheckBoxGTGuc1", "1");
     set("cxCheckBoxGTGuc6", "1");
-    (void)cli::playGrandTournament(*run, 3min);
+    (void)simulated_run::playGrandTournament(*run, 3min);
     EXPECT_TRUE(run->game().powerOn(1));
     EXPECT_FALSE(run->game().powerOn(2));
     EXPECT_FALSE(run->game().powerOn(4));
@@ -130,7 +130,7 @@ TEST_F(EventsE2e, TheTournamentBaitIsTakenOffBeforeACast) {
     g.tournament.baitOn = true;
     g.tournament.baitEntry = 2;
     make(g);
-    (void)cli::playGrandTournament(*run, 3min);
+    (void)simulated_run::playGrandTournament(*run, 3min);
     EXPECT_FALSE(run->game().tournament().baitOn());
     EXPECT_GE(jsonWith("\"x\":1018,\"y\":532"), 1);
     EXPECT_GE(jsonWith("\"x\":770,\"y\":498"), 1);
@@ -140,7 +140,7 @@ TEST_F(EventsE2e, NoCastInTheRoundsFinalSeconds) {
     auto g = tournamentGame(1, {true});
     g.tournament.finalSeconds = 40s;
     make(g);
-    (void)cli::playGrandTournament(*run, 4min);
+    (void)simulated_run::playGrandTournament(*run, 4min);
     // No cast went out in the last 40 seconds of the round (started after the click on the lit
     // button): the round's casts are all older.
     const auto castClicks = [&] {
@@ -178,7 +178,7 @@ TEST_F(EventsE2e, AStopInsideATournamentFightLetsGoOfTheButton) {
         rt.scheduleAfter(20ms, probe);
     };
     rt.scheduleAfter(20ms, probe);
-    const auto s = cli::playGrandTournament(*run, 3min);
+    const auto s = simulated_run::playGrandTournament(*run, 3min);
     ASSERT_TRUE(stopped);
     EXPECT_EQ(s.endedBy, "process");
     EXPECT_FALSE(run->world().platform().input->leftButtonPressed().valueOr(true));
@@ -193,7 +193,7 @@ TEST_F(EventsE2e, AFrozenTournamentIsRestartedAndResumed) {
     set("cxCheckBox6", "1");
     ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
               std::nullopt);
-    const auto s = cli::playGrandTournament(*run, 25min);
+    const auto s = simulated_run::playGrandTournament(*run, 25min);
     EXPECT_GE(s.restarts, 1);
     EXPECT_GE(s.resumes, 1);
     EXPECT_GE(jsonWith("\"event\":\"resume\",\"process\":\"grand_tournament\""), 1);
@@ -214,7 +214,7 @@ TEST_F(EventsE2e, AFrozenTournamentIsRestartedAndResumed) {
 
 TEST_F(EventsE2e, VisitsReachTiersOneTwoAndThreeAndTheTabCountsThem) {
     make(luckyLuresGame({1, 2, 3, 0}));
-    const auto s = cli::playLuckyLures(*run, 40min);
+    const auto s = simulated_run::playLuckyLures(*run, 40min);
     ASSERT_GE(s.visits, 4);
     EXPECT_EQ(std::vector<int>(tiersCounted.begin(), tiersCounted.begin() + 4),
               (std::vector<int>{1, 2, 3, 0}));
@@ -235,7 +235,7 @@ TEST_F(EventsE2e, TheTopTierShownBeforeTheFirstAttemptIsCountedWithoutACast) {
     g.luckyLures.startAtTopTier = true;
     g.luckyLures.entryPlace = 2;
     make(g);
-    const auto s = cli::playLuckyLures(*run, 60s);
+    const auto s = simulated_run::playLuckyLures(*run, 60s);
     ASSERT_GE(s.visits, 1);
     EXPECT_EQ(jsonWith("\"visit\":1,\"tier\":3,\"attempts\":0"), 1);
     EXPECT_EQ(caption("cxLabel105"), "Tier 3 reward : 1");
@@ -259,7 +259,7 @@ TEST_F(EventsE2e, PowersOfTheAttemptFollowTheTab) {
     set("cxCheckBox42", "1");
     set("cxCheckBoxLLGuc1", "1");
     set("cxCheckBoxLLGuc5", "1");
-    (void)cli::playLuckyLures(*run, 2min);
+    (void)simulated_run::playLuckyLures(*run, 2min);
     const auto& ll = run->game().luckyLures();
     EXPECT_TRUE(ll.powerOn(1));
     EXPECT_FALSE(ll.powerOn(2));
@@ -271,7 +271,7 @@ TEST_F(EventsE2e, StopAfterTheCatchingEndsLuckyLuresBetweenVisits) {
     make(luckyLuresGame({1, 1}));
     auto& rt = run->runtime();
     rt.scheduleAfter(30s, [this] { (void)run->setControl("cxCheckBox9", "1"); });
-    const auto s = cli::playLuckyLures(*run, 30min);
+    const auto s = simulated_run::playLuckyLures(*run, 30min);
     EXPECT_EQ(s.endedBy, "process");
     EXPECT_EQ(s.visits, 1);
     EXPECT_EQ(value("dxStatusBar3"), "READY");
@@ -284,7 +284,7 @@ TEST_F(EventsE2e, LuckyLuresIsResumedAfterARestart) {
     set("cxCheckBox6", "1");
     ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
               std::nullopt);
-    const auto s = cli::playLuckyLures(*run, 20min);
+    const auto s = simulated_run::playLuckyLures(*run, 20min);
     EXPECT_GE(s.restarts, 1);
     EXPECT_GE(jsonWith("\"event\":\"resume\",\"process\":\"lucky_lures\""), 1);
     long long resumedAt = 0;

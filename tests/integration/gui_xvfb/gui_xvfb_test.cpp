@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/xvfb.h"
+#include "testbed/xvfb.h"
 #ifdef BRENVALE_HAVE_X11_BACKEND
 #include "platform/x11/x11_platform.h"
 #endif
@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testsupport::installed;
-using testsupport::runOnDisplay;
-using testsupport::Xvfb;
+using testbed::installed;
+using testbed::runOnDisplay;
+using testbed::Xvfb;
 
 // The main window's client area; a window manager may add a frame around it, none adds more
 // than this.
@@ -100,13 +100,13 @@ TEST(GuiXvfb, ABareSecondCopyOnTheSameDesktopIsTurnedAway) {
     auto& windows = *desktop.value().windows;
     const auto shown = [&](const char* title) { return windows.findByTitle(title).has_value(); };
 
-    testsupport::DisplayClient first(server->display(), {BRENVALE_PROGRAM, "--data-dir", data},
-                                     temp.path() / "first.log");
-    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("Brenvale"); }, 30s))
+    testbed::DisplayClient first(server->display(), {BRENVALE_PROGRAM, "--data-dir", data},
+                                 temp.path() / "first.log");
+    ASSERT_TRUE(testbed::waitUntil([&] { return shown("Brenvale"); }, 30s))
         << readAll(temp.path() / "first.log");
-    testsupport::DisplayClient second(server->display(), {BRENVALE_PROGRAM, "--data-dir", data},
-                                      temp.path() / "second.log");
-    EXPECT_TRUE(testsupport::waitUntil([&] { return shown("Application error"); }, 30s))
+    testbed::DisplayClient second(server->display(), {BRENVALE_PROGRAM, "--data-dir", data},
+                                  temp.path() / "second.log");
+    EXPECT_TRUE(testbed::waitUntil([&] { return shown("Application error"); }, 30s))
         << readAll(temp.path() / "second.log");
 }
 #endif

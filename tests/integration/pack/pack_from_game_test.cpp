@@ -10,10 +10,10 @@
 #include <set>
 #include <sstream>
 
-#include "apps/cast_run.h"
-#include "apps/emulator_capture.h"
+#include "cli/emulator_capture.h"
 #include "files/image_io.h"
 #include "platform/sim/game_surface.h"
+#include "simulated_run/simulated_run.h"
 #include "tools/pack/pack.h"
 
 namespace brenvale {
@@ -30,9 +30,9 @@ using sim::Screen;
 class ShownGame {
 public:
     explicit ShownGame(sim::Scenario scenario)
-        : world_(runtime_, cli::defaultTemplatePack(), std::move(scenario)),
+        : world_(runtime_, simulated_run::defaultTemplatePack(), std::move(scenario)),
           platform_(world_.platform()) {
-        (void)library_.loadPack(cli::defaultTemplatePack());
+        (void)library_.loadPack(simulated_run::defaultTemplatePack());
         sim::SimulatedReelstorm::deliverServicePictures(library_);
         capture_ = std::make_unique<cli::EmulatorCapture>(platform_, runtime_, library_, log_);
         // Discovery looks for a screen it knows, as a process's start does: the game starts on
@@ -132,7 +132,7 @@ protected:
             sim::provideGamePictures(game);
             return game.picture(name);
         }
-        auto image = files::readPng(cli::defaultTemplatePack() / (name + ".png"));
+        auto image = files::readPng(simulated_run::defaultTemplatePack() / (name + ".png"));
         return image ? image.value() : base::Image{};
     }
 
@@ -334,17 +334,17 @@ TEST_F(PackFromGame, VerifyFindsCastLackingOnlyTheChallengePictures) {
 
 TEST_F(PackFromGame, TheCutPackPlaysCastAsTheSyntheticPackDoes) {
     auto play = [](std::optional<fs::path> programPack) {
-        cli::SimulatedCast::Options o;
+        simulated_run::SimulatedRun::Options o;
         o.scenario = sim::playScenario(5, 20min);
         o.programPack = std::move(programPack);
-        cli::SimulatedCast run(std::move(o));
-        std::vector<cli::CatchSeen> catches;
-        run.onCatch = [&catches](const cli::CatchSeen& c) { catches.push_back(c); };
+        simulated_run::SimulatedRun run(std::move(o));
+        std::vector<simulated_run::CatchSeen> catches;
+        run.onCatch = [&catches](const simulated_run::CatchSeen& c) { catches.push_back(c); };
         run.startUp();
         for (const auto& [name, v] :
              {std::pair{"cxCheckBox6", "1"}, std::pair{"cxCheckBox46", "1"}})
             EXPECT_EQ(run.setControl(name, v), std::nullopt);
-        const cli::CastRunSummary s = run.play(20min);
+        const simulated_run::CastRunSummary s = run.play(20min);
         return std::pair{s, catches};
     };
     const auto [synthetic, syntheticCatches] = play(std::nullopt);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "files/image_io.h"
-#include "tests/integration/x11/test_pattern.h"
+#include "testbed/test_pattern.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void makePicture(const Options& o, int width, int height) {
                     r = p.r, g = p.g, b = p.b;
                 }
             } else {
-                const auto p = brenvale::x11test::patternAt(x, y);
+                const auto p = brenvale::testbed::patternAt(x, y);
                 r = p.r, g = p.g, b = p.b;
             }
             picture[static_cast<std::size_t>(y) * width + x] = (r << 16) | (g << 8) | b;

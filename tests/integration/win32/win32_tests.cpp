@@ -28,8 +28,8 @@
 #include "platform/win32/system_services.h"
 #include "platform/win32/win32_platform.h"
 #include "runtime/virtual_runtime.h"
+#include "testbed/test_pattern.h"
 #include "tests/integration/win32/test_windows.h"
-#include "tests/integration/x11/test_pattern.h"
 #include "vision/template_library.h"
 
 namespace brenvale::win32test {
@@ -43,7 +43,7 @@ base::Image pattern(int x0, int y0, int width, int height) {
     base::Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const auto p = x11test::patternAt(x0 + x, y0 + y);
+            const auto p = testbed::patternAt(x0 + x, y0 + y);
             image.setPixel(x, y, base::Rgb{p.r, p.g, p.b});
         }
     return image;
@@ -100,7 +100,7 @@ private:
         std::vector<std::uint32_t> bits(static_cast<std::size_t>(r.right) * r.bottom);
         for (int y = 0; y < r.bottom; ++y)
             for (int x = 0; x < r.right; ++x) {
-                const auto p = x11test::patternAt(x, y);
+                const auto p = testbed::patternAt(x, y);
                 bits[static_cast<std::size_t>(y) * r.right + x] =
                     (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
             }
@@ -390,7 +390,7 @@ TEST_F(Win32Backend, BackgroundInputReachesACoveredWindowAndLeavesThePointer) {
     ASSERT_TRUE(surface);
     EXPECT_TRUE(*seen == *surface);
     if (!underWine()) {
-        const auto expected = x11test::patternAt(100, 100);
+        const auto expected = testbed::patternAt(100, 100);
         EXPECT_EQ(seen->pixel(o.x - outer.left + 100, o.y - outer.top + 100),
                   (base::Rgb{expected.r, expected.g, expected.b}));
     }

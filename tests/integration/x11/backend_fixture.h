@@ -8,7 +8,7 @@
 #include "platform/x11/connection.h"
 #include "platform/x11/screen_capture.h"
 #include "platform/x11/window_system.h"
-#include "tests/support/xvfb.h"
+#include "testbed/xvfb.h"
 
 namespace brenvale::x11test {
 
@@ -19,7 +19,7 @@ protected:
     // cannot start; the caller's SetUp returns when IsSkipped() or HasFatalFailure().
     void startServerAndConnect() {
         std::string why;
-        server_ = testsupport::Xvfb::start(why);
+        server_ = testbed::Xvfb::start(why);
         if (!server_) {
             if (why == "Xvfb is not installed") GTEST_SKIP() << why;
             FAIL() << why;
@@ -31,7 +31,7 @@ protected:
         capture_ = std::make_unique<platform::x11::X11ScreenCapture>(connection_);
     }
 
-    std::unique_ptr<testsupport::Xvfb> server_;
+    std::unique_ptr<testbed::Xvfb> server_;
     std::shared_ptr<platform::x11::Connection> connection_;
     std::unique_ptr<platform::x11::X11WindowSystem> windows_;
     std::unique_ptr<platform::x11::X11ScreenCapture> capture_;

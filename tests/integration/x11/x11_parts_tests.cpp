@@ -15,7 +15,7 @@
 #include "platform/x11/pixel_format.h"
 #include "platform/x11/xlib.h"
 #include "service/service_config.h"
-#include "tests/integration/x11/test_windows.h"
+#include "testbed/test_windows.h"
 
 namespace brenvale::platform::x11 {
 namespace {
@@ -109,7 +109,7 @@ TEST(DesktopServices, LockNamesAreSafeFileNames) {
 }
 
 TEST(DesktopServices, SecondInstanceIsRefusedUntilTheFirstEnds) {
-    const auto dir = x11test::makeTempDir();
+    const auto dir = testbed::makeTempDir();
     FileSingleInstance guard(dir);
     auto first = guard.acquire("Brenvale/main");
     ASSERT_TRUE(first.ok()) << first.error().message;
@@ -125,7 +125,7 @@ TEST(DesktopServices, SecondInstanceIsRefusedUntilTheFirstEnds) {
 }
 
 TEST(DesktopServices, UserStoreKeepsValuesAndRefusesDamage) {
-    const auto dir = x11test::makeTempDir();
+    const auto dir = testbed::makeTempDir();
     FileUserStore store(dir / "Lureline" / "user.conf");
     EXPECT_EQ(store.read("id").value(), std::nullopt) << "no file yet";
     ASSERT_TRUE(store.write("id", "abc=def").ok());

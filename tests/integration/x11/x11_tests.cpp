@@ -17,21 +17,21 @@
 #include "platform/x11/screen_capture.h"
 #include "platform/x11/window_system.h"
 #include "platform/x11/x11_platform.h"
+#include "testbed/test_pattern.h"
+#include "testbed/test_windows.h"
 #include "tests/integration/x11/backend_fixture.h"
-#include "tests/integration/x11/test_pattern.h"
-#include "tests/integration/x11/test_windows.h"
 
 namespace brenvale::platform::x11 {
 namespace {
 
-using testsupport::waitUntil;
-using x11test::TestWindow;
+using testbed::TestWindow;
+using testbed::waitUntil;
 
 constexpr int kVkEscape = 27;
 constexpr int kVkF9 = 120;
 
 base::Rgb expected(int x, int y) {
-    const auto c = x11test::patternAt(x, y);
+    const auto c = testbed::patternAt(x, y);
     return {c.r, c.g, c.b};
 }
 

@@ -7,21 +7,21 @@
 #include "platform/x11/screen_capture.h"
 #include "platform/x11/window_system.h"
 #include "platform/x11/xlib.h"
+#include "testbed/test_pattern.h"
+#include "testbed/test_windows.h"
 #include "tests/integration/x11/backend_fixture.h"
-#include "tests/integration/x11/test_pattern.h"
-#include "tests/integration/x11/test_windows.h"
 
 namespace brenvale::platform::x11 {
 namespace {
 
-using testsupport::DisplayClient;
-using testsupport::waitUntil;
-using x11test::TestWindow;
+using testbed::DisplayClient;
+using testbed::TestWindow;
+using testbed::waitUntil;
 
 class X11UnderWindowManager : public x11test::BackendOnXvfb {
 protected:
     void SetUp() override {
-        if (!testsupport::installed("openbox")) GTEST_SKIP() << "Openbox is not installed";
+        if (!testbed::installed("openbox")) GTEST_SKIP() << "Openbox is not installed";
         startServerAndConnect();
         if (IsSkipped() || HasFatalFailure()) return;
         // The packaged defaults, whatever the user's own files say.
@@ -99,7 +99,7 @@ TEST_F(X11UnderWindowManager, OuterRectangleIncludesTheFrame) {
     auto image = capture_->captureWindowRect(w.handle, {0, 0, w.outer.width(), w.outer.height()});
     ASSERT_TRUE(image.ok()) << image.error().message;
     for (Point p : {Point{0, 0}, Point{299, 199}, Point{123, 45}}) {
-        const auto c = x11test::patternAt(p.x, p.y);
+        const auto c = testbed::patternAt(p.x, p.y);
         EXPECT_EQ(image->pixel(inside.x + p.x, inside.y + p.y), (base::Rgb{c.r, c.g, c.b}));
     }
 }

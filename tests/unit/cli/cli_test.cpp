@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "apps/cli.h"
+#include "cli/cli.h"
 #include "files/image_io.h"
 #include "sim/game/scenario_keys.h"
 

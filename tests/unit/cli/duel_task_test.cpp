@@ -1,11 +1,11 @@
-#include "apps/duel_task.h"
+#include "simulated_run/duel_task.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace brenvale::cli {
+namespace brenvale::simulated_run {
 namespace {
 
 TEST(DuelTask, ReadsTheTaskFormAndRefusesEverythingElse) {
@@ -39,4 +39,4 @@ TEST(DuelTask, ReadsTheTaskFormAndRefusesEverythingElse) {
 }
 
 }  // namespace
-}  // namespace brenvale::cli
+}  // namespace brenvale::simulated_run

@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "apps/cli.h"
+#include "cli/cli.h"
 #include "files/image_io.h"
 
 namespace brenvale::cli {

@@ -57,7 +57,9 @@ constexpr std::array kLayers{
     Layer{"engine", 20},
     Layer{"simulated_run", 21},
     Layer{"ui", 22},
+    Layer{"cli", 22},
     Layer{"programs", 23},
+    Layer{"testbed", 23},  // the private X server and test windows the tests and benchmarks share
     Layer{"bench", 24},
     Layer{"tests", 24},
 };

@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "apps/cli.h"
+#include "cli/cli.h"
 #include "files/image_io.h"
 #include "reader_fixture.h"
 

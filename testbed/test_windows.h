@@ -1,0 +1,37 @@
+#pragma once
+
+// Test windows on a private X server: each is an x11_test_window process that logs the events it
+// gets, so tests can see what reached it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testbed/xvfb.h"
+
+namespace brenvale::testbed {
+
+// One x11_test_window process; its log file lives in a temporary folder.
+class TestWindow {
+public:
+    TestWindow(const std::string& display, const std::string& title, int x, int y, int width,
+               int height);
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+    ~TestWindow();
+
+    // True once the window has painted itself.
+    [[nodiscard]] bool ready() const { return ready_; }
+    [[nodiscard]] std::vector<std::string> log() const;
+    [[nodiscard]] bool logged(const std::string& line) const;
+
+private:
+    std::filesystem::path log_;
+    std::optional<testbed::DisplayClient> process_;
+    bool ready_ = false;
+};
+
+[[nodiscard]] std::filesystem::path makeTempDir();
+
+}  // namespace brenvale::testbed
