@@ -8,18 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tests/support/xvfb.h"
 
 namespace brenvale::x11test {
 
-// One x11_test_window process; its log file lives in a temporary folder.
+// One x11_test_window process; its log file lives in a temporary folder of its own.
 class TestWindow {
 public:
     TestWindow(const std::string& display, const std::string& title, int x, int y, int width,
                int height);
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
-    ~TestWindow();
+    ~TestWindow() = default;
 
     // True once the window has painted itself.
     [[nodiscard]] bool ready() const { return ready_; }
@@ -27,11 +28,11 @@ public:
     [[nodiscard]] bool logged(const std::string& line) const;
 
 private:
+    // Declared first, so the window ends before its log goes.
+    testsupport::TempFolder folder_{"x11"};
     std::filesystem::path log_;
     std::optional<testsupport::DisplayClient> process_;
     bool ready_ = false;
 };
-
-[[nodiscard]] std::filesystem::path makeTempDir();
 
 }  // namespace brenvale::x11test

@@ -21,6 +21,7 @@
 #include "runtime/silent_abort.h"
 #include "runtime/virtual_runtime.h"
 #include "supervision/watchdog.h"
+#include "tests/support/fake_system_info.h"
 #include "tests/unit/app/fakes.h"
 #include "tests/unit/cast/scripted_screen.h"
 #include "tests/unit/input/fakes.h"
@@ -114,7 +115,7 @@ struct CastFixture : ::testing::Test {
     runtime::VirtualRuntime rt;
     forms::HeadlessDialogs dialogs;
     app::testing::FakeHotKeys hotKeys{rt};
-    app::testing::FakeSystem system;
+    testsupport::FakeSystemInfo system;
     app::testing::FakeShell shell;
     std::unique_ptr<app::Application> app;
 
