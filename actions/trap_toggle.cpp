@@ -16,10 +16,7 @@ int TrapToggle::count(base::Region r, vision::HsvBox b, bool fresh) const {
 
 bool TrapToggle::baitOn(const BaitScreen& s) const {
     if (!s.baitLine) return count(s.buttonRegion, kBaitYellow, true) >= s.yellowNeeded;
-    const auto& l = *s.baitLine;
-    if (!a_.comparer.ResimKiyaslaOranli(l.x, l.y, l.x1, l.y1, "ImageEnT_TuzakSiyahCizgi", true,
-                                        0.99))
-        return false;
+    if (!a_.test(baitLineTest(*s.baitLine))) return false;
     return count(s.buttonRegion, kBaitWhite, false) > 5 ||
            count(s.buttonRegion, kBaitGrey, false) >= 6;
 }

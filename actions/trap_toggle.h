@@ -27,6 +27,12 @@ inline constexpr vision::HsvBox kBaitYellow{34, 40, 74, 80, 97, 103};
 inline constexpr vision::HsvBox kBaitWhite{0, 0, 0, 0, 97, 103};
 inline constexpr vision::HsvBox kBaitGrey{201, 207, 0, 6, 68, 74};
 
+// The bait-on test of a screen with a bait line: the black line's picture, fresh, above 0.99.
+inline constexpr vision::ScreenTest baitLineTest(base::Region line) {
+    return {"bait line", line, vision::Method::ResimKiyaslaOranli, "ImageEnT_TuzakSiyahCizgi",
+            0.99,        true};
+}
+
 inline constexpr std::array<BaitScreen, 4> kBaitScreens{{
     {"CAST",
      base::Region{1014, 495, 1015, 510},

@@ -411,8 +411,8 @@ void Application::capturePageButtonClick() {
     // The identifier the service knows this machine by, for the developer window only: never on
     // the main window, where anyone looking at the screen (or a screenshot of it) would see it.
     if (const auto id = system_.machineIdentity())
-        form("TFmResim").setCaption("Resim Sayfası — machine " +
-                                    service::machineIdsFrom(*id).d_makine_kodu);
+        form("TFmResim")
+            .setCaption("Resim Sayfası — machine " + service::machineIdsFrom(*id).d_makine_kodu);
     form("TFmResim").show();
     form("TFmResimler").show();
 }

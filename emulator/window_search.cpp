@@ -105,7 +105,7 @@ void ChromeKonumYakala(const platform::WindowSystem& windows, forms::SharedState
 }
 
 base::Result<std::string> GetCurrentActiveProcessPath(const platform::WindowSystem& windows,
-                                                          const forms::SharedState& state) {
+                                                      const forms::SharedState& state) {
     const auto w = windows.findByTitle(state.PencereIsmi);
     if (!w) return base::Error{"There is no window titled \"" + state.PencereIsmi + "\"."};
     return windows.processExecutablePath(w->handle);

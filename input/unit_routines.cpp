@@ -48,15 +48,15 @@ bool isFourPartVersion(std::string_view text) {
 }  // namespace
 
 base::Result<std::string> FileVersionText(const platform::WindowSystem& windows,
-                                              const std::string& FileName) {
+                                          const std::string& FileName) {
     auto version = windows.fileVersion(FileName);
     if (!version) {
         return base::Error{"Cannot read the version of \"" + FileName +
-                               "\": " + version.error().message};
+                           "\": " + version.error().message};
     }
     if (!isFourPartVersion(*version)) {
         return base::Error{"The version of \"" + FileName + "\" is not four numbers: \"" +
-                               *version + "\""};
+                           *version + "\""};
     }
     return std::move(version).value();
 }

@@ -26,6 +26,6 @@ namespace brenvale::input {
 // An Error naming the file when it has no readable version or the system's text is not of that
 // form; the caller decides what a missing version means.
 [[nodiscard]] base::Result<std::string> FileVersionText(const platform::WindowSystem& windows,
-                                                            const std::string& FileName);
+                                                        const std::string& FileName);
 
 }  // namespace brenvale::input

@@ -148,6 +148,14 @@ constexpr std::array<std::string_view, 7> kReplay{"rs 14", "rs 15", "rs 16", "rs
 
 }  // namespace
 
+std::span<const ScreenTest> restartRecoveryTests() {
+    return kTests;
+}
+
+std::span<const actions::SlotBinding> restartRecoveryBindings() {
+    return kBindings;
+}
+
 std::vector<ResumeRow> defaultResumeTable() {
     return {{"cast", "Cast", {}},
             {"duello", "Duel", {}},

@@ -53,6 +53,11 @@ struct RestartRecoveryParts {
 // the recovery taps and closes something every few seconds, so a live game changes long before.
 inline constexpr runtime::Duration kRecoveryFrozenLimit = std::chrono::minutes{2};
 
+// The recovery's screen tests and the pictures it binds for them, for the checks that hold them
+// against the template catalogue.
+[[nodiscard]] std::span<const vision::ScreenTest> restartRecoveryTests();
+[[nodiscard]] std::span<const actions::SlotBinding> restartRecoveryBindings();
+
 // Brings the game back after the watchdog or the schedule stopped a process: replays the click
 // macro of the restart page until the game's cast screen is back, closes the pop-ups a fresh
 // start shows, and starts the process named in `RestartHangiIslem` again.

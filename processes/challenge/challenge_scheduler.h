@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "actions/game_actions.h"
 #include "actions/reward_popups.h"
@@ -32,6 +33,11 @@ struct ChallengeParts {
     std::function<void()> readRecord;
     std::function<bool()> recordWanted;
 };
+
+// The scheduler's screen tests (the rank sign's, one for each place picture, are made where they
+// are run) and the pictures it binds, for the checks that hold them against the template catalogue.
+[[nodiscard]] std::vector<vision::ScreenTest> challengeSchedulerTests();
+[[nodiscard]] std::span<const actions::SlotBinding> challengeSchedulerBindings();
 
 // The challenge scheduler's game steps: collecting an ended challenge (place, reward) and
 // entering the next one with the configured fish, and Cast's re-selection check.

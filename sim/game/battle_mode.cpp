@@ -195,12 +195,12 @@ std::string_view BattleMode::resultPicture() const {
 
 // ---- painting ---------------------------------------------------------------------------------
 
-void BattleMode::paintLobby(const DuelCanvas& c) const {
+void BattleMode::paintLobby(const ModeCanvas& c) const {
     if (scenario_.lobby && state_ == State::Idle)
         c.blit(pic("cxImage_FishingBattle"), bl::kBattleButton.x, bl::kBattleButton.y);
 }
 
-void BattleMode::paintScreen(const DuelCanvas& c) const {
+void BattleMode::paintScreen(const ModeCanvas& c) const {
     if (state_ == State::Matchmaking) {
         c.fill({560, 330, 720, 390}, Rgb{30, 40, 60});
         return;
@@ -225,7 +225,7 @@ void BattleMode::paintScreen(const DuelCanvas& c) const {
     c.blit(pic("cxImageC_BattleShare"), bl::kShare.x, bl::kShare.y);
 }
 
-void BattleMode::paintRound(const DuelCanvas& c, bool ready, bool lineOut) const {
+void BattleMode::paintRound(const ModeCanvas& c, bool ready, bool lineOut) const {
     const int shown = state_ == State::Round ? round_ : state_ == State::Break ? round_ : 0;
     c.blit(roundBars_[static_cast<std::size_t>(shown)], bl::kRoundBar.x, bl::kRoundBar.y);
     if (state_ == State::Round) {

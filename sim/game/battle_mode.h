@@ -9,7 +9,7 @@
 #include "base/region.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
-#include "sim/game/duel_mode.h"
+#include "sim/game/mode_canvas.h"
 #include "sim/game/scenario.h"
 #include "vision/template_library.h"
 
@@ -94,12 +94,12 @@ public:
     // The app closed or restarted: no battle goes on.
     void reset();
 
-    void paintScreen(const DuelCanvas& canvas) const;
+    void paintScreen(const ModeCanvas& canvas) const;
     // Over the ordinary screens during a round and between rounds; `ready`: ready to cast,
     // `lineOut`: the line is in the water or a fish is on it.
-    void paintRound(const DuelCanvas& canvas, bool ready, bool lineOut) const;
+    void paintRound(const ModeCanvas& canvas, bool ready, bool lineOut) const;
     // The battle button on the lobby's fishing screen, outside a battle.
-    void paintLobby(const DuelCanvas& canvas) const;
+    void paintLobby(const ModeCanvas& canvas) const;
 
 private:
     enum class State { Idle, Matchmaking, Round, Break, Reward, Buttons };

@@ -275,7 +275,7 @@ void BossHuntMode::afterConfirm() {
 
 // ---- painting --------------------------------------------------------------------------------
 
-void BossHuntMode::paint(const DuelCanvas& canvas) const {
+void BossHuntMode::paint(const ModeCanvas& canvas) const {
     static const Rgb strike = colourIn(boxes::kStrikeButton);
     static const Rgb biteSign = colourIn(boxes::kBiteSign);
     if (state_ != State::Fight) canvas.blit(pic("cxImageC_BH_AnaEkran"), 1015, 60);

@@ -8,7 +8,7 @@
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
 #include "sim/game/boss_hunt_scenario.h"
-#include "sim/game/duel_mode.h"
+#include "sim/game/mode_canvas.h"
 #include "sim/game/scenario.h"
 #include "vision/template_library.h"
 
@@ -59,7 +59,7 @@ public:
     void pointerUp();
     // The app closed or restarted: the page comes back ready.
     void reset();
-    void paint(const DuelCanvas& canvas) const;
+    void paint(const ModeCanvas& canvas) const;
 
     [[nodiscard]] bool inFight() const { return state_ == State::Fight; }
     [[nodiscard]] bool holding() const { return held_; }

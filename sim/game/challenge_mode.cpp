@@ -164,7 +164,7 @@ void ChallengeMode::reset() {
     screen_ = Screen::None;
 }
 
-void ChallengeMode::paintScreen(const DuelCanvas& canvas) const {
+void ChallengeMode::paintScreen(const ModeCanvas& canvas) const {
     switch (screen_) {
         case Screen::Entry:
         case Screen::Place:
@@ -184,7 +184,7 @@ void ChallengeMode::paintScreen(const DuelCanvas& canvas) const {
     }
 }
 
-void ChallengeMode::paintHome(const DuelCanvas& canvas) const {
+void ChallengeMode::paintHome(const ModeCanvas& canvas) const {
     if (!scenario_.on) return;
     if (ended_) {
         if (scenario_.premium)

@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
 #include "sim/game/duel_mode.h"
+#include "sim/game/mode_canvas.h"
 #include "sim/game/scenario.h"
 #include "vision/template_library.h"
 
@@ -56,9 +57,9 @@ public:
     // The app closed: the challenge's own screens go; the clock runs on (it is the server's).
     void reset();
 
-    void paintScreen(const DuelCanvas& canvas) const;
+    void paintScreen(const ModeCanvas& canvas) const;
     // The signs, rank mark and clock over the ordinary fishing screen.
-    void paintHome(const DuelCanvas& canvas) const;
+    void paintHome(const ModeCanvas& canvas) const;
 
 private:
     enum class Screen { None, Entry, FishList, Place, Reward };

@@ -145,7 +145,8 @@ void addDuelKeys(ScenarioKeys& keys) {
         &DuelScenario::trophiesReadableByDuel,
         [](const std::deque<bool>& r) {
             std::string out;
-            for (const bool on : r) out += (out.empty() ? "" : ",") + std::string(on ? "on" : "off");
+            for (const bool on : r)
+                out += (out.empty() ? "" : ",") + std::string(on ? "on" : "off");
             return out.empty() ? std::string("none") : out;
         },
         [](std::deque<bool>& d, std::string_view v) -> Error {

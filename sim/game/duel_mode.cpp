@@ -283,11 +283,11 @@ void DuelMode::endMatch(bool forfeit) {
 
 // ---- painting ---------------------------------------------------------------------------------
 
-void DuelMode::paintHome(const DuelCanvas& c) const {
+void DuelMode::paintHome(const ModeCanvas& c) const {
     c.blit(pic("cxImage_Duello"), 183, 714);
 }
 
-void DuelMode::paintScreen(const DuelCanvas& c) const {
+void DuelMode::paintScreen(const ModeCanvas& c) const {
     switch (state_) {
         case State::EventPage: {
             c.blit(pic("cxImageC_GorevlerSayfasi"), 1200, 100);
@@ -329,7 +329,7 @@ void DuelMode::paintScreen(const DuelCanvas& c) const {
     }
 }
 
-void DuelMode::paintMatch(const DuelCanvas& c, bool ready) const {
+void DuelMode::paintMatch(const ModeCanvas& c, bool ready) const {
     if (ready && !giveUp_) c.blit(pic("cxImage_CastDuelloYeni"), 1073, 698);
     if (trophiesReadable_) c.number({1063, 75, 1120, 94}, trophies_);
     if (losing()) c.blit(pic("cxImageC_DuelloYeniliyor"), 1026, 92);

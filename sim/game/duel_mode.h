@@ -11,6 +11,7 @@
 #include "base/region.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
+#include "sim/game/mode_canvas.h"
 #include "sim/game/scenario.h"
 #include "vision/template_library.h"
 
@@ -27,13 +28,6 @@ struct DuelEvent {
     int card = 0;  // FishChosen: 1 … 3; Won/Lost/Forfeit/TaskDone: the task (0: home duel)
     std::string fishClass;  // FishChosen
     int trophies = 0;       // Won/Lost/Forfeit: the count after the duel
-};
-
-// Where the game draws, so that the duel's pictures go through the game's own patch bookkeeping.
-struct DuelCanvas {
-    std::function<void(const base::Image&, int, int)> blit;  // working-image place
-    std::function<void(base::Region, base::Rgb)> fill;
-    std::function<void(base::Region, int)> number;  // a number for OCR in a working region
 };
 
 // The game's duel mode on top of its ordinary fishing: the duel entry on the fishing screen, the
@@ -72,11 +66,11 @@ public:
     // The app closed or restarted: no duel goes on.
     void reset();
 
-    void paintScreen(const DuelCanvas& canvas) const;
+    void paintScreen(const ModeCanvas& canvas) const;
     // The duel's marks over the ordinary screens during a duel; `ready`: ready to cast.
-    void paintMatch(const DuelCanvas& canvas, bool ready) const;
+    void paintMatch(const ModeCanvas& canvas, bool ready) const;
     // The duel entry on the ordinary fishing screen, outside a duel.
-    void paintHome(const DuelCanvas& canvas) const;
+    void paintHome(const ModeCanvas& canvas) const;
 
 private:
     enum class State { Idle, EventPage, TaskStart, Matchmaking, FishSelect, Chosen, Match, Result };

@@ -1,7 +1,6 @@
 #include "sim/game/emulator_shell.h"
 
 #include <cstdlib>
-#include <string_view>
 
 namespace brenvale::sim {
 
@@ -27,32 +26,19 @@ void fillRect(Image& img, int x, int y, int w, int h, Rgb c) {
 
 }  // namespace
 
-const emulator::RestartPresetRow* presetRowFor(platform::sim::EmulatorModel model) {
-    const std::string_view name = platform::sim::profile(model).name;
-    const emulator::RestartPresetRow* best = nullptr;
-    for (const auto& row : emulator::restartPresetRows()) {
-        if (!name.starts_with(row.emulator)) continue;
-        if (best == nullptr || row.emulator.size() > best->emulator.size()) best = &row;
-    }
-    return best;
-}
-
 EmulatorShell::EmulatorShell(std::shared_ptr<ReelstormGame> game,
                              platform::sim::EmulatorModel model, int iconPlace)
     : game_(std::move(game)),
-      row_(presetRowFor(model)),
+      layout_(platform::sim::shellLayout(model)),
       origin_(platform::sim::profile(model).gameOrigin),
       iconPlace_(iconPlace),
       home_(platform::sim::kGameWidth, platform::sim::kGameHeight, Rgb{28, 30, 40}),
       switcher_(platform::sim::kGameWidth, platform::sim::kGameHeight, Rgb{10, 10, 14}) {
-    if (row_ != nullptr) {
-        const auto& icon = row_->clicks[static_cast<std::size_t>(row_->varyingClick)];
-        for (int place = 1; place <= 5; ++place) {
-            const Point at{row_->placeX[static_cast<std::size_t>(place - 1)] - origin_.x,
-                           (icon ? icon->y : 0) - origin_.y};
-            fillRect(home_, at.x - 30, at.y - 30, 60, 60,
-                     place == iconPlace_ ? Rgb{230, 140, 40} : Rgb{90, 96, 110});
-        }
+    for (int place = 1; place <= 5; ++place) {
+        const Point icon = layout_.icon(place);
+        const Point at{icon.x - origin_.x, icon.y - origin_.y};
+        fillRect(home_, at.x - 30, at.y - 30, 60, 60,
+                 place == iconPlace_ ? Rgb{230, 140, 40} : Rgb{90, 96, 110});
     }
     // The app's card in the switcher.
     fillRect(switcher_, 440, 120, 400, 480, Rgb{40, 70, 110});
@@ -99,17 +85,9 @@ Point EmulatorShell::windowFromGame(Point game) const {
 }
 
 bool EmulatorShell::press(Point window) {
-    if (row_ == nullptr) return false;
-    const auto& c = row_->clicks;
-    const auto icon = static_cast<std::size_t>(row_->varyingClick);
-    auto at = [&c](std::size_t i) {
-        return c[i] ? std::optional<Point>{{c[i]->x, c[i]->y}} : std::nullopt;
-    };
-
-    if (view() == View::Home && c[icon]) {
+    if (view() == View::Home) {
         for (int place = 1; place <= 5; ++place) {
-            const Point p{row_->placeX[static_cast<std::size_t>(place - 1)], c[icon]->y};
-            if (!near(window, p)) continue;
+            if (!near(window, layout_.icon(place))) continue;
             if (place == iconPlace_) {
                 if (game_->screen() == Screen::Home) game_->restartApp();
                 show(View::Game);
@@ -117,18 +95,18 @@ bool EmulatorShell::press(Point window) {
             return true;
         }
     }
-    if (const auto p = at(0); p && icon != 0 && near(window, *p)) {
+    if (near(window, layout_.openSwitcher)) {
         show(View::Switcher);
         return true;
     }
     if (view() == View::Switcher) {
-        if (const auto p = at(1); p && icon != 1 && near(window, *p)) {
+        if (near(window, layout_.closeCard)) {
             game_->closeApp();
             show(View::Home);
         }
         return true;  // the switcher takes every press
     }
-    if (const auto p = at(2); p && icon != 2 && near(window, *p)) {
+    if (layout_.goHome && near(window, *layout_.goHome)) {
         show(View::Home);
         return true;
     }

@@ -5,22 +5,17 @@
 #include <optional>
 #include <vector>
 
-#include "emulator/restart_presets.h"
 #include "platform/sim/emulator_models.h"
 #include "platform/sim/game_surface.h"
+#include "platform/sim/shell_layouts.h"
 #include "sim/game/reelstorm_game.h"
 
 namespace brenvale::sim {
 
-// The preset row whose buttons an emulator model has: the longest preset name its name starts
-// with ("NoxPlayer 6 (narrow side bar)" has NoxPlayer 6's); none for a model no preset names.
-[[nodiscard]] const emulator::RestartPresetRow* presetRowFor(platform::sim::EmulatorModel model);
-
-// The emulator around the game: Android's app switcher, the home screen with the game's icon at
-// one of its five places, and the emulator's own buttons, at the points the restart presets use
-// for the model: the first macro click opens the app switcher, the second closes the game there,
-// the third (where the fourth is the icon) goes home, and the icon starts the game again. While
-// the game is in front everything else goes to the game.
+// The emulator around the game, laid out as the model's ShellLayout: its bar's buttons open
+// Android's app switcher (where the card's close button closes the game) and go home, and the
+// home screen's icon at one of its five places starts the game again. While the game is in front
+// everything else goes to the game.
 class EmulatorShell final : public platform::sim::GameSurface {
 public:
     EmulatorShell(std::shared_ptr<ReelstormGame> game, platform::sim::EmulatorModel model,
@@ -48,7 +43,7 @@ private:
     [[nodiscard]] platform::Point windowFromGame(platform::Point game) const;
 
     std::shared_ptr<ReelstormGame> game_;
-    const emulator::RestartPresetRow* row_;
+    const platform::sim::ShellLayout& layout_;
     platform::Point origin_;
     int iconPlace_;
     View view_ = View::Game;

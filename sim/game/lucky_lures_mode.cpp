@@ -197,7 +197,7 @@ bool LuckyLuresMode::pointerDown(Point p, bool fishingReady, bool home) {
 
 // ---- painting ---------------------------------------------------------------------------------
 
-void LuckyLuresMode::paintHome(const DuelCanvas& c) const {
+void LuckyLuresMode::paintHome(const ModeCanvas& c) const {
     if (!scenario_.on) return;
     if (entry_ == 1)
         c.blit(pic("cxImageC_LL_AnaEkran"), 920, 665);
@@ -205,7 +205,7 @@ void LuckyLuresMode::paintHome(const DuelCanvas& c) const {
         c.blit(pic("cxImageC_LL_AnaEkran2"), 70, 528);
 }
 
-void LuckyLuresMode::paintScreen(const DuelCanvas& c) const {
+void LuckyLuresMode::paintScreen(const ModeCanvas& c) const {
     c.blit(pic("cxImageC_LL_LuckyLuresEkrani"), 680, 55);
     // The tier bar: filled up to the tier reached, its marks at tiers 1 and 2 and the top tier's
     // colour at its end.
@@ -223,7 +223,7 @@ void LuckyLuresMode::paintScreen(const DuelCanvas& c) const {
     if (state_ == State::Panel) c.fill(kPanel, colourIn(boxes::kPreCastPanel));
 }
 
-void LuckyLuresMode::paintMatch(const DuelCanvas& c, bool ready) const {
+void LuckyLuresMode::paintMatch(const ModeCanvas& c, bool ready) const {
     if (!ready) return;
     c.blit(pic("cxImage_CastDuelloYeni"), 1080, 698);
     for (std::size_t i = 0; i < kPowerAt.size(); ++i)

@@ -9,7 +9,7 @@
 #include "base/image.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
-#include "sim/game/duel_mode.h"
+#include "sim/game/mode_canvas.h"
 #include "sim/game/scenario.h"
 #include "vision/template_library.h"
 
@@ -81,9 +81,9 @@ public:
     // The app closed or restarted: the visit is lost, the main screen comes back.
     void reset();
 
-    void paintScreen(const DuelCanvas& canvas) const;
-    void paintMatch(const DuelCanvas& canvas, bool ready) const;
-    void paintHome(const DuelCanvas& canvas) const;
+    void paintScreen(const ModeCanvas& canvas) const;
+    void paintMatch(const ModeCanvas& canvas, bool ready) const;
+    void paintHome(const ModeCanvas& canvas) const;
 
 private:
     // Spent: the attempt's fish got away; its cast screen takes no cast, a tap leaves it.

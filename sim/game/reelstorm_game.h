@@ -19,6 +19,7 @@
 #include "sim/game/challenge_mode.h"
 #include "sim/game/duel_mode.h"
 #include "sim/game/lucky_lures_mode.h"
+#include "sim/game/mode_canvas.h"
 #include "sim/game/number_painter.h"
 #include "sim/game/scenario.h"
 #include "sim/game/scene_painter.h"
@@ -174,7 +175,7 @@ private:
     void paintFight(base::Image& img) const;
     void paintCard(base::Image& img) const;
     void paintPopup(base::Image& img, PopupKind kind) const;
-    [[nodiscard]] DuelCanvas duelCanvas(base::Image& img) const;
+    [[nodiscard]] ModeCanvas modeCanvas(base::Image& img) const;
     // The power bar's slot columns and row: the lobby's or, in a battle, the battle's.
     [[nodiscard]] const std::array<int, 6>& slotXs() const;
     [[nodiscard]] int slotRow() const;

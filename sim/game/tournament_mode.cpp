@@ -239,13 +239,13 @@ void TournamentMode::endRound() {
 
 // ---- painting ---------------------------------------------------------------------------------
 
-void TournamentMode::paintHome(const DuelCanvas& c) const {
+void TournamentMode::paintHome(const ModeCanvas& c) const {
     if (!scenario_.on) return;
     const auto place = static_cast<std::size_t>(banner_);
     c.blit(pic(kBannerPictures[place]), kBannerAt[place].x, kBannerAt[place].y);
 }
 
-void TournamentMode::paintScreen(const DuelCanvas& c) const {
+void TournamentMode::paintScreen(const ModeCanvas& c) const {
     if (state_ == State::RoundEnd) {
         c.fill({400, 200, 880, 240}, lastWon_ ? kWonBand : kLostBand);
         c.blit(pic("cxImageC_GT_RoundBittiOk"), 559, 575);
@@ -267,7 +267,7 @@ void TournamentMode::paintScreen(const DuelCanvas& c) const {
     if (offer_ == Offer::Confirm) c.blit(pic("cxImageC_GT_OyunuTekrarlaYesil"), 624, 620);
 }
 
-void TournamentMode::paintMatch(const DuelCanvas& c, bool ready) const {
+void TournamentMode::paintMatch(const ModeCanvas& c, bool ready) const {
     // In the final seconds the round takes no more casts: its cast button is gone.
     if (finalSeconds()) {
         c.fill(kFinalSign, colourIn(boxes::kFinalSeconds));

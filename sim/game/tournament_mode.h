@@ -7,7 +7,7 @@
 
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
-#include "sim/game/duel_mode.h"
+#include "sim/game/mode_canvas.h"
 #include "sim/game/scenario.h"
 #include "vision/template_library.h"
 
@@ -80,11 +80,11 @@ public:
     // lost with its heart.
     void reset();
 
-    void paintScreen(const DuelCanvas& canvas) const;
+    void paintScreen(const ModeCanvas& canvas) const;
     // The round's marks over the ordinary screens; `ready`: ready to cast.
-    void paintMatch(const DuelCanvas& canvas, bool ready) const;
+    void paintMatch(const ModeCanvas& canvas, bool ready) const;
     // The event banner on the main screen.
-    void paintHome(const DuelCanvas& canvas) const;
+    void paintHome(const ModeCanvas& canvas) const;
 
 private:
     enum class State { Home, Screen, Round, RoundEnd };

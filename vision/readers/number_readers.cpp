@@ -20,10 +20,9 @@ base::Region scoreCell(int x) {
     return base::Region{x, kScoreCellTop, x + kScoreCellWidth, kScoreCellTop + kScoreCellHeight};
 }
 
-// One cell at x, or one pixel right, or one pixel left: the card's digits sit a pixel off now
-// and then.
+// One cell at x, or shifted as kScoreCellShifts says.
 std::string readCell(const DigitCellReader& digitAt, int x) {
-    for (const int dx : {0, 1, -1}) {
+    for (const int dx : kScoreCellShifts) {
         std::string d = digitAt(scoreCell(x + dx));
         if (!d.empty()) return d;
     }

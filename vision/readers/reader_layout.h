@@ -31,6 +31,9 @@ struct ScorePlacement {
 };
 // Tried in this order: A, B, C.
 inline constexpr std::array<ScorePlacement, 3> kScorePlacements{{{236, 4}, {225, 5}, {247, 3}}};
+// Each cell is read where it is, then a pixel right, then a pixel left: the card's digits sit a
+// pixel off now and then.
+inline constexpr std::array<int, 3> kScoreCellShifts{0, 1, -1};
 
 inline constexpr std::array<std::string_view, 10> kDigitSlots{
     "ImageEnView200", "ImageEnView201", "ImageEnView202", "ImageEnView203", "ImageEnView204",

@@ -84,7 +84,8 @@ TEST(CastCardUp, ACardLeftUpByAFreezeWhenTheRunEndsIsRecordedNotKeptAndSaid) {
         run->onJson = [&](const std::string& line) {
             if (firstCatch == runtime::Duration{} &&
                 line.find("\"event\":\"catch\"") != std::string::npos)
-                firstCatch = std::chrono::duration_cast<runtime::Duration>(run->runtime().now() - start);
+                firstCatch =
+                    std::chrono::duration_cast<runtime::Duration>(run->runtime().now() - start);
         };
         EXPECT_FALSE(run->play(20min).cardUpAtEnd);
     }

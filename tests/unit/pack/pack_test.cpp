@@ -6,7 +6,6 @@
 #include <set>
 
 #include "files/image_io.h"
-#include "processes/cast/cast_screen_tests.h"
 #include "tests/support/temp_folder.h"
 #include "tools/pack/pack.h"
 
@@ -53,42 +52,6 @@ TEST(ScreenList, EveryScreenPictureHasACutRegionOfItsSizeAndEveryPlacedPictureIs
         if (vision::cutRegion(c.name)) {
             EXPECT_TRUE(onScreens.contains(c.name)) << c.name;
         }
-}
-
-// Every picture Cast compares is in its coverage, and is cut exactly where Cast compares it.
-TEST(ScreenList, CastComparesItsPicturesWhereTheyAreCut) {
-    const vision::ProcessPictures* cast = vision::findProcess("cast");
-    ASSERT_NE(cast, nullptr);
-    auto pictureOf = [](std::string_view slot) -> std::string {
-        for (const auto& b : processes::kCastBindings)
-            if (b.slot == slot && !b.picture.empty()) return std::string(b.picture);
-        return vision::pictureForNamedSlot(slot).value_or("");
-    };
-    std::vector<vision::ScreenTest> tests(processes::kCastTests.begin(),
-                                          processes::kCastTests.end());
-    tests.insert(tests.end(), processes::kPowerSlots.begin(), processes::kPowerSlots.end());
-    tests.insert(tests.end(), processes::kEventPowerSlots.begin(),
-                 processes::kEventPowerSlots.end());
-    for (int k = 1; k <= 4; ++k)
-        tests.push_back({"needle", processes::kNeedleInZone, vision::Method::ResimKiyasla,
-                         k == 1   ? "ImageEnV_CastIbre1"
-                         : k == 2 ? "ImageEnV_CastIbre2"
-                         : k == 3 ? "ImageEnV_CastIbre3"
-                                  : "ImageEnV_CastIbre4",
-                         0.8, false});
-    tests.push_back({"swipe zone", processes::kSwipeZones[3], vision::Method::ResimKiyasla,
-                     "ImageEnV_KaydirmaliBalikIbre", 0.6, true});
-    for (const vision::ScreenTest& t : tests) {
-        const std::string picture = pictureOf(t.slot);
-        ASSERT_FALSE(picture.empty()) << t.slot;
-        EXPECT_NE(std::find(cast->pictures.begin(), cast->pictures.end(), picture),
-                  cast->pictures.end())
-            << picture;
-        const auto region = vision::cutRegion(picture);
-        ASSERT_TRUE(region.has_value()) << picture;
-        EXPECT_EQ(region->x, t.region.x) << picture;
-        EXPECT_EQ(region->y, t.region.y) << picture;
-    }
 }
 
 TEST(PackCut, AScreenComesOutAsItWasPaintedAndAScoreGivesItsDigitsOnce) {

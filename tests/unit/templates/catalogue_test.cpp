@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "vision/readers/reader_layout.h"
 #include "vision/templates/catalogue.h"
 
 namespace brenvale::vision {
@@ -162,6 +163,35 @@ TEST(Catalogue, ComparisonSitesNameComparablePicturesAndSaneTests) {
     // The capture window's 29th compared picture is compared only by accident and is left out.
     EXPECT_EQ(countIn(TemplateWindow::Capture), 28);
     EXPECT_EQ(countIn(TemplateWindow::Templates), 128);
+}
+
+// The score reader compares every digit picture at every cell of every placement, shifted as it
+// tries each cell; the catalogue has exactly those digit sites, all on the latest capture.
+TEST(Catalogue, EveryScorePlacementsDigitsHaveTheirSites) {
+    std::set<std::pair<std::string_view, int>> digitSites;  // picture, left edge
+    for (const ComparisonSite& s : comparisonSites()) {
+        if (std::find(kDigitPictures.begin(), kDigitPictures.end(), s.picture) ==
+            kDigitPictures.end())
+            continue;
+        EXPECT_EQ(s.region.y, kScoreCellTop) << s.picture;
+        EXPECT_EQ(s.region.width(), kScoreCellWidth) << s.picture;
+        EXPECT_EQ(s.region.height(), kScoreCellHeight) << s.picture;
+        EXPECT_EQ(s.kind, ComparisonKind::ResimKiyaslaRakam) << s.picture;
+        EXPECT_EQ(s.threshold, kDigitMatchThreshold) << s.picture;
+        EXPECT_FALSE(s.freshCapture) << s.picture;
+        EXPECT_TRUE(digitSites.emplace(s.picture, s.region.x).second)
+            << s.picture << " twice at " << s.region.x;
+    }
+    std::set<std::pair<std::string_view, int>> read;
+    for (const ScorePlacement& p : kScorePlacements)
+        for (int k = 0; k < p.cells; ++k)
+            for (const int shift : kScoreCellShifts)
+                for (std::string_view digit : kDigitPictures) {
+                    const int x = p.firstCellX + kScoreCellPitch * k + shift;
+                    EXPECT_TRUE(digitSites.contains({digit, x})) << digit << " at " << x;
+                    read.emplace(digit, x);
+                }
+    EXPECT_EQ(digitSites, read) << "a digit site no placement reads";
 }
 
 TEST(Catalogue, LowestThresholdIsTheSwipeMarkerTest) {
