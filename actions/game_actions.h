@@ -10,13 +10,13 @@
 
 #include "base/image.h"
 #include "base/region.h"
+#include "emulator/screen_comparer.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
 #include "input/mouse_input.h"
 #include "input/send_keys.h"
 #include "platform/platform.h"
 #include "runtime/waits.h"
-#include "vision/comparisons.h"
 #include "vision/hsv.h"
 #include "vision/screen_test.h"
 #include "vision/template_library.h"
@@ -54,7 +54,7 @@ inline constexpr std::array<SlotBinding, 4> kGaugeNeedleBindings{{
 // the template slots, clicks at emulator-window points, the Escape key, the waits, the shared
 // fields and the step trace. Nothing here is owned.
 struct GameActions {
-    vision::ScreenComparer& comparer;
+    emulator::ScreenComparer& comparer;
     vision::TemplateLibrary& templates;
     base::Image& working;  // ImageEnView1 of the capture window
     input::MouseInput& mouse;
@@ -78,7 +78,7 @@ struct GameActions {
     void wait(runtime::Duration d) const;
 
     [[nodiscard]] bool test(const vision::ScreenTest& t) const {
-        return vision::runScreenTest(comparer, t);
+        return emulator::runScreenTest(comparer, t);
     }
     [[nodiscard]] int count(const ColourCount& c) const;
 

@@ -32,7 +32,6 @@
 #include "sim/game/trouble_keys.h"
 #include "vision/bar_probe.h"
 #include "vision/capture_source.h"
-#include "vision/comparisons.h"
 #include "vision/hsv.h"
 #include "vision/pixel_count.h"
 #include "vision/similarity.h"
@@ -47,11 +46,11 @@
 #include "apps/event_run.h"
 #include "apps/fishing_battle_run.h"
 #include "apps/service_check.h"
+#include "emulator/readers/number_readers.h"
 #include "processes/fishing_battle/round_powers.h"
 #include "sim/game/scenario_keys.h"
 #include "vision/ocr/ocr_reading.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
-#include "vision/readers/number_readers.h"
 #endif
 
 namespace brenvale::cli {
@@ -254,10 +253,10 @@ int cmdReadScore(const Args& args, std::ostream& out) {
     forms::MaskEdit lastMatch("cxMaskEdit31");
     forms::StatusBar status("dxStatusBar1");
     forms::MaskEdit ratio("cxMaskEdit9");
-    vision::ScreenComparer comparer(
-        vision::ComparerParts{working, scratch, library, capture, clock, lastMatch, status, ratio});
-    vision::NumberReaders readers(
-        vision::ReaderParts{comparer, library, working, scratch, capture, waits, state});
+    emulator::ScreenComparer comparer(emulator::ComparerParts{working, scratch, library, capture,
+                                                              clock, lastMatch, status, ratio});
+    emulator::NumberReaders readers(
+        emulator::ReaderParts{comparer, library, working, scratch, capture, waits, state});
     std::string score;
     readers.CatchScoreRead(score);
     out << score << '\n';

@@ -6,7 +6,6 @@
 #include "forms/shared_state.h"
 #include "runtime/silent_abort.h"
 #include "runtime/waits.h"
-#include "vision/comparisons.h"
 
 namespace brenvale::cli {
 namespace {
@@ -68,7 +67,7 @@ struct EmulatorCapture::Parts {
     forms::MaskEdit cxMaskEdit11{"cxMaskEdit11"};
     PrintingDiscoveryUi ui;
     emulator::CaptureWindow capture;
-    vision::ScreenComparer comparer;
+    emulator::ScreenComparer comparer;
     runtime::Waits waits;
     emulator::EmulatorDiscovery discovery;
 };

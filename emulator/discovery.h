@@ -4,12 +4,12 @@
 
 #include "emulator/capture_window.h"
 #include "emulator/discovery_ui.h"
+#include "emulator/screen_comparer.h"
 #include "emulator/window_search.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
 #include "platform/platform.h"
 #include "runtime/waits.h"
-#include "vision/comparisons.h"
 #include "vision/template_library.h"
 
 namespace brenvale::emulator {
@@ -22,8 +22,8 @@ struct DiscoveryParts {
     forms::SharedState& state;  // PencereIsmi, ChromeKonum, Durdur, ProgramYoneticiOlarakCalisti
     CaptureWindow& capture;     // CropX, CropY and the working image
     vision::TemplateLibrary& library;
-    vision::ScreenComparer& comparer;  // over `capture` and `library`
-    runtime::Waits& waits;             // over state.Durdur
+    ScreenComparer& comparer;  // over `capture` and `library`
+    runtime::Waits& waits;     // over state.Durdur
     DiscoveryUi& ui;
     const forms::MaskEdit& cxMaskEdit5;  // main window: crop override X ("-2"), while visible
     const forms::MaskEdit& cxMaskEdit6;  // main window: crop override Y ("-6"), while visible

@@ -121,7 +121,7 @@ T& ensure(forms::Form& form, std::string_view name) {
 class Engine::Adapters {
 public:
     struct Readers final : actions::CastReaders {
-        explicit Readers(vision::NumberReaders& r) : readers(r) {}
+        explicit Readers(emulator::NumberReaders& r) : readers(r) {}
         void CatchStarClassRead() override { readers.CatchStarClassRead(); }
         std::string CatchScoreRead() override {
             std::string score;
@@ -129,7 +129,7 @@ public:
             return score;
         }
         void BalikRadarDegeriYeni() override { readers.BalikRadarDegeriYeni(); }
-        vision::NumberReaders& readers;
+        emulator::NumberReaders& readers;
     };
 
     struct Emulator final : actions::EmulatorDiscovery {
@@ -187,7 +187,7 @@ public:
         const vision::TemplateLibrary& library;
     };
 
-    Adapters(vision::NumberReaders& r, emulator::EmulatorDiscovery& d, platform::WindowSystem& w,
+    Adapters(emulator::NumberReaders& r, emulator::EmulatorDiscovery& d, platform::WindowSystem& w,
              forms::SharedState& s, online::OnlineFeatures& o, const vision::TemplateLibrary& l,
              std::function<std::string(runtime::Instant)> t)
         : readers(r), emulator(d, w, s), records(o.catchRecords(), std::move(t)), service(o, l) {}
@@ -234,7 +234,7 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     capture_ = std::make_unique<emulator::CaptureWindow>(
         emulator::CaptureParts{*pf.windows, *pf.capture, state, hiddenStatus,
                                [&app] { app.stopFor(std::string(input::kEmulatorClosedStatus)); }});
-    comparer_ = std::make_unique<vision::ScreenComparer>(vision::ComparerParts{
+    comparer_ = std::make_unique<emulator::ScreenComparer>(emulator::ComparerParts{
         capture_->ImageEnView1, capture_->ImageEnView3, library_, *capture_, p_.runtime,
         main.get<forms::MaskEdit>(mc::LastMatch), hiddenStatus, cxMaskEdit9});
     mouse_ = std::make_unique<input::MouseInput>(*pf.input, *pf.windows, app.waits(), state,
@@ -251,9 +251,9 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
         *pf.windows, pressing, *pf.system, state, *capture_, library_, *comparer_, app.waits(),
         *discoveryUi_, main.get<forms::MaskEdit>(mc::CropX), main.get<forms::MaskEdit>(mc::CropY),
         cxMaskEdit10, cxMaskEdit11});
-    readers_ = std::make_unique<vision::NumberReaders>(
-        vision::ReaderParts{*comparer_, library_, capture_->ImageEnView1, capture_->ImageEnView3,
-                            *capture_, app.waits(), state});
+    readers_ = std::make_unique<emulator::NumberReaders>(
+        emulator::ReaderParts{*comparer_, library_, capture_->ImageEnView1, capture_->ImageEnView3,
+                              *capture_, app.waits(), state});
     actions_ = std::make_unique<actions::GameActions>(actions::GameActions{
         *comparer_, library_, capture_->ImageEnView1, *mouse_, *keys_, pressing, app.waits(), state,
         main.get<forms::MaskEdit>(mc::StepTrace)});
@@ -400,15 +400,15 @@ void Engine::wireFishingBattle() {
         auto& c = ensure<forms::ComboBox>(challengeRecords,
                                           "cxComboBox_FishRecordDusurulecek_" + std::string(name));
         if (c.items().empty()) c.setItems(percentages);
-        return vision::ClassRecordControls{
+        return emulator::ClassRecordControls{
             c, ensure<forms::MaskEdit>(main, "cxMaskE_RadarTopValue_" + std::string(name))};
     };
     const auto round = [&](std::size_t i) {
-        return vision::FbRoundRecordControls{
+        return emulator::FbRoundRecordControls{
             radarWindow.get<forms::ComboBox>(processes::kRadarRounds[i].percentage),
             main.get<forms::MaskEdit>(processes::kRounds[i].radarTopValue)};
     };
-    thresholds_ = std::make_unique<vision::RadarThresholds>(vision::ThresholdParts{
+    thresholds_ = std::make_unique<emulator::RadarThresholds>(emulator::ThresholdParts{
         *readers_,
         app.state(),
         {round(0), round(1), round(2), round(3), round(4)},

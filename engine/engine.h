@@ -12,6 +12,9 @@
 #include "app/startup_services.h"
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
+#include "emulator/readers/number_readers.h"
+#include "emulator/readers/radar_thresholds.h"
+#include "emulator/screen_comparer.h"
 #include "input/mouse_input.h"
 #include "input/send_keys.h"
 #include "online/desktop_trust.h"
@@ -43,9 +46,6 @@
 #include "supervision/run_log.h"
 #include "supervision/stuck_detector.h"
 #include "supervision/watchdog.h"
-#include "vision/comparisons.h"
-#include "vision/readers/number_readers.h"
-#include "vision/readers/radar_thresholds.h"
 #include "vision/template_library.h"
 
 namespace brenvale::engine {
@@ -191,12 +191,12 @@ private:
     vision::TemplateLibrary library_;
     vision::PackLoadReport userPackReport_;
     std::unique_ptr<emulator::CaptureWindow> capture_;
-    std::unique_ptr<vision::ScreenComparer> comparer_;
+    std::unique_ptr<emulator::ScreenComparer> comparer_;
     std::unique_ptr<input::MouseInput> mouse_;
     std::unique_ptr<input::KeySender> keys_;
     std::unique_ptr<emulator::DiscoveryUi> discoveryUi_;
     std::unique_ptr<emulator::EmulatorDiscovery> discovery_;
-    std::unique_ptr<vision::NumberReaders> readers_;
+    std::unique_ptr<emulator::NumberReaders> readers_;
     std::unique_ptr<actions::GameActions> actions_;
     std::unique_ptr<supervision::Watchdog> watchdog_;
     std::unique_ptr<online::InstallationIdentity> installation_;
@@ -214,7 +214,7 @@ private:
     std::unique_ptr<processes::GrandTournamentProcess> grandTournament_;
     std::unique_ptr<processes::LuckyLuresProcess> luckyLures_;
     std::unique_ptr<settings::GrandTourSettings> grandTourSettings_;
-    std::unique_ptr<vision::RadarThresholds> thresholds_;
+    std::unique_ptr<emulator::RadarThresholds> thresholds_;
     std::unique_ptr<processes::RoundPowers> roundPowers_;
     std::unique_ptr<processes::FishingBattleProcess> battle_;
     std::unique_ptr<settings::FisBatSettings> fisBatSettings_;

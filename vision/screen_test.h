@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "base/region.h"
-#include "vision/comparisons.h"
 
 namespace brenvale::vision {
 
@@ -28,9 +27,6 @@ struct ScreenTest {
     double threshold = 0.0;
     bool capture = true;
 };
-
-// Runs the test through the comparer, with its side effects.
-bool runScreenTest(ScreenComparer& comparer, const ScreenTest& test);
 
 // The test called `name`; std::out_of_range naming it when the table has none.
 [[nodiscard]] const ScreenTest& findScreenTest(std::span<const ScreenTest> table,

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/controls.h"
-#include "vision/readers/radar_thresholds.h"
+#include "vision/readers/percent_fraction.h"
 
 namespace brenvale::processes {
 

@@ -11,12 +11,12 @@
 #include "actions/resource_collection.h"
 #include "actions/reward_popups.h"
 #include "actions/trap_toggle.h"
+#include "emulator/readers/radar_thresholds.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "platform/platform.h"
 #include "processes/fishing_battle/round_powers.h"
 #include "supervision/watchdog.h"
-#include "vision/readers/radar_thresholds.h"
 
 namespace brenvale::processes {
 
@@ -50,7 +50,7 @@ struct BattleParts {
     forms::Dialogs& dialogs;
     std::function<void(forms::Button&)> armSpamGuard;
     actions::CastReaders& readers;
-    vision::RadarThresholds& thresholds;
+    emulator::RadarThresholds& thresholds;
     actions::EmulatorDiscovery& emulator;
     actions::ServiceHooks& service;
     actions::RewardPopups& rewards;

@@ -124,7 +124,7 @@ struct CastFixture : ::testing::Test {
     base::Image scratch;
     std::unique_ptr<ScriptedScreen> screen;
     input::testing::FakeWindowSystem windows;
-    std::unique_ptr<vision::ScreenComparer> comparer;
+    std::unique_ptr<emulator::ScreenComparer> comparer;
     std::unique_ptr<input::MouseInput> mouse;
     std::unique_ptr<input::KeySender> keys;
     std::unique_ptr<actions::GameActions> actions;
@@ -145,7 +145,7 @@ struct CastFixture : ::testing::Test {
         screen = std::make_unique<ScriptedScreen>(rt, library, working);
         windows.windows.push_back({1, kWindowTitle, false, {0, 0, 1300, 760}});
         auto& main = app->mainForm();
-        comparer = std::make_unique<vision::ScreenComparer>(vision::ComparerParts{
+        comparer = std::make_unique<emulator::ScreenComparer>(emulator::ComparerParts{
             working, scratch, library, *screen, rt, main.get<forms::MaskEdit>("cxMaskEdit31"),
             main.get<forms::StatusBar>("dxStatusBar1"), main.get<forms::MaskEdit>("cxMaskEdit31")});
         auto& state = app->state();

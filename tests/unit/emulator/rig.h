@@ -5,6 +5,7 @@
 #include "emulator/capture_window.h"
 #include "emulator/discovery.h"
 #include "emulator/discovery_ui.h"
+#include "emulator/screen_comparer.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
 #include "platform/sim/sim_desktop.h"
@@ -12,7 +13,6 @@
 #include "runtime/silent_abort.h"
 #include "runtime/virtual_runtime.h"
 #include "runtime/waits.h"
-#include "vision/comparisons.h"
 #include "vision/template_library.h"
 #include "vision/templates/synthetic_pack.h"
 
@@ -79,9 +79,8 @@ struct Rig {
                                            ui.stopAllCatching();
                                            state.Durdur = false;
                                        }}};
-    vision::ScreenComparer comparer{
-        vision::ComparerParts{capture.ImageEnView1, capture.ImageEnView3, library, capture, rt,
-                              cxMaskEdit31, dxStatusBar1, cxMaskEdit9}};
+    ScreenComparer comparer{ComparerParts{capture.ImageEnView1, capture.ImageEnView3, library,
+                                          capture, rt, cxMaskEdit31, dxStatusBar1, cxMaskEdit9}};
     runtime::Waits waits{rt, state.Durdur, [] {}};
     EmulatorDiscovery discovery{DiscoveryParts{desktop, desktop, desktop, state, capture, library,
                                                comparer, waits, ui, cxMaskEdit5, cxMaskEdit6,

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, OcrTextThroughAReader,
 struct RegionCase {
     const char* name;
     std::function<void(base::Image&)> paint;  // what the screen needs for the reader to go to OCR
-    std::function<DigitReading(NumberReaders&)> read;
+    std::function<DigitReading(emulator::NumberReaders&)> read;
     base::Region region;
     bool grayed;  // saturation -150: every picture handed over is gray
     int capturesExpected;
@@ -98,37 +98,40 @@ void lengthMark(base::Image& screen, const RadarRowLayout& row, int column) {
 INSTANTIATE_TEST_SUITE_P(
     Readers, ReaderHandsOverItsRegion,
     ::testing::Values(
-        RegionCase{"Trophies", nothing, [](NumberReaders& n) { return n.KupaDegeriYeni(); },
-                   kTrophyRegion, true, 1},
+        RegionCase{"Trophies", nothing,
+                   [](emulator::NumberReaders& n) { return n.KupaDegeriYeni(); }, kTrophyRegion,
+                   true, 1},
         RegionCase{"ChallengeRecord", nothing,
-                   [](NumberReaders& n) { return n.KapismaRekorBalikDegeri(); },
+                   [](emulator::NumberReaders& n) { return n.KapismaRekorBalikDegeri(); },
                    kChallengeRecordRegion, true, 1},
         RegionCase{"FishRecordLower",
                    [](base::Image& s) {
                        sim::fillRegion(s, kFishRecordLower, base::Rgb{255, 215, 0});
                    },
-                   [](NumberReaders& n) { return n.FB_FishRecord(); }, kFishRecordLower, false, 0},
+                   [](emulator::NumberReaders& n) { return n.FB_FishRecord(); }, kFishRecordLower,
+                   false, 0},
         RegionCase{"FishRecordUpper",
                    [](base::Image& s) {
                        sim::fillRegion(s, kFishRecordUpper, base::Rgb{255, 215, 0});
                    },
-                   [](NumberReaders& n) { return n.FB_FishRecord(); }, kFishRecordUpper, false, 0},
+                   [](emulator::NumberReaders& n) { return n.FB_FishRecord(); }, kFishRecordUpper,
+                   false, 0},
         RegionCase{"RadarRow2Length4",
                    [](base::Image& s) {
                        lengthMark(s, kRadarRows[1], 1);
                        lengthMark(s, kRadarRows[2], 2);
                    },
-                   [](NumberReaders& n) { return n.BalikRadarDegeriYeni().value; },
+                   [](emulator::NumberReaders& n) { return n.BalikRadarDegeriYeni().value; },
                    kRadarRows[1].value[1], false, 2}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(OcrReaders, WithoutAnEngineEachRaisesTheError) {
-    const std::vector<std::function<void(NumberReaders&)>> readers{
-        [](NumberReaders& n) { (void)n.KupaDegeriYeni(); },
-        [](NumberReaders& n) { (void)n.KapismaRekorBalikDegeri(); },
-        [](NumberReaders& n) { (void)n.KapismaKalanSureDegeri(); },
-        [](NumberReaders& n) { (void)n.FB_FishRecord(); },
-        [](NumberReaders& n) { (void)n.BalikRadarDegeriYeni(); },
+    const std::vector<std::function<void(emulator::NumberReaders&)>> readers{
+        [](emulator::NumberReaders& n) { (void)n.KupaDegeriYeni(); },
+        [](emulator::NumberReaders& n) { (void)n.KapismaRekorBalikDegeri(); },
+        [](emulator::NumberReaders& n) { (void)n.KapismaKalanSureDegeri(); },
+        [](emulator::NumberReaders& n) { (void)n.FB_FishRecord(); },
+        [](emulator::NumberReaders& n) { (void)n.BalikRadarDegeriYeni(); },
     };
     for (std::size_t i = 0; i < readers.size(); ++i) {
         ReaderRig rig;
@@ -221,7 +224,7 @@ TEST(RadarReading, NoLengthMarkReadsNothingButStillLooksForTheVariant) {
     rig.useScript("999");
     rig.state.RadarDegeriTop = 55;
     sim::fillRegion(rig.screen(), base::Region{406, 505, 412, 511}, sim::palette::kVariantBlue);
-    const RadarReading r = rig.readers.BalikRadarDegeriYeni();
+    const emulator::RadarReading r = rig.readers.BalikRadarDegeriYeni();
     EXPECT_EQ(r.row, 0);
     EXPECT_FALSE(r.value.anyDigit());
     EXPECT_EQ(rig.state.RadarDegeriTop, 0);
@@ -236,7 +239,7 @@ TEST(RadarReading, AnOverlayWaitsThreeSecondsAndCapturesAgain) {
     lengthMark(rig.screen(), kRadarRows[0], 0);
     sim::fillRegion(rig.screen(), base::Region{50, 395, 61, 405},
                     base::Rgb{0, 87, 225});  // 110 pixels
-    const RadarReading r = rig.readers.BalikRadarDegeriYeni();
+    const emulator::RadarReading r = rig.readers.BalikRadarDegeriYeni();
     EXPECT_EQ(r.value.value, 321);
     EXPECT_EQ(rig.state.RadarDegeriTop, 321);
     EXPECT_EQ(rig.clock.now().time_since_epoch(), std::chrono::milliseconds(3250));

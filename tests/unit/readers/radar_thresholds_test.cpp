@@ -1,4 +1,4 @@
-#include "vision/readers/radar_thresholds.h"
+#include "emulator/readers/radar_thresholds.h"
 
 #include <gtest/gtest.h>
 
@@ -60,16 +60,19 @@ struct ThresholdRig : testing::ReaderRig {
             classEdits.push_back(std::make_unique<forms::MaskEdit>("cxMaskE_RadarTopValue"));
         }
     }
-    RadarThresholds thresholds() {
-        auto r = [&](std::size_t i) { return FbRoundRecordControls{*combos[i], *edits[i]}; };
-        auto c = [&](std::size_t i) {
-            return ClassRecordControls{*classCombos[i], *classEdits[i]};
+    emulator::RadarThresholds thresholds() {
+        auto r = [&](std::size_t i) {
+            return emulator::FbRoundRecordControls{*combos[i], *edits[i]};
         };
-        return RadarThresholds(ThresholdParts{readers,
-                                              state,
-                                              {r(0), r(1), r(2), r(3), r(4)},
-                                              {c(0), c(1), c(2), c(3), c(4), c(5)},
-                                              [this] { ++updates; }});
+        auto c = [&](std::size_t i) {
+            return emulator::ClassRecordControls{*classCombos[i], *classEdits[i]};
+        };
+        return emulator::RadarThresholds(
+            emulator::ThresholdParts{readers,
+                                     state,
+                                     {r(0), r(1), r(2), r(3), r(4)},
+                                     {c(0), c(1), c(2), c(3), c(4), c(5)},
+                                     [this] { ++updates; }});
     }
     std::vector<std::unique_ptr<forms::ComboBox>> combos, classCombos;
     std::vector<std::unique_ptr<forms::MaskEdit>> edits, classEdits;
@@ -82,7 +85,7 @@ TEST(FbRadarRecordThreshold, WritesTheRoundsRadarTopValue) {
     sim::fillRegion(rig.screen(), kFishRecordLower, sim::palette::kRecordPanel);
     rig.capture.ResimYakala();
     rig.combos[2]->setItemIndex(0);  // round 3: "%-0.00"
-    RadarThresholds t = rig.thresholds();
+    emulator::RadarThresholds t = rig.thresholds();
     EXPECT_EQ(t.FbRadarRecordThreshold("1"), 900);
     EXPECT_EQ(rig.edits[0]->text(), "900");
     EXPECT_EQ(t.FbRadarRecordThreshold("3"), 1000);
@@ -102,7 +105,7 @@ TEST(FbRadarRecordThreshold, AnUnreadableRecordLeavesTheRoundsValue) {
         if (panel) sim::fillRegion(rig.screen(), kFishRecordLower, sim::palette::kRecordPanel);
         rig.capture.ResimYakala();
         rig.edits[1]->setText("4500");
-        RadarThresholds t = rig.thresholds();
+        emulator::RadarThresholds t = rig.thresholds();
         EXPECT_EQ(t.FbRadarRecordThreshold("2"), std::nullopt);
         EXPECT_EQ(rig.edits[1]->text(), "4500");
     }
@@ -111,7 +114,7 @@ TEST(FbRadarRecordThreshold, AnUnreadableRecordLeavesTheRoundsValue) {
 TEST(RadarClassRecordThreshold, WritesTheClassThenUpdatesTheFishValues) {
     ThresholdRig rig;
     rig.state.KapismaBalikDegeriYakalanan = 125;
-    RadarThresholds t = rig.thresholds();
+    emulator::RadarThresholds t = rig.thresholds();
     const std::vector<std::string> classes{"common",   "rare",      "epic",
                                            "mythical", "legendary", "special"};
     for (std::size_t i = 0; i < classes.size(); ++i) {
@@ -127,7 +130,7 @@ TEST(RadarClassRecordThreshold, AListWithNoItemChosenTakesNothingOff) {
     ThresholdRig rig;
     rig.state.KapismaBalikDegeriYakalanan = 125;
     rig.classCombos[0]->setItemIndex(-1);
-    RadarThresholds t = rig.thresholds();
+    emulator::RadarThresholds t = rig.thresholds();
     EXPECT_EQ(t.RadarClassRecordThreshold("common"), 125);
     EXPECT_EQ(rig.classEdits[0]->text(), "125");
 }
@@ -135,7 +138,7 @@ TEST(RadarClassRecordThreshold, AListWithNoItemChosenTakesNothingOff) {
 TEST(RadarClassRecordThreshold, AnUnreadRecordLeavesTheThresholdAsItWas) {
     ThresholdRig rig;
     rig.classEdits[2]->setNumber(480);
-    RadarThresholds t = rig.thresholds();
+    emulator::RadarThresholds t = rig.thresholds();
     EXPECT_EQ(t.RadarClassRecordThreshold("epic"), 480);
     EXPECT_EQ(rig.classEdits[2]->text(), "480");
     EXPECT_EQ(rig.updates, 0);

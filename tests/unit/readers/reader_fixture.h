@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "emulator/readers/number_readers.h"
+#include "emulator/screen_comparer.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
 #include "runtime/virtual_runtime.h"
@@ -11,10 +13,8 @@
 #include "sim/render/number_screens.h"
 #include "tests/support/scripted_ocr_engine.h"
 #include "tests/unit/vision/fakes.h"
-#include "vision/comparisons.h"
 #include "vision/ocr/ocr_engine.h"
 #include "vision/ocr/tesseract_ocr_engine.h"
-#include "vision/readers/number_readers.h"
 #include "vision/template_library.h"
 #include "vision/templates/synthetic_pack.h"
 
@@ -83,9 +83,10 @@ struct ReaderRig {
     forms::MaskEdit lastMatch{"cxMaskEdit31"};
     forms::StatusBar status{"dxStatusBar1"};
     forms::MaskEdit ratio{"cxMaskEdit9"};
-    ScreenComparer comparer{
-        ComparerParts{working, scratch, library, capture, clock, lastMatch, status, ratio}};
-    NumberReaders readers{ReaderParts{comparer, library, working, scratch, capture, waits, state}};
+    emulator::ScreenComparer comparer{emulator::ComparerParts{working, scratch, library, capture,
+                                                              clock, lastMatch, status, ratio}};
+    emulator::NumberReaders readers{
+        emulator::ReaderParts{comparer, library, working, scratch, capture, waits, state}};
     ScriptedOcrEngine* scripted = nullptr;
 };
 

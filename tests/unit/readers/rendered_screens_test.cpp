@@ -65,7 +65,7 @@ TEST_P(StarsAndClassOnCards, AreReadBack) {
     ReaderRig rig;
     sim::paintCatchCard(rig.screen(), rig.library,
                         sim::CatchCard{c.stars, c.fishClass, "812", std::nullopt, 0});
-    const CatchStarClass r = rig.readers.CatchStarClassRead();
+    const emulator::CatchStarClass r = rig.readers.CatchStarClassRead();
     EXPECT_TRUE(r.cardShown);
     EXPECT_EQ(r.stars, c.stars);
     EXPECT_EQ(r.fishClass, c.fishClass);
@@ -92,7 +92,7 @@ TEST(StarsAndClass, NoCardGivesZeroAndDash) {
     ReaderRig rig;
     rig.state.BalikYildiz = 9;
     rig.state.BalikSinifi = "Rare";
-    const CatchStarClass r = rig.readers.CatchStarClassRead();
+    const emulator::CatchStarClass r = rig.readers.CatchStarClassRead();
     EXPECT_FALSE(r.cardShown);
     EXPECT_EQ(rig.state.BalikYildiz, 0);
     EXPECT_EQ(rig.state.BalikSinifi, "-");
@@ -116,7 +116,7 @@ TEST_P(RadarOnRenderedLists, TopValueAndVariant) {
     ReaderRig rig;
     rig.state.OCR = testing::tesseract();
     sim::paintRadarList(rig.screen(), testing::fonts(), c.rows);
-    const RadarReading r = rig.readers.BalikRadarDegeriYeni();
+    const emulator::RadarReading r = rig.readers.BalikRadarDegeriYeni();
     EXPECT_EQ(r.row, c.row);
     EXPECT_EQ(r.lengthClass, c.lengthClass);
     EXPECT_EQ(r.value.value, c.value);
@@ -141,7 +141,7 @@ TEST(RadarOnRenderedLists, WithRowOneMissingRowTwoIsRead) {
     rig.state.OCR = testing::tesseract();
     sim::paintRadarList(rig.screen(), testing::fonts(), {{555}, {8760}, {43210}});
     sim::fillRegion(rig.screen(), base::Region{100, 390, 260, 430}, sim::palette::kPanel);
-    const RadarReading r = rig.readers.BalikRadarDegeriYeni();
+    const emulator::RadarReading r = rig.readers.BalikRadarDegeriYeni();
     EXPECT_EQ(r.row, 2);
     EXPECT_EQ(r.value.value, 8760);
 }

@@ -4,7 +4,6 @@
 
 #include "processes/challenge/radar_top_values.h"
 #include "tests/unit/settings/settings_fixture.h"
-#include "vision/readers/radar_thresholds.h"
 
 namespace brenvale::settings {
 namespace {

@@ -6,30 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#include "emulator/readers/number_readers.h"
 #include "forms/controls.h"
 #include "forms/shared_state.h"
-#include "vision/readers/number_readers.h"
+#include "vision/readers/percent_fraction.h"
 
-namespace brenvale::vision {
-
-// A decimal fraction as the percentage lists show it: "%-0.10" is 10 / 100.
-struct DecimalFraction {
-    std::int64_t numerator = 0;
-    std::int64_t denominator = 1;
-    friend bool operator==(const DecimalFraction&, const DecimalFraction&) = default;
-};
-
-// The number after "%-" of a percentage item, read with a point or a comma as the decimal
-// separator whatever the system's locale; nothing when the caption is not one.
-[[nodiscard]] std::optional<DecimalFraction> parsePercentCaption(std::string_view caption);
-
-// numerator / denominator rounded to the nearest integer, halves to the even one.
-[[nodiscard]] std::int64_t roundHalfEven(std::int64_t numerator, std::int64_t denominator);
-
-// value - round(value x f), the product taken exactly and rounded half to even: the threshold a
-// record gives once its percentage is taken off ("%-0.10" on 1000 gives 900; "%-0.02" on 125
-// gives 123, on 175 gives 171).
-[[nodiscard]] int reducedByFraction(int value, DecimalFraction f);
+namespace brenvale::emulator {
 
 // One round's controls on the Fishing Battle side: its "Radar Fish Record" percentage
 // (cxComboBox_FishRecord_Rn of the radar values window) and the round's "Radar top value" edit.
@@ -76,6 +58,6 @@ private:
 
 // The percentage of a combo as a fraction; std::invalid_argument naming the combo when its text
 // is not a percentage item.
-[[nodiscard]] DecimalFraction percentOf(const forms::ComboBox& combo);
+[[nodiscard]] vision::DecimalFraction percentOf(const forms::ComboBox& combo);
 
-}  // namespace brenvale::vision
+}  // namespace brenvale::emulator

@@ -4,17 +4,22 @@
 
 #include <array>
 
-#include "fakes.h"
+#include "emulator/screen_comparer.h"
+#include "tests/unit/vision/fakes.h"
 
-namespace brenvale::vision {
+namespace brenvale::emulator {
 namespace {
+
+using vision::findScreenTest;
+using vision::Method;
+using vision::ScreenTest;
 
 TEST(ScreenTestTable, RunsTheNamedTestThroughItsMethod) {
     base::Image working;
     base::Image scratch;
-    testing::FakeSlots slots;
-    testing::FakeCapture capture{working};
-    testing::FakeRuntime runtime;
+    vision::testing::FakeSlots slots;
+    vision::testing::FakeCapture capture{working};
+    vision::testing::FakeRuntime runtime;
     forms::MaskEdit lastMatch{"cxMaskEdit31"};
     forms::StatusBar status{"dxStatusBar1"};
     forms::MaskEdit ratio{"cxMaskEdit9"};
@@ -46,4 +51,4 @@ TEST(ScreenTestTable, RunsTheNamedTestThroughItsMethod) {
 }
 
 }  // namespace
-}  // namespace brenvale::vision
+}  // namespace brenvale::emulator
