@@ -74,6 +74,7 @@ struct GameActions {
         if (onClick) onClick(x, y);
         mouse.SimulateMouseClickYeni(state.ChromeKonum.left + x, state.ChromeKonum.top + y, hold);
     }
+    void click(platform::Point at, std::uint8_t hold) const { click(at.x, at.y, hold); }
     // A pumping wait of any length, made of the program's byte-sized waits.
     void wait(runtime::Duration d) const;
 
@@ -82,11 +83,25 @@ struct GameActions {
     }
     [[nodiscard]] int count(const ColourCount& c) const;
 
+    // A pop-up's close: when `shown` holds, `before`, a press at `at` held `hold` × 100 ms, then
+    // `after`. True when it held.
+    bool closeIfShown(const vision::ScreenTest& shown, platform::Point at, runtime::Duration before,
+                      runtime::Duration after, std::uint8_t hold = 1) const {
+        if (!test(shown)) return false;
+        wait(before);
+        click(at, hold);
+        wait(after);
+        return true;
+    }
+
     void bind(std::span<const SlotBinding> bindings) const;
 
     // Window point → screen point, for the reels' direct pointer moves.
     [[nodiscard]] platform::Point screenPoint(int x, int y) const {
         return {state.ChromeKonum.left + x, state.ChromeKonum.top + y};
+    }
+    [[nodiscard]] platform::Point screenPoint(platform::Point at) const {
+        return screenPoint(at.x, at.y);
     }
 };
 

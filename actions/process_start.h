@@ -12,6 +12,10 @@
 
 namespace brenvale::actions {
 
+// The stop panel of the main window: "STOP All Catching (F9)" and "Stop after the catching.(F10)".
+inline constexpr std::string_view kStopButton = "cxButton3";
+inline constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
+
 // What every process's start works with. Nothing here is owned.
 struct StartParts {
     const actions::GameActions& actions;

@@ -4,17 +4,13 @@
 #include <functional>
 
 #include "actions/game_actions.h"
+#include "actions/screen_tests.h"
 
 namespace brenvale::actions {
 
 // The screen tests of the resource collection.
 inline constexpr std::array<vision::ScreenTest, 2> kResourceTests{{
-    {"cast screen",
-     {1225, 58, 1235, 68},
-     vision::Method::ResimKiyaslaOranli,
-     "ImageEnV_CastEkranKontrolu",
-     0.99,
-     true},
+    screens::kCastScreen,
     {"resources ready",
      {945, 645, 955, 655},
      vision::Method::ResimKiyaslaOranli,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actions/game_actions.h"
+#include "actions/screen_tests.h"
 
 namespace brenvale::actions {
 
@@ -14,25 +15,10 @@ using vision::ScreenTest;
 
 // Screen tests of the reward pop-ups and green packs.
 inline constexpr std::array<ScreenTest, 7> kRewardTests{{
-    {"broken line", {747, 636, 760, 650}, Method::ResimKiyasla, "ImageEnView20", 0.99, true},
-    {"fishing screen",
-     {1225, 58, 1235, 68},
-     Method::ResimKiyaslaOranli,
-     "ImageEnV_CastEkranKontrolu",
-     0.99,
-     true},
-    {"quick claim",
-     {1050, 660, 1065, 665},
-     Method::ResimKiyaslaOranli,
-     "ImageEnC_QuickClaimYeni",
-     0.98,
-     true},
-    {"claim all",
-     {970, 680, 980, 690},
-     Method::ResimKiyaslaOranli,
-     "ImageEnC_QuickClaimAll",
-     0.99,
-     true},
+    screens::kBrokenLine,
+    screens::kCastScreen,
+    screens::kQuickClaim,
+    screens::kClaimAll,
     {"take button",
      {710, 681, 720, 686},
      Method::ResimKiyaslaOranli,
@@ -40,16 +26,11 @@ inline constexpr std::array<ScreenTest, 7> kRewardTests{{
      0.98,
      false},
     {"green pack", {791, 675, 801, 685}, Method::ResimKiyasla, "ImageEnC_YesilPaket", 0.99, true},
-    {"reward screen",
-     {15, 150, 35, 170},
-     Method::ResimKiyaslaOranli,
-     "ImageEnV_OdulAlmaEkraniBeklet",
-     0.95,
-     true},
+    screens::kRewardScreen,
 }};
 
 inline constexpr std::array<ColourCount, 8> kRewardCounts{{
-    {"blue bar", {1087, 710, 1230, 730}, {185, 195, 72, 82, 79, 89}, false},
+    screens::kBlueBar,
     {"green panel A", {1015, 605, 1160, 650}, {86, 93, 81, 87, 71, 79}, false},
     {"green panel B", {1039, 610, 1225, 655}, {86, 93, 81, 87, 71, 79}, false},
     {"blue strip", {1035, 695, 1235, 715}, {186, 194, 73, 81, 81, 87}, false},
@@ -86,9 +67,9 @@ private:
     [[nodiscard]] bool test(std::string_view name) const;
     [[nodiscard]] int count(std::string_view name) const;
     // Clicks only while a pop-up still covers the fishing screen and no offer window is open.
-    void guardedClick(int x, int y);
+    void guardedClick(platform::Point at);
     // The quick-claim panels put their button lower when a blue bar shows.
-    void blueBarChoice(int x, int y);
+    void blueBarChoice(platform::Point at);
 
     const GameActions& a_;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "actions/screen_tests.h"
 #include "forms/controls.h"
 #include "runtime/silent_abort.h"
 
@@ -23,12 +24,7 @@ constexpr std::array<ScreenTest, 14> kTests{{
      "ImageEnV_BlueStacks5_Kisayol",
      0.99,
      true},
-    {"cast screen",
-     {1225, 58, 1235, 68},
-     Method::ResimKiyaslaOranli,
-     "ImageEnV_CastEkranKontrolu",
-     0.99,
-     true},
+    actions::screens::kCastScreen,
     {"first-open",
      {1184, 108, 1194, 118},
      Method::ResimKiyaslaOranli,
@@ -41,18 +37,8 @@ constexpr std::array<ScreenTest, 14> kTests{{
      "ImageEnV_SpecialOfferX",
      0.99,
      true},
-    {"battle win",
-     {710, 681, 720, 686},
-     Method::ResimKiyaslaOranli,
-     "ImageEnV_BattleWin2NoScore",
-     0.98,
-     true},
-    {"battle loss",
-     {710, 681, 720, 686},
-     Method::ResimKiyaslaOranli,
-     "ImageEnV_BattleWinYenilgiNoScore",
-     0.98,
-     true},
+    actions::screens::kBattleWonNoScore,
+    actions::screens::kBattleLostNoScore,
     {"event message",
      {1072, 175, 1082, 185},
      Method::ResimKiyaslaOranli,
@@ -65,7 +51,7 @@ constexpr std::array<ScreenTest, 14> kTests{{
      "ImageEnV_YeniBilgiEkrani",
      0.99,
      true},
-    {"gift", {1080, 144, 1095, 159}, Method::ResimKiyaslaOranli, "ImageEnView303", 0.99, true},
+    actions::screens::kGiftRatio,
     {"chain offer",
      {1212, 65, 1222, 75},
      Method::ResimKiyaslaOranli,
@@ -84,18 +70,8 @@ constexpr std::array<ScreenTest, 14> kTests{{
      "ImageEnView18",
      0.99,
      true},
-    {"quick claim",
-     {1050, 660, 1065, 665},
-     Method::ResimKiyaslaOranli,
-     "ImageEnC_QuickClaimYeni",
-     0.98,
-     true},
-    {"claim all",
-     {970, 680, 980, 690},
-     Method::ResimKiyaslaOranli,
-     "ImageEnC_QuickClaimAll",
-     0.99,
-     true},
+    actions::screens::kQuickClaim,
+    actions::screens::kClaimAll,
 }};
 
 constexpr std::array<actions::SlotBinding, 14> kBindings{{
@@ -113,13 +89,6 @@ constexpr std::array<actions::SlotBinding, 14> kBindings{{
     {"ImageEnView18", "cxImage_BittiDuello"},
     {"ImageEnC_QuickClaimYeni", "cxImageC_QuickClaimYeni"},
     {"ImageEnC_QuickClaimAll", "cxImageC_QuickClaimAll"},
-}};
-
-// The battle result buttons' colours (last capture) and the quick-claim panel's blue bar.
-constexpr std::array<actions::ColourCount, 3> kCounts{{
-    {"battle win", {710, 681, 730, 691}, {86, 92, 78, 84, 66, 72}, false},
-    {"battle loss", {710, 681, 730, 691}, {185, 191, 75, 81, 69, 75}, false},
-    {"quick claim bar", {1087, 710, 1230, 730}, {185, 195, 72, 82, 79, 89}, false},
 }};
 
 struct MacroGroup {
@@ -208,8 +177,8 @@ bool RestartRecovery::matches(std::string_view name) const {
     return a_.test(vision::findScreenTest(kTests, name));
 }
 
-void RestartRecovery::clickAt(int x, int y, std::uint8_t hold) const {
-    a_.click(x, y, hold);
+void RestartRecovery::clickAt(platform::Point at, std::uint8_t hold) const {
+    a_.click(at, hold);
 }
 
 // Points the pointer at the spot first, as a user would, so that the emulator sees the hover.
@@ -274,7 +243,7 @@ void RestartRecovery::RestartRecoveryRun(bool Resume) {
     if (matches("shortcut")) {
         (void)a_.device.setCursorPos(a_.screenPoint(1263, 15));
         a_.wait(500ms);
-        clickAt(1263, 15, 2);
+        clickAt({1263, 15}, 2);
         a_.wait(2s);
     }
 
@@ -301,40 +270,38 @@ void RestartRecovery::RestartRecoveryRun(bool Resume) {
     resume();
 }
 
-void RestartRecovery::battleResult(std::string_view test, std::string_view colours) {
-    if (matches(test) && a_.count(actions::findColourCount(kCounts, colours)) > 30) {
-        clickAt(715, 701, 1);
+void RestartRecovery::battleResult(const vision::ScreenTest& test,
+                                   const actions::ColourCount& colours) {
+    if (a_.test(test) && a_.count(colours) > 30) {
+        clickAt(actions::screens::kNoScoreResultPress, 1);
         a_.wait(2s);
     }
 }
 
-void RestartRecovery::closeIfShown(std::string_view test, int x, int y, runtime::Duration before,
-                                   runtime::Duration after) {
-    if (!matches(test)) return;
-    if (before.count() > 0) a_.wait(before);
-    clickAt(x, y, 1);
-    a_.wait(after);
+void RestartRecovery::closeIfShown(std::string_view test, platform::Point at,
+                                   runtime::Duration before, runtime::Duration after) {
+    a_.closeIfShown(vision::findScreenTest(kTests, test), at, before, after);
 }
 
 void RestartRecovery::returnWaitPass() {
     a_.step("rs 8");
     a_.wait(1500ms);
-    if (!matches("first-open")) clickAt(1053, 638, 1);  // taps the loading screen
-    battleResult("battle win", "battle win");
+    if (!matches("first-open")) clickAt({1053, 638}, 1);  // taps the loading screen
+    battleResult(actions::screens::kBattleWonNoScore, actions::screens::kBattleWonColour);
     a_.step("rs 9");
-    battleResult("battle loss", "battle loss");
+    battleResult(actions::screens::kBattleLostNoScore, actions::screens::kBattleLostColour);
     a_.step("rs 10");
-    closeIfShown("event message", 1077, 182, 0s, 2s);
+    closeIfShown("event message", {1077, 182}, 0s, 2s);
     a_.step("rs 11");
-    closeIfShown("news", 1074, 194, 0s, 2s);
+    closeIfShown("news", {1074, 194}, 0s, 2s);
     a_.step("rs 11.1");
-    closeIfShown("gift", 1082, 146, 1s, 2s);
+    closeIfShown("gift (ratio)", actions::screens::kGiftClose, 1s, 2s);
     a_.step("rs 12");
-    closeIfShown("chain offer", 1217, 68, 1s, 3s);
+    closeIfShown("chain offer", {1217, 68}, 1s, 3s);
     a_.step("rs 13");
-    closeIfShown("lifetime offer", 1162, 135, 1s, 3s);
+    closeIfShown("lifetime offer", {1162, 135}, 1s, 3s);
     a_.step("rs 13.1");
-    closeIfShown("finished duel", 1154, 704, 1s, 3s);
+    closeIfShown("finished duel", actions::screens::kCastPress, 1s, 3s);
     a_.step("rs 13.2");
     if (p_.TmRetartTekrarBekleme.enabled()) return;
     replayMacro(kReplay);
@@ -343,23 +310,23 @@ void RestartRecovery::returnWaitPass() {
 
 void RestartRecovery::closeLeftovers() {
     a_.step("rs 21");
-    closeIfShown("first-open", 1189, 115, 1s, 3s);
+    closeIfShown("first-open", actions::screens::kFirstOpenClose, 1s, 3s);
     a_.step("rs 22");
-    closeIfShown("offer", 1239, 77, 1s, 3s);
+    closeIfShown("offer", actions::screens::kOfferClose, 1s, 3s);
     a_.step("rs 23");
-    closeIfShown("first-open", 1189, 115, 1s, 3s);
+    closeIfShown("first-open", actions::screens::kFirstOpenClose, 1s, 3s);
     a_.step("rs 24");
-    closeIfShown("offer", 1239, 77, 1s, 3s);
+    closeIfShown("offer", actions::screens::kOfferClose, 1s, 3s);
     a_.step("rs 25");
-    closeIfShown("gift", 1082, 146, 1s, 3s);
+    closeIfShown("gift (ratio)", actions::screens::kGiftClose, 1s, 3s);
     a_.step("rs 26");
-    closeIfShown("news", 1074, 194, 1s, 3s);
+    closeIfShown("news", {1074, 194}, 1s, 3s);
     a_.step("rs 26.1");
-    closeIfShown("chain offer", 1217, 68, 1s, 3s);
+    closeIfShown("chain offer", {1217, 68}, 1s, 3s);
     a_.step("rs 27");
-    closeIfShown("lifetime offer", 1162, 135, 1s, 3s);
+    closeIfShown("lifetime offer", {1162, 135}, 1s, 3s);
     a_.step("rs 27.1");
-    closeIfShown("finished duel", 1154, 704, 1s, 3s);
+    closeIfShown("finished duel", actions::screens::kCastPress, 1s, 3s);
 }
 
 void RestartRecovery::castScreenWait(bool second) {
@@ -378,39 +345,39 @@ void RestartRecovery::castScreenWait(bool second) {
         a_.wait(1500ms);
         if (matches("quick claim")) {
             a_.wait(1s);
-            if (a_.count(actions::findColourCount(kCounts, "quick claim bar")) < 21)
-                clickAt(1150, 647, 2);
+            if (a_.count(actions::screens::kBlueBar) < 21)
+                clickAt(actions::screens::kQuickClaimPress, 2);
             else
-                clickAt(1133, 701, 2);
+                clickAt(actions::screens::kQuickClaimLowPress, 2);
         }
         a_.step(labels[1]);
         if (matches("claim all")) {
             a_.wait(1s);
-            clickAt(1091, 704, 2);
+            clickAt(actions::screens::kClaimAllPress, 2);
             a_.wait(2500ms);
         }
         a_.step(labels[2]);
         if (!matches("first-open") && !matches("quick claim") && !matches("claim all"))
-            clickAt(1053, 638, 1);
+            clickAt({1053, 638}, 1);
         a_.step(labels[3]);
-        battleResult("battle win", "battle win");
+        battleResult(actions::screens::kBattleWonNoScore, actions::screens::kBattleWonColour);
         a_.step(labels[4]);
-        battleResult("battle loss", "battle loss");
+        battleResult(actions::screens::kBattleLostNoScore, actions::screens::kBattleLostColour);
         a_.step(labels[5]);
-        closeIfShown("event message", 1077, 182, 0s, 2s);
+        closeIfShown("event message", {1077, 182}, 0s, 2s);
         a_.step(labels[6]);
-        closeIfShown("news", 1074, 194, 0s, 2s);
+        closeIfShown("news", {1074, 194}, 0s, 2s);
         a_.step(labels[7]);
-        closeIfShown("gift", 1082, 146, 0s, 2s);
-        closeIfShown("first-open", 1189, 115, 0s, 2s);
+        closeIfShown("gift (ratio)", actions::screens::kGiftClose, 0s, 2s);
+        closeIfShown("first-open", actions::screens::kFirstOpenClose, 0s, 2s);
         a_.step(labels[8]);
-        closeIfShown("offer", 1239, 77, 0s, 2s);
+        closeIfShown("offer", actions::screens::kOfferClose, 0s, 2s);
         a_.step(labels[9]);
-        closeIfShown("chain offer", 1217, 68, 0s, 2s);
+        closeIfShown("chain offer", {1217, 68}, 0s, 2s);
         a_.step(labels[10]);
-        closeIfShown("lifetime offer", 1162, 135, 1s, 3s);
+        closeIfShown("lifetime offer", {1162, 135}, 1s, 3s);
         a_.step(labels[11]);
-        closeIfShown("finished duel", 1154, 704, 1s, 3s);
+        closeIfShown("finished duel", actions::screens::kCastPress, 1s, 3s);
     }
     a_.step(labels[11]);
 }

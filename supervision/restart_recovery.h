@@ -88,13 +88,13 @@ public:
 
 private:
     [[nodiscard]] bool matches(std::string_view name) const;
-    void clickAt(int x, int y, std::uint8_t hold) const;
+    void clickAt(platform::Point at, std::uint8_t hold) const;
     void moveAndClick(int x, int y) const;
     void replayMacro(std::span<const std::string_view> labels);
     void restartRepeatTimer();
     void returnWaitPass();
-    void battleResult(std::string_view test, std::string_view colours);
-    void closeIfShown(std::string_view test, int x, int y, runtime::Duration before,
+    void battleResult(const vision::ScreenTest& test, const actions::ColourCount& colours);
+    void closeIfShown(std::string_view test, platform::Point at, runtime::Duration before,
                       runtime::Duration after);
     void closeLeftovers();
     void castScreenWait(bool second);

@@ -12,23 +12,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view kStopButton = "cxButton3";
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
 constexpr std::string_view kHuntCountList = "cxComboBox34";
 constexpr std::string_view kHuntCountEdit = "cxMaskEdit34";
 
 }  // namespace
 
-BossHuntProcess::BossHuntProcess(BossHuntParts parts) : p_(std::move(parts)), a_(p_.actions) {}
-
-bool BossHuntProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kBossHuntTests, name));
-}
-
-void BossHuntProcess::stopAll() {
-    a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(kStopButton).click();
-}
+BossHuntProcess::BossHuntProcess(BossHuntParts parts)
+    : ProcessBase(parts.actions, parts.mainForm, kBossHuntTests, {}), p_(std::move(parts)) {}
 
 void BossHuntProcess::stopAndEnd() {
     stopAll();
@@ -55,13 +45,12 @@ void BossHuntProcess::start() {
     actions::beginProcess(
         {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
         {"Boss Hunt", "cxButton50000", kBossHuntBindings}, [this] { stopAll(); });
-    if (!test("hunt page")) {
+    if (!test("hunt screen")) {
         p_.dialogs.message(std::string(kNotOnHuntPageMessage), "Brenvale");
         // Nothing was pressed in the game; the stop only brings the program back to READY.
         stopAndEnd();
     }
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
-        .set(0, "HUNT is running", forms::colours::Navy);
+    statusLine("HUNT is running", forms::colours::Navy);
     a_.wait(2s);
     a_.step("Hunt 1");
 }
@@ -95,16 +84,8 @@ void BossHuntProcess::clearToHuntButton() {
             a_.click(1195, 68, 1);
             a_.wait(2s);
         }
-        if (test("take ok")) {
-            a_.wait(1s);
-            a_.click(1121, 650, 1);
-            a_.wait(4s);
-        }
-        if (test("new boss")) {
-            a_.wait(1s);
-            a_.click(637, 682, 1);
-            a_.wait(4s);
-        }
+        closeIfShown("take ok", {1121, 650}, 1s, 4s);
+        closeIfShown("new boss", {637, 682}, 1s, 4s);
         p_.rewards.RewardPopupCollect();
     }
 }
@@ -121,16 +102,16 @@ void BossHuntProcess::hunt() {
     kick();
     clearToHuntButton();
     a_.wait(500ms);
-    if (p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).checked()) {
-        p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).setChecked(false);
+    if (p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).checked()) {
+        p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
         stopAll();
-        p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
+        statusLine("READY", forms::colours::Green);
         throw runtime::SilentAbort{};
     }
     a_.step("Hunt 4");
     a_.click(1116, 417, 1);
 
-    while (a_.count(fight_tests::kSwipeMark) < 30 && a_.count(fight_tests::kStrikeButton) < 1500 &&
+    while (a_.count(screens::kSwipeMark) < 30 && a_.count(screens::kStrikeButton) < 1500 &&
            s.Durdur) {
         a_.step("Hunt 5");
         a_.wait(500ms);
@@ -143,7 +124,7 @@ void BossHuntProcess::hunt() {
     // The hunt's pause, the strike (more than 1500 strike pixels) and the bar-probe fight; a
     // swipe bite is not played.
     // The pointer is left on the reel button after the fight.
-    saved_ = a_.screenPoint(1119, 628);
+    saved_ = a_.screenPoint(screens::kReelPress);
     const FightCall call{a_, [this] { kick(); }, 2s, {}, {}, saved_};
     (void)playFight(kBossHuntFight, call);
 }

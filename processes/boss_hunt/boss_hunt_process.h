@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "actions/game_actions.h"
+#include "actions/process_base.h"
 #include "actions/process_ports.h"
 #include "actions/reward_popups.h"
+#include "actions/screen_tests.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "platform/platform.h"
@@ -18,12 +20,7 @@ namespace brenvale::processes {
 
 // The Boss Hunt page's screen tests. All pictures are stored with the program.
 inline constexpr std::array<vision::ScreenTest, 7> kBossHuntTests{{
-    {"hunt page",
-     {1015, 60, 1035, 80},
-     vision::Method::ResimKiyaslaOranli,
-     "ImageEnV_BH_AnaEkran",
-     0.98,
-     true},
+    actions::screens::kHuntScreen,
     {"hunt button",
      {1100, 452, 1110, 456},
      vision::Method::ResimKiyaslaOranli,
@@ -54,12 +51,7 @@ inline constexpr std::array<vision::ScreenTest, 7> kBossHuntTests{{
      "ImageEnV_BH_HaklarBitti",
      0.97,
      true},
-    {"gauge",
-     {387, 123, 395, 131},
-     vision::Method::ResimKiyaslaOranli,
-     "ImageEnV_BH_BalikIbresi",
-     0.95,
-     true},
+    actions::screens::kBossGauge,
 }};
 
 // The eight pictures the hunt compares, bound at its start (catalogue pictures of the same name).
@@ -102,7 +94,7 @@ struct BossHuntParts {
 // close the collection window. Endless or a given number of hunts; it stops by itself when the
 // game says no attempts are left. Its start button is `cxButton50000Click`; `run` is the
 // program's `BossHuntProcess`.
-class BossHuntProcess {
+class BossHuntProcess : private actions::ProcessBase {
 public:
     explicit BossHuntProcess(BossHuntParts parts);
 
@@ -115,14 +107,11 @@ private:
     void countHunt();
     void clearToHuntButton();
 
-    void stopAll();
     [[noreturn]] void stopAndEnd();
     [[noreturn]] void stopFor(std::string_view reason);
-    void kick() { p_.watchdog.KickWatchdog(""); }
-    [[nodiscard]] bool test(std::string_view name) const;
+    void kick() override { p_.watchdog.KickWatchdog(""); }
 
     BossHuntParts p_;
-    const actions::GameActions& a_;
     platform::Point saved_{};
 };
 

@@ -7,7 +7,7 @@ namespace brenvale::processes {
 
 std::vector<std::string> missingCastPictures(const vision::TemplateLibrary& library) {
     std::vector<std::string> missing;
-    for (const auto& b : kCastBindings) {
+    for (const auto& b : actions::screens::kCastBindings) {
         const std::string picture =
             !b.picture.empty() ? std::string(b.picture)
                                : vision::pictureForNamedSlot(b.slot).value_or(std::string());

@@ -16,9 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view kStopButton = "cxButton3";
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
-
 long long scoreValue(const std::string& text) {
     long long v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -28,41 +25,19 @@ long long scoreValue(const std::string& text) {
 }  // namespace
 
 CastProcess::CastProcess(CastParts parts)
-    : p_(std::move(parts)), a_(p_.actions), rewards_(a_), traps_(a_), resources_(a_, [this] {
-          rewards_.RewardPopupCollect();
-      }) {}
-
-bool CastProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kCastTests, name));
-}
-
-int CastProcess::count(std::string_view name) const {
-    return a_.count(actions::findColourCount(kCastCounts, name));
-}
-
-bool CastProcess::checked(std::string_view box) const {
-    return p_.mainForm.get<forms::CheckBox>(box).checked();
-}
-
-forms::MaskEdit& CastProcess::edit(std::string_view name) const {
-    return p_.mainForm.get<forms::MaskEdit>(name);
-}
+    : ProcessBase(parts.actions, parts.mainForm, kCastTests, kCastCounts),
+      p_(std::move(parts)),
+      rewards_(a_),
+      traps_(a_),
+      resources_(a_, [this] { rewards_.RewardPopupCollect(); }) {}
 
 forms::ComboBox& CastProcess::list(std::string_view name) const {
     return p_.mainForm.get<forms::ComboBox>(name);
 }
 
-void CastProcess::statusLine(std::string text, forms::Colour colour) const {
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, std::move(text), colour);
-}
-
-void CastProcess::stopAll() {
-    a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(kStopButton).click();
-}
-
 const std::array<ScreenTest, 6>& CastProcess::powerLayout() const {
-    return test("event layout") ? kEventPowerSlots : kPowerSlots;
+    return test("event layout") ? actions::screens::kEventPowerSlots
+                                : actions::screens::kPowerSlots;
 }
 
 // ---- start button and start -------------------------------------------------------------------
@@ -91,8 +66,8 @@ void CastProcess::start() {
         s.RestartHangiIslem = "cast";
     actions::beginProcess(
         {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-        {"Cast", "cxButton1000", kCastBindings},
-        [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
+        {"Cast", "cxButton1000", actions::screens::kCastBindings},
+        [this] { p_.mainForm.get<forms::Button>(actions::kStopButton).click(); });
 
     if (test("hunt screen") && p_.hooks.startBossHunt) {
         p_.hooks.startBossHunt();
@@ -156,16 +131,8 @@ void CastProcess::pass() {
     keep_ = false;
     a_.wait(250ms);
     a_.step("cast 5");
-    if (test("gift")) {
-        a_.wait(500ms);
-        a_.click(1082, 146, 1);
-        a_.wait(2s);
-    }
-    if (test("boss fight")) {
-        a_.wait(1s);
-        a_.click(641, 579, 1);
-        a_.wait(1s);
-    }
+    closeIfShown("gift", screens::kGiftClose, 500ms, 2s);
+    closeIfShown("boss fight", kBossFightClose, 1s, 1s);
 
     powers();
     if (checked("cxCheckBoxBaitCast")) traps_.TuzakKapatAc("CAST");
@@ -187,33 +154,21 @@ void CastProcess::pass() {
 }
 
 void CastProcess::screenWait() {
-    while (!test("fishing screen") && !test("broken line") && a_.state.Durdur) {
+    while (!test("cast button") && !test("broken line") && a_.state.Durdur) {
         a_.step("cast 4");
         a_.wait(250ms);
-        if (test("gift")) {
-            a_.wait(500ms);
-            a_.click(1082, 146, 1);
-            a_.wait(2s);
-        }
-        if (test("offer")) {
-            a_.wait(1s);
-            a_.click(1239, 77, 1);
-            a_.wait(2s);
-        }
-        if (test("boss fight")) {
-            a_.wait(1s);
-            a_.click(641, 579, 1);
-            a_.wait(1s);
-        }
+        closeIfShown("gift", screens::kGiftClose, 500ms, 2s);
+        closeIfShown("offer", screens::kOfferClose, 1s, 2s);
+        closeIfShown("boss fight", kBossFightClose, 1s, 1s);
         if (count("green bar") > 300) {
             a_.wait(250ms);
-            a_.click(612, 330, 1);
+            a_.click(screens::kGreenBarClose, 1);
             a_.wait(2s);
         }
         if (!keep_ && (test("catch card") || count("keep button") >= 501)) {
             keep_ = true;
             a_.wait(1s);
-            a_.click(328, 690, 1);
+            a_.click(screens::kClaimPress, 1);
             a_.wait(2s);
         }
         if (checked("cxCheckBox46")) rewards_.RewardPopupCollect();
@@ -251,9 +206,9 @@ void CastProcess::castOut() {
     const int seconds = list("cxComboBox36").itemIndex();
     if (seconds > 0) a_.wait(std::chrono::seconds(seconds));
     castTime_ = a_.waits.runtime().now();
-    a_.click(1154, 704, 2);
+    a_.click(screens::kCastPress, 2);
     a_.wait(100ms);
-    a_.click(1154, 704, 2);
+    a_.click(screens::kCastPress, 2);
 }
 
 void CastProcess::lineRecovery() {
@@ -261,14 +216,10 @@ void CastProcess::lineRecovery() {
         kick();
         a_.click(70, 700, 2);
         a_.wait(2s);
-        a_.click(1154, 704, 2);
+        a_.click(screens::kCastPress, 2);
     }
-    if (test("broken line")) {
-        a_.wait(250ms);
-        a_.click(1249, 76, 1);
-        a_.wait(2s);
-        a_.click(1154, 704, 2);
-    }
+    if (closeIfShown("broken line", screens::kBrokenLineClose, 250ms, 2s))
+        a_.click(screens::kCastPress, 2);
 }
 
 void CastProcess::developerWaits() {
@@ -296,63 +247,31 @@ void CastProcess::radarRerolls() {
         top.numberOr(0) <= 0)
         return;
     kick();
-    bool done = false;
-    const auto leave = [&] {
-        return test("catch card") || count("keep button") > 499 || test("broken line") ||
-               test("first-open") || !a_.state.Durdur || done || starts.numberOr(0) <= 0 ||
-               checked(kStopAfterCatch);
-    };
-    while (!leave()) {
-        const bool variants = checked("cxCheckBox66");
-        a_.step("cast 15");
-        a_.wait(variants ? 250ms : 500ms);
-        kick();
-        while (!test("radar release") && !leave()) a_.wait(500ms);
-        a_.wait(variants ? 250ms : 500ms);
-        p_.readers.BalikRadarDegeriYeni();
-        a_.wait(250ms);
-        starts.setNumber(starts.numberOr(0) - 1);
-        p_.mainForm.get("cxLabel80")
-            .setCaption("Radar value top : " + std::to_string(a_.state.RadarDegeriTop));
-        if (variants && a_.state.SiraDisiSeckin) {
-            done = true;  // a variant: keep this fish
-        } else if (a_.state.RadarDegeriTop > top.numberOr(0)) {
-            done = true;
-        } else {
-            a_.wait(variants ? 100ms : 500ms);
-            a_.click(172, 706, 1);  // roll again
-        }
-    }
+    ProcessBase::radarRerolls(
+        p_.readers, {"cast 15",
+                     // "Variants": shorter waits, and a variant fish is kept whatever its value.
+                     [this] { return checked("cxCheckBox66"); },
+                     [&starts] { return starts.numberOr(0) <= 0; },
+                     true,
+                     [&starts] { starts.setNumber(starts.numberOr(0) - 1); },
+                     [this, &top](int value, bool variants) {
+                         return (variants && a_.state.SiraDisiSeckin) || value > top.numberOr(0);
+                     },
+                     {}});
 }
 
 void CastProcess::biteWait() {
     a_.step("cast 16");
     int recasts = 0;
     kick();
-    while (!(count("bite sign") > 29 || count("strike button") > 1499 || test("catch card") ||
-             count("keep button") > 499 || test("broken line") || test("first-open")) &&
-           a_.state.Durdur) {
-        a_.step("cast 17");
-        a_.wait(500ms);
-        if (test("fishing screen")) {
-            // The cast did not go out: cast again.
-            a_.wait(250ms);
-            a_.click(1154, 704, 2);
-            if (!a_.state.ProgramYoneticiOlarakCalisti && ++recasts == 6 &&
-                p_.hooks.showRunAsAdministrator)
-                p_.hooks.showRunAsAdministrator();
-        }
-        if (test("catch card") || count("keep button") >= 501) {
-            a_.click(328, 690, 1);
-            a_.wait(2s);
-            a_.click(1154, 704, 1);
-        }
-        if (count("green bar") >= 301) {
-            a_.wait(250ms);
-            a_.click(612, 330, 1);
-            a_.wait(2s);
-        }
-    }
+    ProcessBase::biteWait({"cast 17", [this, &recasts] {
+                               // The cast did not go out: cast again.
+                               a_.wait(250ms);
+                               a_.click(screens::kCastPress, 2);
+                               if (!a_.state.ProgramYoneticiOlarakCalisti && ++recasts == 6 &&
+                                   p_.hooks.showRunAsAdministrator)
+                                   p_.hooks.showRunAsAdministrator();
+                           }});
 }
 
 // ---- strike and reel --------------------------------------------------------------------------
@@ -384,7 +303,7 @@ void CastProcess::catchResult() {
             landed = true;
             break;
         }
-        if (test("broken line") || test("first-open") || test("fishing screen") || !s.Durdur) break;
+        if (test("broken line") || test("first-open") || test("cast button") || !s.Durdur) break;
         a_.step("cast 28");
         a_.wait(1s);
         if (count("keep button") >= 501 && ++keepSeen > 2) {
@@ -409,7 +328,7 @@ void CastProcess::catchResult() {
         scoreList.setItemIndex(0);
         a_.state.Durdur = false;
         p_.mainForm.get<forms::CheckBox>("cxCheckBox1").setChecked(true);
-        p_.mainForm.get<forms::Button>(kStopButton).click();
+        p_.mainForm.get<forms::Button>(actions::kStopButton).click();
     }
 
     a_.step("cast 29");
@@ -429,7 +348,7 @@ void CastProcess::catchResult() {
     a_.wait(750ms);
     a_.step("cast 32");
     keep_ = true;
-    a_.click(328, 690, 1);
+    a_.click(screens::kClaimPress, 1);
 }
 
 void CastProcess::starCountersAndStops() {
@@ -456,22 +375,14 @@ void CastProcess::starCountersAndStops() {
 void CastProcess::afterCatch() {
     if (test("broken line")) {
         a_.wait(250ms);
-        if (!test("fishing screen")) a_.click(1249, 76, 1);
+        if (!test("cast button")) a_.click(screens::kBrokenLineClose, 1);
         a_.wait(750ms);
     }
-    if (test("first-open")) {
-        a_.wait(1s);
-        a_.click(1189, 115, 1);
-        a_.wait(2s);
-    }
-    if (test("offer")) {
-        a_.wait(1s);
-        a_.click(1239, 77, 1);
-        a_.wait(2s);
-    }
-    if (checked(kStopAfterCatch)) {
-        p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).setChecked(false);
-        p_.mainForm.get<forms::Button>(kStopButton).click();
+    closeIfShown("first-open", screens::kFirstOpenClose, 1s, 2s);
+    closeIfShown("offer", screens::kOfferClose, 1s, 2s);
+    if (checked(actions::kStopAfterCatch)) {
+        p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
+        p_.mainForm.get<forms::Button>(actions::kStopButton).click();
         statusLine("READY", forms::colours::Green);
         throw runtime::SilentAbort{};
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "actions/game_actions.h"
+#include "actions/process_base.h"
 #include "actions/process_ports.h"
 #include "actions/resource_collection.h"
 #include "actions/reward_popups.h"
@@ -51,7 +52,7 @@ struct CastParts {
 
 // Ordinary fishing: one cast after another until a stop. Its start button is
 // `cxButton1000Click`; `run` is the program's `CastProcess`, which restart recovery calls directly.
-class CastProcess {
+class CastProcess : private actions::ProcessBase {
 public:
     explicit CastProcess(CastParts parts);
 
@@ -82,19 +83,11 @@ private:
     void starCountersAndStops();
     void afterCatch();
 
-    // Stops the process the way the program does: the run flag and the stop button.
-    void stopAll();
-    void kick() { p_.watchdog.KickWatchdog(""); }
-    [[nodiscard]] bool test(std::string_view name) const;
-    [[nodiscard]] int count(std::string_view name) const;
+    void kick() override { p_.watchdog.KickWatchdog(""); }
     [[nodiscard]] const std::array<vision::ScreenTest, 6>& powerLayout() const;
-    [[nodiscard]] bool checked(std::string_view box) const;
-    [[nodiscard]] forms::MaskEdit& edit(std::string_view name) const;
     [[nodiscard]] forms::ComboBox& list(std::string_view name) const;
-    void statusLine(std::string text, forms::Colour colour) const;
 
     CastParts p_;
-    const actions::GameActions& a_;
     actions::RewardPopups rewards_;
     actions::TrapToggle traps_;
     actions::ResourceCollection resources_;

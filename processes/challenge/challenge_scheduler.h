@@ -73,6 +73,7 @@ private:
     [[nodiscard]] bool checked(std::string_view name) const;
     [[nodiscard]] bool stopped() const { return !p_.actions.state.Durdur; }
     void click(int x, int y) const { p_.actions.click(x, y, 2); }
+    void click(platform::Point at) const { p_.actions.click(at, 2); }
     void wait(runtime::Duration d) const { p_.actions.wait(d); }
     void recordPlace(base::Region crop);
     void fishScreenWait();

@@ -12,14 +12,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view kStopButton = "cxButton3";
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
 constexpr std::string_view kAutoCupDrop = "cxCheckBox20";
 constexpr std::string_view kViduCupDrop = "cxCheckBox40";
 
 }  // namespace
 
-CupDropProcess::CupDropProcess(CupDropParts parts) : p_(std::move(parts)), a_(p_.actions) {
+CupDropProcess::CupDropProcess(CupDropParts parts)
+    : ProcessBase(parts.actions, parts.mainForm, kDuelTests, {}), p_(std::move(parts)) {
     auto& w = p_.cupDropForm;
     auto& autoDrop = w.get<forms::CheckBox>(kAutoCupDrop);
     autoDrop.propertiesChanged.connect([&w, &autoDrop] {
@@ -28,10 +27,6 @@ CupDropProcess::CupDropProcess(CupDropParts parts) : p_(std::move(parts)), a_(p_
     });
     // The Duel page's "Settings" opens the window beside the main window, not modally.
     p_.mainForm.get<forms::Button>("cxButton6").clicked.connect([&w] { w.show(); });
-}
-
-bool CupDropProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kDuelTests, name));
 }
 
 bool CupDropProcess::checked(const forms::Form& form, std::string_view box) const {
@@ -55,15 +50,10 @@ void CupDropProcess::kick() {
     p_.watchdog.KickWatchdog(a_.state.RestartHangiIslem == "cup_drop" ? "CupDrop" : "");
 }
 
-void CupDropProcess::stopAll() {
-    a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(kStopButton).click();
-}
-
 void CupDropProcess::stopAndEnd() {
-    p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).setChecked(false);
+    p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
     stopAll();
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
+    statusLine("READY", forms::colours::Green);
     throw runtime::SilentAbort{};
 }
 
@@ -84,12 +74,11 @@ void CupDropProcess::start() {
     actions::beginProcess(
         {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
         {"Cup Drop", "cxButton6000", kCupDropBindings},
-        [this] { p_.mainForm.get<forms::Button>(kStopButton).click(); });
+        [this] { p_.mainForm.get<forms::Button>(actions::kStopButton).click(); });
     // A hand-over brings the count the duelling process read; a drop the user started has read
     // nothing yet (the 0 its button stored is no count).
     countKnown_ = a_.state.KullanicininSonBaslattigiIslem != "cup_drop";
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
-        .set(0, "Cup Drop is running", forms::colours::Navy);
+    statusLine("Cup Drop is running", forms::colours::Navy);
 }
 
 void CupDropProcess::run() {
@@ -140,7 +129,7 @@ void CupDropProcess::pass() {
     openDuel();
     kick();
     a_.wait(1500ms);
-    a_.click(380, 430, 1);
+    a_.click(kFirstFishPress, 1);
     a_.wait(1500ms);
     a_.click(650, 430, 1);
     a_.wait(25s);  // the duel runs; nobody fishes
@@ -151,7 +140,7 @@ void CupDropProcess::pass() {
     if (checked(p_.cupDropForm, "cxCheckBox1")) p_.duel.ForfeitDuel();
     leaveAndClear();
 
-    if (checked(p_.mainForm, kStopAfterCatch)) stopAndEnd();
+    if (checked(p_.mainForm, actions::kStopAfterCatch)) stopAndEnd();
     if (s.KullanicininSonBaslattigiIslem == "cup_drop" && checked(p_.cupDropForm, kAutoCupDrop) &&
         countKnown_ &&
         number(p_.cupDropForm, "cxMaskEdit2") > number(p_.cupDropForm, "cxMaskEdit3"))
@@ -160,22 +149,14 @@ void CupDropProcess::pass() {
 
 void CupDropProcess::waitForOpening() {
     auto& s = a_.state;
-    while (!test("home") && !test("tasks") && !test("line") && s.Durdur) {
+    while (!test("home") && !test("tasks") && !test("broken line") && s.Durdur) {
         a_.step("kupa 2");
         a_.wait(250ms);
-        if (test("offer")) {
-            a_.wait(1s);
-            a_.click(1239, 77, 1);
-            a_.wait(2s);
-        }
+        closeIfShown("offer", screens::kOfferClose, 1s, 2s);
         if (checked(p_.mainForm, "cxCheckBox47")) p_.rewards.RewardPopupCollect();
-        if (test("line")) {
-            a_.wait(250ms);
-            a_.click(1249, 76, 1);
-            a_.wait(2s);
-        }
+        closeIfShown("broken line", screens::kBrokenLineClose, 250ms, 2s);
         if (test("result")) {
-            a_.click(1154, 704, 1);
+            a_.click(screens::kCastPress, 1);
             a_.wait(3s);
         }
     }
@@ -188,12 +169,12 @@ void CupDropProcess::openDuel() {
         s.DuelloBirinciGorev = p_.duel.DuelloKonumYakala();
         (void)p_.duel.DuelloGorevSec(true);
     } else {
-        a_.click(106, 704, 1);
+        a_.click(kDuelHomePress, 1);
     }
-    if (test("result") || test("line")) return;
+    if (test("result") || test("broken line")) return;
     kick();
     a_.step("kupa 3");
-    while (!test("fish selection") && !test("result") && !test("line") && s.Durdur) {
+    while (!test("fish selection") && !test("result") && !test("broken line") && s.Durdur) {
         a_.wait(2s);
         p_.rewards.RewardPopupCollect();
         // A task's duel opens on its start screen first, as in the duel loop.
@@ -202,7 +183,7 @@ void CupDropProcess::openDuel() {
             a_.wait(3s);
         }
         if (test("home")) {
-            a_.click(106, 704, 1);
+            a_.click(kDuelHomePress, 1);
             a_.wait(2s);
         }
     }
@@ -226,13 +207,13 @@ void CupDropProcess::leaveAndClear() {
     kick();
     while (!test("result") && s.Durdur) a_.wait(250ms);
     a_.wait(1s);
-    (void)a_.device.setCursorPos(a_.screenPoint(1154, 704));
+    (void)a_.device.setCursorPos(a_.screenPoint(screens::kCastPress));
     a_.wait(1s);
-    a_.click(1154, 704, 1);
+    a_.click(screens::kCastPress, 1);
     a_.wait(3s);
     for (int i = 0; i < 2; ++i) {
         if (!test("result")) continue;
-        a_.click(1154, 704, 1);
+        a_.click(screens::kCastPress, 1);
         a_.wait(3s);
     }
 }

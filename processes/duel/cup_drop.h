@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions/game_actions.h"
+#include "actions/process_base.h"
 #include "actions/process_ports.h"
 #include "actions/reward_popups.h"
 #include "forms/dialogs.h"
@@ -93,7 +94,7 @@ inline constexpr std::array<actions::SlotBinding, 19> kCupDropBindings{{
 // A trophy count that cannot be read is unknown: it neither stops the drop nor hands back, the
 // count stored before stays and the next duel reads it again. A drop the user started knows no
 // count until its first good reading.
-class CupDropProcess {
+class CupDropProcess : private actions::ProcessBase {
 public:
     // Connects the Cup Drop window's option handler ("AUTO CUP DROP" enables the two values) and
     // the Duel page's "Settings" button, which shows the window.
@@ -111,17 +112,14 @@ private:
     void leaveAndClear();
     [[nodiscard]] bool handBack();
 
-    void stopAll();
     [[noreturn]] void stopAndEnd();
-    void kick();
-    [[nodiscard]] bool test(std::string_view name) const;
+    void kick() override;
     [[nodiscard]] bool checked(const forms::Form& form, std::string_view box) const;
     [[nodiscard]] long long number(const forms::Form& form, std::string_view edit) const;
     // The hidden count the current caller keeps, when its automatic mode is on; none otherwise.
     [[nodiscard]] forms::MaskEdit* countEdit() const;
 
     CupDropParts p_;
-    const actions::GameActions& a_;
     bool countKnown_ = false;  // the stored count was read (by Duel or here), not assumed
 };
 

@@ -3,15 +3,18 @@
 #include <array>
 
 #include "actions/game_actions.h"
+#include "actions/screen_tests.h"
 
 namespace brenvale::processes {
+
+namespace screens = actions::screens;
 
 // The duel's screen tests. Regions are working-image pixels; thresholds are strict.
 inline constexpr std::array<vision::ScreenTest, 20> kDuelTests{{
     {"home", {183, 714, 193, 724}, vision::Method::ResimKiyasla, "ImageEnView15", 0.99, true},
-    {"result", {800, 680, 850, 730}, vision::Method::ResimKiyasla, "ImageEnView18", 0.99, true},
-    {"line", {747, 636, 760, 650}, vision::Method::ResimKiyasla, "ImageEnView20", 0.99, true},
-    {"give up", {735, 90, 755, 110}, vision::Method::ResimKiyasla, "ImageEnView21", 0.99, true},
+    screens::kDuelResult,
+    screens::kBrokenLine,
+    screens::kGiveUp,
     {"fish selection",
      {460, 150, 510, 180},
      vision::Method::ResimKiyasla,
@@ -25,18 +28,8 @@ inline constexpr std::array<vision::ScreenTest, 20> kDuelTests{{
      0.97,
      true},
     {"win", {960, 630, 980, 650}, vision::Method::ResimKiyasla2, "ImageEnView52", 0.8, true},
-    {"donation",
-     {1080, 144, 1095, 159},
-     vision::Method::ResimKiyasla,
-     "ImageEnView303",
-     0.99,
-     true},
-    {"offer",
-     {1240, 67, 1250, 77},
-     vision::Method::ResimKiyasla,
-     "ImageEnV_SpecialOfferX",
-     0.99,
-     true},
+    screens::kGift,
+    screens::kOffer,
     {"tasks",
      {1200, 100, 1230, 110},
      vision::Method::ResimKiyasla,
@@ -49,48 +42,18 @@ inline constexpr std::array<vision::ScreenTest, 20> kDuelTests{{
      "ImageEnV_DuelloGorevEkrani",
      0.99,
      true},
-    {"take",
-     {360, 465, 380, 480},
-     vision::Method::ResimKiyasla3,
-     "ImageEnV_CastAlYeni5",
-     0.92,
-     true},
+    screens::kCatchCard,
     {"power event",
      {840, 443, 850, 449},
      vision::Method::ResimKiyaslaOranli,
      "ImageEnP_DuelPowerEtkinlik",
      0.98,
      true},
-    {"instant tap",
-     {882, 640, 893, 680},
-     vision::Method::ResimKiyasla,
-     "ImageEnV_AnindaYakalaTiklamali",
-     0.99,
-     true},
-    {"instant swipe",
-     {885, 640, 896, 680},
-     vision::Method::ResimKiyasla,
-     "ImageEnV_AnindaYakalaKaydirmali",
-     0.99,
-     true},
-    {"gauge 3",
-     {620, 93, 640, 94},
-     vision::Method::ResimKiyaslaOranli,
-     "ImageEnV_BalikIbresi3",
-     0.95,
-     true},
-    {"gauge 2",
-     {620, 99, 640, 100},
-     vision::Method::ResimKiyaslaOranli,
-     "ImageEnV_BalikIbresi2",
-     0.95,
-     true},
-    {"press check",
-     {1102, 538, 1112, 540},
-     vision::Method::ResimKiyaslaOranli,
-     "ImageEnV_BH_CastTusuBasmaKontrolu",
-     0.98,
-     false},
+    screens::kInstantOfferTap,
+    screens::kInstantOfferSwipe,
+    screens::kGauge3,
+    screens::kGauge2,
+    screens::kHoldSign,
     {"losing",
      {1026, 92, 1046, 95},
      vision::Method::ResimKiyasla,
@@ -100,15 +63,19 @@ inline constexpr std::array<vision::ScreenTest, 20> kDuelTests{{
     {"give-up bar", {572, 84, 700, 91}, vision::Method::ResimKiyasla, "ImageEnView23", 0.99, true},
 }};
 
+// The home screen's duel button and the first fish card, pressed by the duel and the cup drop.
+inline constexpr platform::Point kDuelHomePress{106, 704};
+inline constexpr platform::Point kFirstFishPress{380, 430};
+
 inline constexpr std::array<actions::ColourCount, 9> kDuelCounts{{
-    {"take button", {200, 677, 350, 727}, {84, 95, 70, 78, 76, 85}, false},
+    screens::kKeepButton,
     {"take button'", {200, 670, 350, 727}, {84, 95, 70, 78, 76, 85}, false},
     {"cast bar", {600, 632, 685, 672}, {0, 3, 72, 76, 95, 100}, false},
     {"top red", {565, 45, 715, 90}, {6, 12, 96, 100, 98, 103}, false},
     {"hook", {1150, 142, 1220, 210}, {72, 76, 85, 89, 82, 86}, false},
-    {"swipe mark", {1171, 258, 1177, 290}, {12, 18, 82, 102, 84, 102}, true},
-    {"strike", {1085, 590, 1165, 670}, {23, 27, 94, 98, 98, 102}, true},
-    {"tension", {408, 97, 418, 110}, {175, 195, 61, 81, 68, 88}, true},
+    screens::kSwipeMark,
+    screens::kStrikeButton,
+    screens::kGaugeLightRight,
     {"confirm", {705, 515, 720, 525}, {86, 92, 78, 84, 68, 74}, false},
 }};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/process_start.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
@@ -9,7 +10,6 @@ namespace brenvale::processes {
 namespace {
 
 constexpr std::string_view kGrid = "cxGrid1";
-constexpr std::string_view kStopButton = "cxButton3";
 constexpr std::string_view kDuelSelection = "cxComboBox1";
 
 long long field(const forms::Table& t, std::size_t row, std::string_view name) {
@@ -141,7 +141,7 @@ void MultipleDuelTasks::taskAdvance() {
             });
             noted.emit(note(TaskNote::Kind::Finished, row));
             // The run ends at its next wait and starts again a second later, with the next task.
-            f.get<forms::Button>(kStopButton).click();
+            f.get<forms::Button>(actions::kStopButton).click();
             p_.TmCokluDuelloBaslat.start();
         }
         return;
@@ -149,7 +149,7 @@ void MultipleDuelTasks::taskAdvance() {
 
     current_.reset();
     noted.emit(TaskNote{TaskNote::Kind::AllDone, {}, 0, 0});
-    f.get<forms::Button>(kStopButton).click();
+    f.get<forms::Button>(actions::kStopButton).click();
     f.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
     box("cxCheckBox16").setChecked(true);
     box("cxCheckBox18").setChecked(true);

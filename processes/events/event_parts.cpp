@@ -3,37 +3,24 @@
 #include <exception>
 
 #include "actions/process_start.h"
+#include "actions/screen_tests.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::processes {
 
 using namespace std::chrono_literals;
+namespace screens = actions::screens;
 
-namespace {
-constexpr std::string_view kStopButton = "cxButton3";
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
-}  // namespace
-
-bool EventProcessBase::checked(std::string_view box) const {
-    return p_.mainForm.get<forms::CheckBox>(box).checked();
-}
-
-void EventProcessBase::stopAll() {
-    a_.state.Durdur = false;
-    p_.mainForm.get<forms::Button>(kStopButton).click();
-}
+namespace {}  // namespace
 
 void EventProcessBase::stopAfterCatching() {
-    p_.mainForm.get<forms::CheckBox>(kStopAfterCatch).setChecked(false);
+    p_.mainForm.get<forms::CheckBox>(actions::kStopAfterCatch).setChecked(false);
     stopAll();
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3").set(0, "READY", forms::colours::Green);
+    statusLine("READY", forms::colours::Green);
 }
 
-void EventProcessBase::closeOfferIfShown(const vision::ScreenTest& offer) {
-    if (!a_.test(offer)) return;
-    a_.wait(1s);
-    a_.click(1239, 77, 1);
-    a_.wait(2s);
+void EventProcessBase::closeOfferIfShown() {
+    closeIfShown("offer", screens::kOfferClose, 1s, 2s);
 }
 
 bool EventProcessBase::challengeCheck(bool forms::SharedState::*flag,
@@ -64,7 +51,7 @@ bool EventProcessBase::afterEntry(bool forms::SharedState::*challengeFlag,
     usageCount();
     const bool homeDuel = p_.mainForm.get<forms::ComboBox>("cxComboBox1").itemIndex() <= 0;
     if (homeDuel && !a_.state.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
-    if (checked(kStopAfterCatch)) {
+    if (checked(actions::kStopAfterCatch)) {
         stopAfterCatching();
         return false;
     }
@@ -77,8 +64,7 @@ void EventProcessBase::runVisits(std::string_view resumeValue,
     actions::beginProcess(
         {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service}, request,
         [this] { stopAll(); });
-    p_.mainForm.get<forms::StatusBar>("dxStatusBar3")
-        .set(0, std::string(request.caption) + " is running", forms::colours::Navy);
+    statusLine(std::string(request.caption) + " is running", forms::colours::Navy);
     while (a_.state.Durdur && pass()) {
     }
 }
@@ -95,12 +81,12 @@ void EventProcessBase::biteWait(std::string_view step, const std::function<bool(
         a_.step(step);
         a_.wait(500ms);
         if (test("catch card") || count("keep button") >= 501) {
-            a_.click(328, 690, 1);
+            a_.click(screens::kClaimPress, 1);
             a_.wait(2s);
         }
         if (test("cast button")) {
             a_.wait(100ms);
-            a_.click(1154, 704, 2);
+            a_.click(screens::kCastPress, 2);
         }
     }
 }

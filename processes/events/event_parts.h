@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "actions/game_actions.h"
+#include "actions/process_base.h"
 #include "actions/process_ports.h"
 #include "actions/process_start.h"
 #include "actions/reward_popups.h"
@@ -49,29 +50,25 @@ struct EventParts {
     EventHooks hooks;
 };
 
-// What both event processes share: the stop, the options, the challenge check between visits.
-class EventProcessBase {
+// What both event processes share: the stop after the catching, the challenge check between
+// visits, the visits' loop and the events' bite wait.
+class EventProcessBase : protected actions::ProcessBase {
 protected:
-    explicit EventProcessBase(EventParts parts) : p_(std::move(parts)), a_(p_.actions) {}
-    virtual ~EventProcessBase() = default;
-    EventProcessBase(const EventProcessBase&) = delete;
-    EventProcessBase& operator=(const EventProcessBase&) = delete;
+    // `tests` and `counts` are the process's own tables.
+    EventProcessBase(EventParts parts, std::span<const vision::ScreenTest> tests,
+                     std::span<const actions::ColourCount> counts)
+        : ProcessBase(parts.actions, parts.mainForm, tests, counts), p_(std::move(parts)) {}
 
-    // The process's own screen tests and colour counts, by name.
-    [[nodiscard]] virtual bool test(std::string_view name) const = 0;
-    [[nodiscard]] virtual int count(std::string_view name) const = 0;
     // The wait after a cast: until the bite sign or the strike button shows, the line breaks,
     // `alsoEnds` holds or the first-open screen shows. A catch card still up is kept and a cast
     // button still showing pressed.
     void biteWait(std::string_view step, const std::function<bool()>& alsoEnds);
 
-    [[nodiscard]] bool checked(std::string_view box) const;
-    void kick() { p_.watchdog.KickWatchdog(""); }
-    void stopAll();
+    void kick() override { p_.watchdog.KickWatchdog(""); }
     // "Stop after the catching.(F10)" is checked: uncheck it, press the stop button, READY.
     void stopAfterCatching();
     // The special offer seen while waiting for the main screen: closed.
-    void closeOfferIfShown(const vision::ScreenTest& offer);
+    void closeOfferIfShown();
     // The challenge check between visits, with the process's flag, option and hand-over. True
     // when it handed over to the challenge casts (the process has been stopped).
     bool challengeCheck(bool forms::SharedState::*flag, std::string_view startTheChallenge);
@@ -91,7 +88,6 @@ protected:
     void resetCastOptionsAndCheckVersion();
 
     EventParts p_;
-    const actions::GameActions& a_;
     platform::Point saved_{};
 };
 

@@ -3,22 +3,14 @@
 #include <array>
 
 #include "actions/game_actions.h"
-#include "processes/fight/fight_modes.h"
+#include "actions/screen_tests.h"
 
 namespace brenvale::processes {
 
+namespace screens = actions::screens;
+
 // The screen tests of the two event processes. Regions are working-image pixels; thresholds are
 // strict.
-namespace event_tests {
-
-using vision::Method;
-using vision::ScreenTest;
-
-inline constexpr ScreenTest kOffer{
-    "offer", {1240, 67, 1250, 77}, Method::ResimKiyasla, "ImageEnV_SpecialOfferX", 0.99, true};
-
-}  // namespace event_tests
-
 inline constexpr std::array<vision::ScreenTest, 14> kGrandTournamentTests{{
     {"entry", {400, 83, 410, 93}, vision::Method::ResimKiyasla, "ImageEnV_GT_AnaEkran", 0.99, true},
     {"entry right",
@@ -33,7 +25,7 @@ inline constexpr std::array<vision::ScreenTest, 14> kGrandTournamentTests{{
      "ImageEnV_GT_AnaEkranSol",
      0.99,
      true},
-    event_tests::kOffer,
+    screens::kOffer,
     {"tournament",
      {210, 215, 220, 225},
      vision::Method::ResimKiyasla,
@@ -76,9 +68,9 @@ inline constexpr std::array<vision::ScreenTest, 14> kGrandTournamentTests{{
      "ImageEnV_GT_TurnuvaTamamlandi",
      0.99,
      true},
-    fight_tests::kCatchCard,
-    fight_tests::kBrokenLine,
-    fight_tests::kFirstOpen,
+    screens::kCatchCard,
+    screens::kBrokenLine,
+    screens::kFirstOpen,
 }};
 
 inline constexpr std::array<actions::ColourCount, 5> kGrandTournamentCounts{{
@@ -86,9 +78,9 @@ inline constexpr std::array<actions::ColourCount, 5> kGrandTournamentCounts{{
     {"start game", {1025, 543, 1190, 580}, {0, 0, 70, 74, 98, 102}, true},
     // The round's final seconds.
     {"final seconds", {521, 268, 750, 310}, {0, 2, 98, 102, 98, 102}, true},
-    fight_tests::kSwipeMark,
-    fight_tests::kStrikeButton,
-    fight_tests::kKeepButton,
+    screens::kSwipeMark,
+    screens::kStrikeButton,
+    screens::kKeepButton,
 }};
 
 inline constexpr std::array<vision::ScreenTest, 11> kLuckyLuresTests{{
@@ -104,7 +96,7 @@ inline constexpr std::array<vision::ScreenTest, 11> kLuckyLuresTests{{
      "ImageEnV_LL_AnaEkran2",
      0.99,
      true},
-    event_tests::kOffer,
+    screens::kOffer,
     {"event screen",
      {680, 55, 700, 75},
      vision::Method::ResimKiyasla,
@@ -136,9 +128,9 @@ inline constexpr std::array<vision::ScreenTest, 11> kLuckyLuresTests{{
      "ImageEnV_LL_1KademeGalibiyet",
      0.99,
      true},
-    fight_tests::kCatchCard,
-    fight_tests::kBrokenLine,
-    fight_tests::kFirstOpen,
+    screens::kCatchCard,
+    screens::kBrokenLine,
+    screens::kFirstOpen,
 }};
 
 // Powers 1, 2, 3 and 5 of an attempt's cast screen: on when the picture shows (fresh, 0.93); the
@@ -182,9 +174,9 @@ inline constexpr std::array<actions::ColourCount, 5> kLuckyLuresCounts{{
     // The top tier reached.
     {"top tier", {1065, 335, 1090, 360}, {103, 109, 97, 103, 38, 44}, true},
     {"pre-cast panel", {1005, 348, 1180, 405}, {87, 91, 76, 80, 72, 76}, true},
-    fight_tests::kSwipeMark,
-    fight_tests::kStrikeButton,
-    fight_tests::kKeepButton,
+    screens::kSwipeMark,
+    screens::kStrikeButton,
+    screens::kKeepButton,
 }};
 
 // The pictures each process binds at its start: slot ← picture; an empty picture follows the

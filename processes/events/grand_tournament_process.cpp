@@ -3,8 +3,8 @@
 #include <array>
 
 #include "actions/process_start.h"
+#include "actions/screen_tests.h"
 #include "actions/shared_options.h"
-#include "processes/cast/cast_screen_tests.h"
 #include "processes/events/event_screen_tests.h"
 #include "processes/fight/fight_modes.h"
 #include "runtime/silent_abort.h"
@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view kStopAfterCatch = "cxCheckBox9";
 constexpr std::string_view kStartButton = "cxButton21000";
 // Powers 1 … 6 of the power bar: the option of each; power 4 has none (it is switched off).
 constexpr std::array<std::string_view, 6> kPowerOptions{"cxCheckBoxGTGuc1", "cxCheckBoxGTGuc2",
@@ -25,15 +24,7 @@ constexpr std::array<std::string_view, 6> kPowerOptions{"cxCheckBoxGTGuc1", "cxC
 }  // namespace
 
 GrandTournamentProcess::GrandTournamentProcess(EventParts parts)
-    : EventProcessBase(std::move(parts)) {}
-
-bool GrandTournamentProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kGrandTournamentTests, name));
-}
-
-int GrandTournamentProcess::count(std::string_view name) const {
-    return a_.count(actions::findColourCount(kGrandTournamentCounts, name));
-}
+    : EventProcessBase(std::move(parts), kGrandTournamentTests, kGrandTournamentCounts) {}
 
 bool GrandTournamentProcess::entrySeen() const {
     return test("entry") || test("entry right") || test("entry left");
@@ -62,7 +53,7 @@ bool GrandTournamentProcess::pass() {
     while (!entrySeen() && s.Durdur) {
         a_.step("GT 2");
         a_.wait(2s);
-        closeOfferIfShown(event_tests::kOffer);
+        closeOfferIfShown();
         if (checked("cxCheckBox54")) p_.rewards.RewardPopupCollect();
     }
     a_.wait(3s);
@@ -79,7 +70,7 @@ bool GrandTournamentProcess::pass() {
         a_.wait(500ms);
     }
     a_.wait(1500ms);
-    if (checked(kStopAfterCatch)) {
+    if (checked(actions::kStopAfterCatch)) {
         stopAfterCatching();
         return false;
     }
@@ -106,12 +97,8 @@ bool GrandTournamentProcess::pass() {
         stopAfterCatching();
         return false;
     }
-    if (test("exit")) {
-        a_.wait(500ms);
-        a_.click(1244, 67, 2);
-        a_.wait(6s);
-    }
-    closeOfferIfShown(event_tests::kOffer);
+    closeIfShown("exit", {1244, 67}, 500ms, 6s, 2);
+    closeOfferIfShown();
     if (challengeCheck(&forms::SharedState::KapismaGrandTournamentBaslatildi, "cxCheckBox8"))
         return false;
     if (!s.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
@@ -120,8 +107,8 @@ bool GrandTournamentProcess::pass() {
 
 // Powers 1, 2, 3, 5 and 6 follow their options; power 4 is switched off whenever it is on.
 void GrandTournamentProcess::powers() {
-    const bool event = a_.test(vision::findScreenTest(kCastTests, "event layout"));
-    const auto& slots = event ? kEventPowerSlots : kPowerSlots;
+    const bool event = a_.test(actions::screens::kEventLayout);
+    const auto& slots = event ? actions::screens::kEventPowerSlots : actions::screens::kPowerSlots;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         vision::ScreenTest slot = slots[i];
         // The first slot's test takes the capture the others read.
@@ -154,7 +141,7 @@ void GrandTournamentProcess::openTournament() {
 void GrandTournamentProcess::games() {
     auto& s = a_.state;
     while (count("start game") >= 251 && s.Durdur) {
-        if (checked(kStopAfterCatch)) {
+        if (checked(actions::kStopAfterCatch)) {
             stopAfterCatching();
             throw runtime::SilentAbort{};
         }
@@ -189,9 +176,9 @@ bool GrandTournamentProcess::cast() {
         a_.wait(2s);
     } else {
         if (checked("cxCheckBoxBaitGT")) p_.traps.TuzakKapatAc("GT");
-        a_.click(1154, 704, 2);
+        a_.click(screens::kCastPress, 2);
         a_.wait(100ms);
-        a_.click(1154, 704, 2);
+        a_.click(screens::kCastPress, 2);
     }
     kick();
     biteWait("GT 9", [this] { return test("round end"); });
@@ -221,10 +208,10 @@ void GrandTournamentProcess::afterFight() {
                !test("round end") && s.Durdur) {
             a_.step("GT 21");
             a_.wait(1s);
-            if (count("keep button") > 500) a_.click(328, 690, 1);
+            if (count("keep button") > 500) a_.click(screens::kClaimPress, 1);
         }
     }
-    if (test("catch card")) a_.click(328, 690, 1);
+    if (test("catch card")) a_.click(screens::kClaimPress, 1);
     a_.wait(500ms);
     kick();
     while (!test("broken line") && !test("first-open") && !test("round end") &&
@@ -232,17 +219,13 @@ void GrandTournamentProcess::afterFight() {
         a_.step("GT 22");
         a_.wait(1s);
         if (count("keep button") >= 501) {
-            a_.click(328, 690, 1);
+            a_.click(screens::kClaimPress, 1);
             a_.wait(2s);
         }
     }
-    if (test("broken line")) {
-        a_.wait(250ms);
-        a_.click(1249, 76, 1);
-        a_.wait(2s);
-    }
+    closeIfShown("broken line", screens::kBrokenLineClose, 250ms, 2s);
     if (test("cast button")) {
-        a_.click(1119, 628, 1);
+        a_.click(screens::kReelPress, 1);
         a_.wait(250ms);
     }
 }

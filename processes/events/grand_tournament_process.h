@@ -20,8 +20,6 @@ public:
 
 private:
     bool pass() override;
-    [[nodiscard]] bool test(std::string_view name) const override;
-    [[nodiscard]] int count(std::string_view name) const override;
     [[nodiscard]] bool entrySeen() const;
     void powers();
     void openTournament();

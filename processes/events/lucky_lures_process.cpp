@@ -19,15 +19,8 @@ constexpr int kAttempts = 5;
 
 }  // namespace
 
-LuckyLuresProcess::LuckyLuresProcess(EventParts parts) : EventProcessBase(std::move(parts)) {}
-
-bool LuckyLuresProcess::test(std::string_view name) const {
-    return a_.test(vision::findScreenTest(kLuckyLuresTests, name));
-}
-
-int LuckyLuresProcess::count(std::string_view name) const {
-    return a_.count(actions::findColourCount(kLuckyLuresCounts, name));
-}
+LuckyLuresProcess::LuckyLuresProcess(EventParts parts)
+    : EventProcessBase(std::move(parts), kLuckyLuresTests, kLuckyLuresCounts) {}
 
 bool LuckyLuresProcess::entrySeen() const {
     return test("entry") || test("entry 2");
@@ -54,7 +47,7 @@ bool LuckyLuresProcess::pass() {
     while (!entrySeen() && s.Durdur) {
         a_.step("LL 2");
         a_.wait(500ms);
-        closeOfferIfShown(event_tests::kOffer);
+        closeOfferIfShown();
         if (checked("cxCheckBox49")) p_.rewards.RewardPopupCollect();
     }
     if (!afterEntry(&forms::SharedState::KapismaLuckyLuresBaslatildi, "cxCheckBox45")) return false;
@@ -78,7 +71,7 @@ bool LuckyLuresProcess::pass() {
     kick();
     while (!entrySeen() && s.Durdur) {
         a_.step("LL 23");
-        closeOfferIfShown(event_tests::kOffer);
+        closeOfferIfShown();
         a_.wait(1s);
         p_.rewards.RewardPopupCollect();
     }
@@ -129,9 +122,9 @@ bool LuckyLuresProcess::attempt() {
     powers();
 
     a_.step("LL 7");
-    a_.click(1154, 704, 2);
+    a_.click(screens::kCastPress, 2);
     a_.wait(100ms);
-    a_.click(1154, 704, 2);
+    a_.click(screens::kCastPress, 2);
     kick();
     biteWait("LL 8", {});
     const FightCall call{a_,
@@ -144,7 +137,7 @@ bool LuckyLuresProcess::attempt() {
     if (!checked("cxCheckBoxLLFastClaim")) resultWait();
 
     a_.wait(1s);
-    if (!test("event screen")) a_.click(328, 690, 1);
+    if (!test("event screen")) a_.click(screens::kClaimPress, 1);
     while (!test("event screen") && s.Durdur) {
         a_.step("LL 22");
         a_.wait(500ms);

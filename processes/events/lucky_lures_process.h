@@ -27,8 +27,6 @@ public:
 
 private:
     bool pass() override;
-    [[nodiscard]] bool test(std::string_view name) const override;
-    [[nodiscard]] int count(std::string_view name) const override;
     [[nodiscard]] bool entrySeen() const;
     // One attempt; false when the attempts stop (the top tier is reached, or a stop).
     bool attempt();

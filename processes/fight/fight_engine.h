@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "actions/game_actions.h"
+#include "actions/screen_tests.h"
 #include "base/region.h"
 #include "platform/geometry.h"
 #include "runtime/runtime.h"
@@ -143,7 +144,7 @@ struct HoldReel {
     runtime::Duration passWait{15};
     // The button state is made good again once it has lasted this long (whole milliseconds).
     std::chrono::milliseconds recheckAfter{251};
-    platform::Point reelButton{1119, 628};
+    platform::Point reelButton = actions::screens::kReelPress;
     // The close runs even when the gauge never showed.
     bool closeWithoutGauge = true;
     CloseSequence close{};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "actions/game_actions.h"
+#include "actions/process_base.h"
 #include "actions/process_ports.h"
 #include "actions/resource_collection.h"
 #include "actions/reward_popups.h"
@@ -67,7 +68,7 @@ inline constexpr std::array<std::string_view, 4> kResultCounters{"cxLabelFBWin1"
 // round's powers, radar and fights, counts the place on the reward screen, claims the rewards and
 // enters the next battle. Its start button is `cxButton19000Click`; `run` is the program's
 // `FishingBattleProcess`, which restart recovery and the challenge hand-back call directly.
-class FishingBattleProcess {
+class FishingBattleProcess : private actions::ProcessBase {
 public:
     explicit FishingBattleProcess(BattleParts parts);
 
@@ -89,14 +90,10 @@ private:
 
     void bookkeeping();
     void startBattle();
-    void closeGift();
-    void closeStartupPopup();
     void claimCatch();
     [[noreturn]] void stopAndEnd();
-    void kick() { p_.watchdog.KickWatchdog(""); }
-    [[nodiscard]] bool test(std::string_view name) const;
-    [[nodiscard]] int count(std::string_view name) const;
-    [[nodiscard]] bool checked(std::string_view box) const;
+    void kick() override { p_.watchdog.KickWatchdog(""); }
+    using ProcessBase::count;
     [[nodiscard]] int item(std::string_view list) const;
     [[nodiscard]] bool rewardScreen() const { return a_.comparer.FishingBattleOdulEkrani(); }
     // The round whose flag is set (1 … 5); nothing after the fifth.
@@ -104,7 +101,6 @@ private:
     void count(BattleResult r);
 
     BattleParts p_;
-    const actions::GameActions& a_;
 
     bool entry_ = true;
     std::array<int, 5> casts_{};

@@ -1,5 +1,6 @@
 #include "processes/fishing_battle/radar_values.h"
 
+#include "actions/screen_tests.h"
 #include "processes/fishing_battle/round_powers.h"
 
 namespace brenvale::processes {
@@ -7,14 +8,6 @@ namespace brenvale::processes {
 namespace {
 
 constexpr base::Region kBattleFishClassRegion{1110, 651, 1210, 663};
-constexpr std::array<vision::HsvBox, 6> kBattleFishClassBoxes{{
-    {45, 49, 28, 34, 84, 88},
-    {187, 191, 91, 95, 97, 102},
-    {82, 87, 74, 79, 98, 102},
-    {286, 300, 83, 87, 98, 102},
-    {48, 52, 93, 97, 95, 99},
-    {348, 352, 88, 92, 98, 102},
-}};
 constexpr int kRecordDefault = 10;  // "%-0.10"
 
 }  // namespace
@@ -30,9 +23,9 @@ std::string fishClassLabel(std::size_t fishClass, int round) {
 }
 
 std::optional<std::size_t> battleFishClass(const actions::GameActions& actions) {
-    for (std::size_t c = 0; c < kBattleFishClassBoxes.size(); ++c)
-        if (actions.count({"battle fish class", kBattleFishClassRegion, kBattleFishClassBoxes[c],
-                           false}) >= 11)
+    for (std::size_t c = 0; c < actions::screens::kFishClassBoxes.size(); ++c)
+        if (actions.count({"battle fish class", kBattleFishClassRegion,
+                           actions::screens::kFishClassBoxes[c], false}) >= 11)
             return c;
     return std::nullopt;
 }

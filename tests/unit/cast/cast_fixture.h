@@ -182,7 +182,7 @@ struct CastFixture : ::testing::Test {
         auto& s = app->state();
         emulator->PencereKontrolu(true);
         emulator->ChromeKonumYakala();
-        actions->bind(processes::kCastBindings);
+        actions->bind(actions::screens::kCastBindings);
         s.Durdur = true;
     }
 

@@ -191,7 +191,7 @@ TEST_F(RoutinesTest, KaynakToplaDoesNothingAwayFromTheCastScreen) {
 }
 
 TEST_F(RoutinesTest, EveryCastTemplateBinds) {
-    for (const auto& b : processes::kCastBindings)
+    for (const auto& b : actions::screens::kCastBindings)
         EXPECT_NE(library.slot(b.slot), nullptr) << b.slot;
 }
 

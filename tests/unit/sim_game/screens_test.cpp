@@ -93,8 +93,8 @@ std::vector<base::Region> castTestRegions() {
         for (const vision::ScreenTest& t : table) out.push_back(t.region);
     };
     add(processes::kCastTests);
-    add(processes::kPowerSlots);
-    add(processes::kEventPowerSlots);
+    add(actions::screens::kPowerSlots);
+    add(actions::screens::kEventPowerSlots);
     add(actions::kRewardTests);
     add(actions::kResourceTests);
     out.push_back(processes::kNeedleInZone);

@@ -17,6 +17,7 @@
 #include "actions/game_actions.h"
 #include "actions/resource_collection.h"
 #include "actions/reward_popups.h"
+#include "actions/screen_tests.h"
 #include "actions/trap_toggle.h"
 #include "base/region.h"
 #include "processes/boss_hunt/boss_hunt_process.h"
@@ -137,11 +138,11 @@ std::vector<ProcessTable> processTables() {
 
     auto cast = table("Cast", "Cast")
                     .tests(p::kCastTests)
-                    .tests(p::kPowerSlots)
-                    .tests(p::kEventPowerSlots)
+                    .tests(actions::screens::kPowerSlots)
+                    .tests(actions::screens::kEventPowerSlots)
                     .needle(p::kNeedleInZone)
                     .zones(p::kSwipeZones)
-                    .bound(p::kCastBindings);
+                    .bound(actions::screens::kCastBindings);
     add(cast);
     auto rewards = table("Reward pop-ups", "Cast")
                        .tests(actions::kRewardTests)
@@ -161,14 +162,12 @@ std::vector<ProcessTable> processTables() {
                     .tests(p::kDuelTests)
                     .tests(p::kDuelPowerSlots)
                     .tests(p::kDuelEventPowerSlots)
-                    .test(p::duel_fight::kResult)
-                    .test(p::duel_fight::kGiveUp)
                     .needle(ft::kNeedleHigh)
                     .zones(ft::kZonesHigh)
                     .bound(p::kDuelBindings);
     add(duel);
     auto cupDrop = table("Cup Drop", "Cup Drop")
-                       .named(p::kDuelTests, {"duel task", "fish selection", "home", "line",
+                       .named(p::kDuelTests, {"duel task", "fish selection", "home", "broken line",
                                               "offer", "result", "tasks"})
                        .bound(p::kCupDropBindings);
     add(cupDrop);
@@ -177,8 +176,8 @@ std::vector<ProcessTable> processTables() {
                       .tests(p::kBattleTests)
                       .powerBar(p::kLobbyPowers)
                       .powerBar(p::kBattlePowers)
-                      .test(ft::kCatchCard)
-                      .test(ft::kGauge3)
+                      .test(actions::screens::kCatchCard)
+                      .test(actions::screens::kGauge3)
                       .needle(ft::kNeedleHigh)
                       .zones(ft::kZonesHigh)
                       .bound(p::kBattleBindings);
@@ -189,7 +188,6 @@ std::vector<ProcessTable> processTables() {
 
     auto tournament = table("Grand Tournament", "Grand Tournament")
                           .tests(p::kGrandTournamentTests)
-                          .test(p::event_tests::kOffer)
                           .needle(ft::kNeedleHigh)
                           .zones(ft::kZonesHigh)
                           .bound(p::kGrandTournamentBindings);
@@ -206,7 +204,7 @@ std::vector<ProcessTable> processTables() {
                      .tests(p::challengeRadarTests())
                      .needle(ft::kNeedleLow)
                      .zones(ft::kZonesLow)
-                     .bound(p::kCastBindings);
+                     .bound(actions::screens::kCastBindings);
     add(radar);
     const std::vector<ScreenTest> schedulerTests = p::challengeSchedulerTests();
     auto scheduler = table("Challenge scheduler", "Challenge with Radar")
@@ -214,10 +212,8 @@ std::vector<ProcessTable> processTables() {
                          .bound(p::challengeSchedulerBindings());
     add(scheduler);
 
-    auto boss = table("Boss Hunt", "Boss Hunt")
-                    .tests(p::kBossHuntTests)
-                    .test(ft::kBossGauge)
-                    .bound(p::kBossHuntBindings);
+    auto boss =
+        table("Boss Hunt", "Boss Hunt").tests(p::kBossHuntTests).bound(p::kBossHuntBindings);
     add(boss);
     auto restart = table("Restart recovery", "Restart recovery")
                        .tests(supervision::restartRecoveryTests())
