@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "actions/game_actions.h"
 #include "runtime/runtime.h"
 
 // The ports a process is given: what it asks of the other parts of the program. The composition
@@ -68,10 +70,12 @@ public:
     virtual void KullaniciResimGonder(std::string_view process) = 0;
     virtual void UserRecordLoad() = 0;
     virtual void TemplateDownload() = 0;
-    // Whether the pictures the process needs are there, after one attempt at the service's.
-    [[nodiscard]] virtual bool TemplatesLoaded() const = 0;
-    // The pictures still missing when TemplatesLoaded is false, to tell the user.
-    [[nodiscard]] virtual std::vector<std::string> missingPictures() const { return {}; }
+    // The start's one attempt at the pictures the start-up could not fetch (its errors ignored:
+    // the pack's own pictures may serve), then those among `bindings`, the pictures the starting
+    // process binds, that are still missing: in binding order, each once. None: the process has
+    // every picture it needs.
+    [[nodiscard]] virtual std::vector<std::string> missingPictures(
+        std::span<const SlotBinding> bindings) = 0;
 };
 
 }  // namespace brenvale::actions

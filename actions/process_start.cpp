@@ -1,11 +1,31 @@
 #include "actions/process_start.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "input/display_scaling.h"
 #include "runtime/silent_abort.h"
+#include "vision/templates/catalogue.h"
 
 namespace brenvale::actions {
+
+std::vector<std::string> missingPictures(const vision::TemplateLibrary& library,
+                                         std::span<const SlotBinding> bindings) {
+    std::vector<std::string> missing;
+    for (const auto& b : bindings) {
+        const std::string picture =
+            !b.picture.empty() ? std::string(b.picture)
+                               : vision::pictureForNamedSlot(b.slot).value_or(std::string());
+        if (picture.empty() || !library.picture(picture).empty()) continue;
+        // Neither the pack nor the service provides these: empty for good, they never match.
+        if (const auto* known = vision::findPicture(picture);
+            known != nullptr && !known->storedSize && !known->serviceRow)
+            continue;
+        if (std::find(missing.begin(), missing.end(), picture) == missing.end())
+            missing.push_back(picture);
+    }
+    return missing;
+}
 
 std::string missingPicturesMessage(std::string_view caption, std::span<const std::string> names) {
     std::string list;
@@ -29,9 +49,9 @@ void beginProcess(const StartParts& parts, const StartRequest& request,
     if (parts.armSpamGuard)
         parts.armSpamGuard(parts.mainForm.get<forms::Button>(request.startButton));
 
-    // The service has had its one attempt at the pictures the start-up could not fetch.
-    if (!parts.service.TemplatesLoaded()) {
-        const auto names = parts.service.missingPictures();
+    // After the service's one attempt at the pictures the start-up could not fetch, every picture
+    // this process binds must be there.
+    if (const auto names = parts.service.missingPictures(request.bindings); !names.empty()) {
         parts.dialogs.message(missingPicturesMessage(request.caption, names), "Brenvale",
                               forms::MessageIcon::Error);
         parts.actions.state.Durdur = false;

@@ -153,33 +153,30 @@ SimulatedCast::SimulatedCast(Options options) : options_(std::move(options)) {
              "}");
     };
     engine_ = std::make_unique<engine::Engine>(engine::EngineParts{
-        *app_,
-        platform_,
-        runtime_,
-        dataDir_,
-        options_.programPack ? std::filesystem::path{} : options_.pack,
-        &sim::SimulatedReelstorm::deliverServicePictures,
-        nullptr,
-        nullptr,
-        {},
+        .app = *app_,
+        .platform = platform_,
+        .runtime = runtime_,
+        .dataFolder = dataDir_,
+        .templatePack = options_.programPack ? std::filesystem::path{} : options_.pack,
+        .servicePictures = &sim::SimulatedReelstorm::deliverServicePictures,
         // Virtual time reads as the time of day since midnight.
-        [](runtime::Instant at) {
-            const auto s =
-                std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch()).count() %
-                86400;
-            char text[16];
-            std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld",
-                          static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60),
-                          static_cast<long long>(s % 60));
-            return std::string(text);
-        },
-        options_.hooks,
-        options_.programPack.value_or(std::filesystem::path{}),
-        supervision::StuckLimits{},
-        options_.duelHooks,
-        options_.eventHooks,
-        {},
-        std::move(cupDropHooks)});
+        .timeOfDayAt =
+            [](runtime::Instant at) {
+                const auto s =
+                    std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch())
+                        .count() %
+                    86400;
+                char text[16];
+                std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld",
+                              static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60),
+                              static_cast<long long>(s % 60));
+                return std::string(text);
+            },
+        .castHooks = options_.hooks,
+        .userPack = options_.programPack.value_or(std::filesystem::path{}),
+        .duelHooks = options_.duelHooks,
+        .eventHooks = options_.eventHooks,
+        .cupDropHooks = std::move(cupDropHooks)});
 
     auto& main = app_->mainForm();
     main.get<forms::StatusBar>(mc::StatusLine).changed.connect([this] {

@@ -8,6 +8,9 @@
 
 #include "actions/game_actions.h"
 #include "actions/process_ports.h"
+#include "actions/resource_collection.h"
+#include "actions/reward_popups.h"
+#include "actions/trap_toggle.h"
 #include "app/application.h"
 #include "app/startup_services.h"
 #include "emulator/capture_window.h"
@@ -61,7 +64,8 @@ public:
 // The start-up services of a program without the remote service, but with its OCR engine.
 [[nodiscard]] app::StartupServices offlineStartupServices();
 
-// What the engine is built over. Nothing here is owned except what the engine is handed.
+// What the engine is built over, filled by name (the first five are always given). Nothing here is
+// owned except what the engine is handed.
 struct EngineParts {
     app::Application& app;
     platform::Platform& platform;
@@ -71,21 +75,21 @@ struct EngineParts {
 
     // The pictures the service would deliver, filled in after the pack is loaded; the simulated
     // game's backend gives its own. Empty: the template download delivers them.
-    std::function<void(vision::TemplateLibrary&)> servicePictures;
+    std::function<void(vision::TemplateLibrary&)> servicePictures = {};
     // The service client; none: the not-configured stand-in (every call fails, the features that
     // ignore service errors carry on offline).
     service::ServiceClient* serviceClient = nullptr;
     // Installer downloads; none: a downloader that refuses.
     online::Downloader* downloader = nullptr;
-    std::vector<base::Image> helpPictures;
+    std::vector<base::Image> helpPictures = {};
     // The time of day a runtime instant stands for ("HH:MM:SS"), for the Fish Records rows; empty:
     // the wall clock, counted back from now.
-    std::function<std::string(runtime::Instant)> timeOfDayAt;
+    std::function<std::string(runtime::Instant)> timeOfDayAt = {};
     // Steps of other families that Cast calls; the empty ones do nothing.
-    processes::CastHooks castHooks;
+    processes::CastHooks castHooks = {};
     // A pack the user cut from their own screen, over `templatePack` (which may be empty): the
     // pictures it holds replace the ones beneath, the ones it lacks stay as they were.
-    std::filesystem::path userPack;
+    std::filesystem::path userPack = {};
     // When a process makes no progress while it keeps the watchdog happy.
     supervision::StuckLimits stuckLimits = {};
     // Steps of other families that the duel loop calls, and its observers.
@@ -102,10 +106,42 @@ struct EngineParts {
     processes::ChallengeRadarHooks challengeRadarHooks = {};
 };
 
-// The program's automation graph, built once and owned here: the template library, the capture
-// window, the comparisons, mouse and keys, emulator discovery, the number readers, the game
-// actions, the watchdog, the online features and the Cast process with its option handlers and
-// settings menu. Cast runs from its start button ("CAST Start (F5)") through the Application.
+// The program's composition root: the automation graph, built once here and owned here, over
+// the application, the platform and the runtime it is handed (EngineParts).
+//
+// What it owns and shares among the processes: the template library (the pack, the user's pack
+// over it, then the service's pictures), the capture window, the screen comparer, mouse and keys
+// (every press goes through the mouse's emulator-only device), emulator discovery and its advice
+// windows, the number readers, the game actions, and the routines every process shares — the
+// reward pop-ups, the trap (bait) toggle and the resource collection, which no process owns.
+//
+// Every process family, each wired in a file of its own and started by its button through the
+// Application: Cast (engine_cast.cpp); Duel with its fish order, the Multiple Duelling Task and
+// Cup Drop, with the hand-overs between them (engine_duel.cpp); Boss Hunt (engine_boss_hunt.cpp);
+// the Grand Tournament and Lucky Lures (engine_events.cpp); the Fishing Battle with its round
+// powers and radar thresholds (engine_fishing_battle.cpp); the challenge scheduler, the
+// hand-over timers between a process and Cast's challenge casts, and Challenge with Radar
+// (engine_challenge.cpp). Each comes with its tab's option handlers and, where it has one, its
+// settings menu, and the steps of other families it calls (its hooks) are filled in here where the
+// caller left them empty.
+//
+// Supervision: the watchdog, which every process kicks, and the scheduled restart (both arm
+// `TmRestart`); in engine_supervision.cpp the restart recovery that resumes the process that was
+// running, the restart page (its settings saved through the service when there is one), the
+// stuck detector (a process that keeps the watchdog happy but makes no progress), the diagnostic
+// pictures of each step and of a fault, and the run log that every stop is written to.
+//
+// The service (engine_adapters.cpp): the online features, over the given service client and
+// downloader or, without them, stand-ins that refuse; the processes reach them through their
+// ports — the version check, the catch counts and records, the user's pictures, the user record,
+// the template download, and the pictures check at each process's start, which after one attempt
+// at the service names those of that process's own bindings that are still missing. The start-up
+// step binds the gauge needles and, once the service has answered or not, restores the restart
+// page's values.
+//
+// The Application and its forms outlive the engine: the destructor takes back every start button
+// and the service-step handler, stops the watchdog's and the hand-back timers and takes back their
+// handlers; its handlers on the forms that could outlive it look whether it is still there.
 class Engine {
 public:
     // Throws std::runtime_error when the template pack cannot be read (a user pack may lack
@@ -168,13 +204,28 @@ public:
     [[nodiscard]] std::optional<base::Image> emulatorOwnSurface(base::Region region);
 
 private:
+    // The processes' ports over the real pieces (engine_private.h, engine_adapters.cpp).
     class Adapters;
-    // The steps Cast borrows from parts that are here; the caller's own hooks stay.
+
+    // engine_cast.cpp: Cast, its option handlers and settings menu; the steps Cast borrows from
+    // parts that are here (the caller's own hooks stay).
+    void wireCast();
     void fillCastHooks();
-    // The Grand Tournament and Lucky Lures, their tabs' handlers and the Grand Tournament
-    // settings menu.
+    // engine_duel.cpp: the fish order, Duel and its settings; the Multiple Duelling Task and Cup
+    // Drop beside the duel loop, and their hand-overs.
+    void wireDuel();
+    void wireMultipleDuelAndCupDrop();
+    // The hidden trophy count the Duel process (or the Multiple Duelling Task) keeps.
+    [[nodiscard]] std::optional<long long> trophyCount(bool multipleDuel) const;
+    // engine_boss_hunt.cpp.
+    void wireBossHunt();
+    // engine_events.cpp: the Grand Tournament and Lucky Lures, their tabs' handlers and the Grand
+    // Tournament settings menu.
     void buildEventProcesses();
-    // The challenge scheduler: Cast's and Duel's challenge steps, the hand-over timers.
+    // engine_fishing_battle.cpp.
+    void wireFishingBattle();
+    // engine_challenge.cpp: the challenge scheduler, Cast's and the other processes' challenge
+    // steps, the hand-over timers, and Challenge with Radar.
     void fillChallengeHooks(processes::DuelHooks& duel);
     void fillChallengeHooks(processes::EventHooks& hooks, std::string_view toCastTimer);
     void fillChallengeHooks(processes::BattleHooks& hooks);
@@ -182,10 +233,14 @@ private:
     void fillChallengeCastHooks();
     void wireChallenge();
     void wireChallengeRadar();
-    // Today's date ("YYYY-MM-DD"), as the diagnostic folders and the place table show it.
-    [[nodiscard]] static std::string todayText();
     runtime::Timer& handOverTimer(std::string_view name);
     [[nodiscard]] runtime::Timer* findTimer(std::string_view name);
+    // engine_supervision.cpp: restart and recovery, the restart page, the stuck detector and the
+    // run log; what a stop writes there.
+    void wireRestart();
+    void onStopFor(const std::string& reason, bool fault);
+    // Today's date ("YYYY-MM-DD"), as the diagnostic folders and the place table show it.
+    [[nodiscard]] static std::string todayText();
 
     EngineParts p_;
     vision::TemplateLibrary library_;
@@ -198,6 +253,11 @@ private:
     std::unique_ptr<emulator::EmulatorDiscovery> discovery_;
     std::unique_ptr<emulator::NumberReaders> readers_;
     std::unique_ptr<actions::GameActions> actions_;
+    // The routines every process shares: the reward pop-ups, the bait toggle and the resource
+    // collection (which collects the pop-ups it brings up).
+    std::unique_ptr<actions::RewardPopups> rewards_;
+    std::unique_ptr<actions::TrapToggle> traps_;
+    std::unique_ptr<actions::ResourceCollection> resources_;
     std::unique_ptr<supervision::Watchdog> watchdog_;
     std::unique_ptr<online::InstallationIdentity> installation_;
     std::unique_ptr<service::ServiceClient> offlineClient_;
@@ -235,14 +295,6 @@ private:
     std::unique_ptr<supervision::StuckDetector> stuck_;
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-
-    // The Multiple Duelling Task and Cup Drop beside the duel loop, and their hand-overs.
-    void wireDuelFamily();
-    // The hidden trophy count the Duel process (or the Multiple Duelling Task) keeps.
-    [[nodiscard]] std::optional<long long> trophyCount(bool multipleDuel) const;
-    void wireRestart();
-    void wireFishingBattle();
-    void onStopFor(const std::string& reason, bool fault);
 };
 
 }  // namespace brenvale::engine

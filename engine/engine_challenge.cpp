@@ -1,14 +1,16 @@
-// The challenge scheduler's place in the program: its game steps, the hand-over timers between a
-// process and Cast, the re-selection timer, and the steps Cast and Duel call at their check points.
+// The challenge family's place in the program: the challenge scheduler's game steps, the hand-over
+// timers between a process and Cast, the re-selection timer, the steps Cast and the other
+// processes call at their check points, and Challenge with Radar with its tab and settings.
 
 #include <utility>
 
 #include "app/windows.h"
 #include "emulator/window_search.h"
-#include "engine/engine.h"
+#include "engine/engine_private.h"
 #include "forms/controls.h"
 #include "forms/table_grid.h"
 #include "processes/challenge/challenge_window.h"
+#include "processes/challenge/radar_top_values.h"
 #include "runtime/silent_abort.h"
 
 namespace brenvale::engine {
@@ -17,8 +19,6 @@ using namespace std::chrono_literals;
 namespace mc = app::main_controls;
 
 namespace {
-
-constexpr std::string_view kChallengeWindow = "TFmKapisma";
 
 // A process started by a timer runs inside that timer's event; its stop ends there.
 template <typename F>
@@ -46,7 +46,7 @@ void Engine::wireChallenge() {
     auto& state = app.state();
     auto& window = app.form(kChallengeWindow);
     challenge_ = std::make_unique<processes::ChallengeScheduler>(processes::ChallengeParts{
-        *actions_, window, cast_->rewards(), [this] { watchdog_->KickWatchdog(""); },
+        *actions_, window, *rewards_, [this] { watchdog_->KickWatchdog(""); },
         [&app] { app.mainForm().get<forms::Button>(mc::StopAll).click(); },
         [&app](const std::string& text) { app.showError(text); },
         [this, &window](processes::ChallengePlace row) {
@@ -144,6 +144,46 @@ void Engine::wireChallenge() {
         });
     }
     wireChallengeRadar();
+}
+
+// Challenge with Radar: the process, its seconds counter, its tab's handlers and its settings.
+void Engine::wireChallengeRadar() {
+    app::Application& app = p_.app;
+    auto& main = app.mainForm();
+    auto& seconds = app.timer("TmCRBirSaatTakip");
+    seconds.setHandler([&main] {
+        auto& counter = main.get<forms::MaskEdit>("cxMaskE_ChallengeBirSaat");
+        counter.setNumber(counter.numberOr(0) + 1);
+    });
+    auto hooks = p_.challengeRadarHooks;
+    if (!hooks.castSettingsReset)
+        hooks.castSettingsReset = [this] { castSettings_->CastSettingsReset(); };
+    if (!hooks.ChallengeResultCollect)
+        hooks.ChallengeResultCollect = [this](bool noEntry) {
+            challenge_->ChallengeResultCollect(noEntry);
+        };
+    if (!hooks.KapismaBalikSec) hooks.KapismaBalikSec = [this] { challenge_->KapismaBalikSec(); };
+    if (!hooks.RadarClassRecordThreshold)
+        hooks.RadarClassRecordThreshold = [this](std::string_view fishClass) {
+            (void)thresholds_->RadarClassRecordThreshold(fishClass);
+        };
+    challengeRadar_ =
+        std::make_unique<processes::ChallengeRadarProcess>(processes::ChallengeRadarParts{
+            *actions_, *watchdog_, main, *p_.platform.system, app.dialogs(),
+            [&app](forms::Button& b) { app.armSpamGuard(b); }, adapters_->readers,
+            adapters_->emulator, adapters_->records, adapters_->service, *rewards_, *traps_,
+            seconds, app.timer("TmManuelRestartSay"), std::move(hooks)});
+    app.setProcess(app::StartButton::ChallengeRadar,
+                   [this] { challengeRadar_->cxButton30000Click(); });
+    processes::connectChallengeRadarOptionHandlers(
+        main, [&app] { (void)app.dialogs().showModal(app.form("TFmChallangeFishRecord")); });
+    main.get<forms::Button>("cxButton44").clicked.connect([this, &app] {
+        (void)readers_->KapismaKalanSureDegeri();
+        app.dialogs().message(std::to_string(app.state().KapismaKalanSure));
+    });
+    challengeRadarSettings_ = std::make_unique<settings::ChallengeRadarSettings>(
+        main, app.form("TFmChallangeFishRecord"), app.dialogs(), p_.dataFolder);
+    settings::connectChallengeRadarSettingsMenu(app.form("TDmKontrol"), *challengeRadarSettings_);
 }
 
 void Engine::fillChallengeCastHooks() {

@@ -76,18 +76,17 @@ bool Program::start() {
         if (auto p = files::readPng(options_.dataFolder / "help" / name))
             helpPictures.push_back(p.value());
     try {
-        engine_ = std::make_unique<engine::Engine>(engine::EngineParts{*app_,
-                                                                       platform_,
-                                                                       runtime_,
-                                                                       options_.dataFolder,
-                                                                       options_.templatePack,
-                                                                       options_.servicePictures,
-                                                                       serviceClient_.get(),
-                                                                       downloader_.get(),
-                                                                       std::move(helpPictures),
-                                                                       {},
-                                                                       {},
-                                                                       options_.userPack});
+        engine_ = std::make_unique<engine::Engine>(
+            engine::EngineParts{.app = *app_,
+                                .platform = platform_,
+                                .runtime = runtime_,
+                                .dataFolder = options_.dataFolder,
+                                .templatePack = options_.templatePack,
+                                .servicePictures = options_.servicePictures,
+                                .serviceClient = serviceClient_.get(),
+                                .downloader = downloader_.get(),
+                                .helpPictures = std::move(helpPictures),
+                                .userPack = options_.userPack});
     } catch (const std::exception& e) {
         // Without its pictures the program cannot recognise the game; the windows stay usable.
         const std::string why = std::string("Brenvale cannot play: ") + e.what();

@@ -25,11 +25,7 @@ long long scoreValue(const std::string& text) {
 }  // namespace
 
 CastProcess::CastProcess(CastParts parts)
-    : ProcessBase(parts.actions, parts.mainForm, kCastTests, kCastCounts),
-      p_(std::move(parts)),
-      rewards_(a_),
-      traps_(a_),
-      resources_(a_, [this] { rewards_.RewardPopupCollect(); }) {}
+    : ProcessBase(parts.actions, parts.mainForm, kCastTests, kCastCounts), p_(std::move(parts)) {}
 
 forms::ComboBox& CastProcess::list(std::string_view name) const {
     return p_.mainForm.get<forms::ComboBox>(name);
@@ -135,10 +131,10 @@ void CastProcess::pass() {
     closeIfShown("boss fight", kBossFightClose, 1s, 1s);
 
     powers();
-    if (checked("cxCheckBoxBaitCast")) traps_.TuzakKapatAc("CAST");
+    if (checked("cxCheckBoxBaitCast")) p_.traps.TuzakKapatAc("CAST");
     a_.step("cast 7");
-    if (checked("cxCheckBox39")) rewards_.GreenPackOpen();
-    if (checked("cxCheckBox58")) resources_.KaynakTopla();
+    if (checked("cxCheckBox39")) p_.rewards.GreenPackOpen();
+    if (checked("cxCheckBox58")) p_.resources.KaynakTopla();
     if (p_.hooks.reselectionCheck) p_.hooks.reselectionCheck();
     a_.step("cast 8");
     if (p_.hooks.challengeStep) p_.hooks.challengeStep();
@@ -171,7 +167,7 @@ void CastProcess::screenWait() {
             a_.click(screens::kClaimPress, 1);
             a_.wait(2s);
         }
-        if (checked("cxCheckBox46")) rewards_.RewardPopupCollect();
+        if (checked("cxCheckBox46")) p_.rewards.RewardPopupCollect();
     }
 }
 

@@ -47,6 +47,10 @@ struct CastParts {
     actions::EmulatorDiscovery& emulator;
     actions::CatchRecords& records;
     actions::ServiceHooks& service;
+    // The routines every process shares, which the composition root owns.
+    actions::RewardPopups& rewards;
+    actions::TrapToggle& traps;
+    actions::ResourceCollection& resources;
     CastHooks hooks;
 };
 
@@ -58,11 +62,6 @@ public:
 
     void cxButton1000Click();
     void run();
-
-    // The routines other processes share.
-    actions::RewardPopups& rewards() { return rewards_; }
-    actions::TrapToggle& traps() { return traps_; }
-    actions::ResourceCollection& resources() { return resources_; }
 
     // The score text and star value of the last catch, which the challenge step compares.
     [[nodiscard]] const std::string& scoreText() const { return scoreText_; }
@@ -88,9 +87,6 @@ private:
     [[nodiscard]] forms::ComboBox& list(std::string_view name) const;
 
     CastParts p_;
-    actions::RewardPopups rewards_;
-    actions::TrapToggle traps_;
-    actions::ResourceCollection resources_;
     std::mt19937 random_{20240601};
 
     std::string scoreText_ = "0";

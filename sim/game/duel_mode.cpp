@@ -87,8 +87,15 @@ void provideDuelPictures(vision::TemplateLibrary& library) {
         int w;
         int h;
     };
+    // The game paints the first four. The rest are bound by Duel and the Fishing Battle (the star
+    // pictures) and Cup Drop (the needle, catch, give-up and info pictures) but the game never
+    // shows them: patterns it never paints.
     for (const Made& m : {Made{"cxImage_Duello", 10, 10}, Made{"cxImage_BalikSec", 50, 30},
-                          Made{"cxImage_DuelloSerisi", 20, 20}, Made{"cxImage_Vazgec", 20, 20}})
+                          Made{"cxImage_DuelloSerisi", 20, 20}, Made{"cxImage_Vazgec", 20, 20},
+                          Made{"cxImage_11Yildiz", 20, 20}, Made{"cxImage_12Yildiz", 20, 20},
+                          Made{"cxImage_Ibre", 20, 20}, Made{"cxImage_Ibre2", 20, 20},
+                          Made{"cxImage_Al", 20, 20}, Made{"cxImage_AlDuello", 20, 20},
+                          Made{"cxImage_Vazgec2", 20, 20}, Made{"cxImage_Bilgi", 20, 20}})
         if (library.picture(m.name).empty())
             library.setPicture(m.name, patterned(m.name, m.w, m.h));
 }

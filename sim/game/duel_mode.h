@@ -110,8 +110,9 @@ private:
     bool trophiesReadable_ = true;  // in the duel being played
 };
 
-// The pictures of the duel that the game's service delivers (`cxImage_Duello`,
-// `cxImage_BalikSec`, `cxImage_DuelloSerisi`, `cxImage_Vazgec`), made when the library has none.
+// The pictures of the duel family that the game's service delivers (`cxImage_Duello`,
+// `cxImage_BalikSec`, `cxImage_DuelloSerisi`, `cxImage_Vazgec`, and those the processes bind but
+// the game never shows), made when the library has none.
 void provideDuelPictures(vision::TemplateLibrary& library);
 
 }  // namespace brenvale::sim

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "actions/process_start.h"
 #include "app/windows.h"
 #include "forms/headless_dialogs.h"
 #include "input/mouse_input.h"
@@ -96,9 +97,13 @@ struct FakeServiceHooks final : actions::ServiceHooks {
     }
     void UserRecordLoad() override { calls.push_back("UserRecordLoad"); }
     void TemplateDownload() override { calls.push_back("TemplateDownload"); }
-    [[nodiscard]] bool TemplatesLoaded() const override { return missing.empty(); }
-    [[nodiscard]] std::vector<std::string> missingPictures() const override { return missing; }
-    std::vector<std::string> missing;
+    // What the program's service port answers: the pictures of the start's bindings the
+    // library holds empty.
+    [[nodiscard]] std::vector<std::string> missingPictures(
+        std::span<const actions::SlotBinding> bindings) override {
+        return actions::missingPictures(*library, bindings);
+    }
+    const vision::TemplateLibrary* library = nullptr;
     std::vector<std::string> calls;
 };
 
@@ -134,6 +139,9 @@ struct CastFixture : ::testing::Test {
     FakeRecords records;
     FakeServiceHooks service;
     processes::CastHooks hooks;
+    std::unique_ptr<actions::RewardPopups> rewards;
+    std::unique_ptr<actions::TrapToggle> traps;
+    std::unique_ptr<actions::ResourceCollection> resources;
     std::unique_ptr<processes::CastProcess> cast;
     int bossHunts = 0;
 
@@ -141,6 +149,7 @@ struct CastFixture : ::testing::Test {
         app = std::make_unique<app::Application>(app::Application::Dependencies{
             rt, dialogs, hotKeys, system, shell, app::StartupServices::notConfigured(), "/data"});
         for (auto& p : vision::makeSyntheticPack()) library.setPicture(p.name, std::move(p.image));
+        service.library = &library;
         library.setPicture("cxImage_Cast", checkerboard(10, 10));
         screen = std::make_unique<ScriptedScreen>(rt, library, working);
         windows.windows.push_back({1, kWindowTitle, false, {0, 0, 1300, 760}});
@@ -162,6 +171,10 @@ struct CastFixture : ::testing::Test {
             main.get<forms::ComboBox>("cxComboBox31"), main.get<forms::MaskEdit>("cxMaskEdit47"),
             main.get<forms::Button>("cxButton3"), nullptr});
         actions->bind(actions::kGaugeNeedleBindings);  // as the start-up step does
+        rewards = std::make_unique<actions::RewardPopups>(*actions);
+        traps = std::make_unique<actions::TrapToggle>(*actions);
+        resources = std::make_unique<actions::ResourceCollection>(
+            *actions, [this] { rewards->RewardPopupCollect(); });
         readers = std::make_unique<FakeReaders>(state);
         emulator = std::make_unique<FakeEmulator>(state);
         processes::connectCastOptionHandlers(main, {});
@@ -173,7 +186,7 @@ struct CastFixture : ::testing::Test {
         cast = std::make_unique<processes::CastProcess>(processes::CastParts{
             *actions, *watchdog, app->mainForm(), app->form("TFmKapisma"), system, dialogs,
             [this](forms::Button& b) { app->armSpamGuard(b); }, *readers, *emulator, records,
-            service, hooks});
+            service, *rewards, *traps, *resources, hooks});
         app->setProcess(app::StartButton::Cast, [this] { cast->cxButton1000Click(); });
     }
 

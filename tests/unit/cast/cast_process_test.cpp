@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "processes/cast/cast_pictures.h"
 #include "tests/unit/cast/cast_fixture.h"
 #include "tests/unit/cast/pond.h"
 
@@ -62,7 +61,6 @@ TEST_F(CastProcessTest, AFinishedRunLeavesTheWatchdogOff) {
 
 TEST_F(CastProcessTest, WithoutTheFishingScreenPictureTheStartSaysWhatIsMissingAndDoesNotRun) {
     library.setPicture("cxImage_Cast", base::Image{});
-    service.missing = processes::missingCastPictures(library);
     start();
     EXPECT_EQ(pond->casts, 0);
     ASSERT_FALSE(dialogs.messages().empty());

@@ -174,11 +174,11 @@ TEST(BaitScreens, EveryCallerKindHasItsScreen) {
 
 TEST_F(RoutinesTest, KaynakToplaGoesOnTheRedBadgeAlone) {
     screen->show("fishing corner");
-    cast->resources().KaynakTopla();
+    resources->KaynakTopla();
     EXPECT_TRUE(screen->gestures.empty());
 
     screen->show("resources red");
-    cast->resources().KaynakTopla();
+    resources->KaynakTopla();
     std::vector<platform::Point> clicked;
     for (const auto& g : screen->gestures) clicked.push_back(g.at);
     EXPECT_EQ(clicked, (std::vector<platform::Point>{{926, 647}, {724, 604}, {985, 613}}));
@@ -186,7 +186,7 @@ TEST_F(RoutinesTest, KaynakToplaGoesOnTheRedBadgeAlone) {
 
 TEST_F(RoutinesTest, KaynakToplaDoesNothingAwayFromTheCastScreen) {
     screen->show("resources red");
-    cast->resources().KaynakTopla();
+    resources->KaynakTopla();
     EXPECT_TRUE(screen->gestures.empty());
 }
 
