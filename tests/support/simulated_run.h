@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -37,14 +38,14 @@ struct SimulatedRunTest : ::testing::Test {
     // The program started on `scenario`, then each control of `settings` set (the process's bait
     // and power boxes off, say).
     void make(sim::Scenario scenario,
-              std::initializer_list<std::pair<std::string_view, std::string_view>> settings) {
+              std::initializer_list<std::pair<std::string_view, std::string_view>> settings = {}) {
         simulated_run::SimulatedRun::Options o;
         o.scenario = std::move(scenario);
         make(std::move(o), settings);
     }
     // The same with the run's other options (hooks, say).
     void make(simulated_run::SimulatedRun::Options options,
-              std::initializer_list<std::pair<std::string_view, std::string_view>> settings) {
+              std::initializer_list<std::pair<std::string_view, std::string_view>> settings = {}) {
         json.clear();
         run = std::make_unique<simulated_run::SimulatedRun>(std::move(options));
         run->onJson = [this](const std::string& line) { json.push_back(line); };
@@ -59,6 +60,12 @@ struct SimulatedRunTest : ::testing::Test {
     }
     [[nodiscard]] std::string caption(std::string_view name) const {
         return run->app().mainForm().get(name).caption();
+    }
+    // How many of the run's lines hold `text`.
+    [[nodiscard]] int jsonWith(std::string_view text) const {
+        return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
     }
     // A failed test shows the run's last lines.
     void TearDown() override {

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "forms/controls.h"
 #include "processes/boss_hunt/boss_hunt_process.h"
 #include "simulated_run/boss_hunt_run.h"
+#include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
@@ -29,29 +31,7 @@ sim::Scenario huntGame() {
     return s;
 }
 
-struct BossHuntE2e : ::testing::Test {
-    std::unique_ptr<SimulatedRun> run;
-    std::vector<std::string> json;
-    std::vector<sim::HuntEvent> events;
-
-    void make(sim::Scenario scenario) {
-        SimulatedRun::Options o;
-        o.scenario = std::move(scenario);
-        run = std::make_unique<SimulatedRun>(std::move(o));
-        run->onJson = [this](const std::string& line) { json.push_back(line); };
-        run->startUp();
-    }
-    void set(std::string_view name, std::string_view value) {
-        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
-    }
-    [[nodiscard]] std::string value(std::string_view name) const {
-        return run->controlValue(name).value_or("?");
-    }
-    [[nodiscard]] int jsonWith(std::string_view text) const {
-        return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
+struct BossHuntE2e : e2e::SimulatedRunTest {
     // Calls `check` every 5 ms of virtual time until it says it is done.
     // A copyable step that schedules a copy of itself: no shared pointer to itself, so nothing is
     // left behind when the runtime drops it.
@@ -70,11 +50,6 @@ struct BossHuntE2e : ::testing::Test {
     }
     BossHuntRunSummary play(runtime::Duration length) {
         return simulated_run::playBossHunt(*run, length);
-    }
-    void TearDown() override {
-        if (!HasFailure()) return;
-        for (std::size_t i = json.size() > 60 ? json.size() - 60 : 0; i < json.size(); ++i)
-            std::printf("%s\n", json[i].c_str());
     }
 };
 

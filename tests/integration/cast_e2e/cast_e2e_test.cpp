@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -25,38 +24,21 @@ sim::Scenario calmGame(std::uint64_t seed = 7) {
     return e2e::calmGame(seed);
 }
 
-struct CastE2e : ::testing::Test {
-    std::unique_ptr<SimulatedRun> run;
-    std::vector<std::string> json;
+struct CastE2e : e2e::SimulatedRunTest {
     int bossHunts = 0;
 
     void make(sim::Scenario scenario) {
         SimulatedRun::Options o;
         o.scenario = std::move(scenario);
         o.hooks.startBossHunt = [this] { ++bossHunts; };
-        run = std::make_unique<SimulatedRun>(std::move(o));
-        run->onJson = [this](const std::string& line) { json.push_back(line); };
-        run->startUp();
         // Pop-up and bait handling only where a test asks for it.
-        set("cxCheckBoxBaitCast", "0");
-        set("cxCheckBox58", "0");
-    }
-    void set(std::string_view name, std::string_view value) {
-        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
-    }
-    [[nodiscard]] std::string value(std::string_view name) const {
-        return run->controlValue(name).value_or("?");
+        SimulatedRunTest::make(std::move(o), {{"cxCheckBoxBaitCast", "0"}, {"cxCheckBox58", "0"}});
     }
     void passes(int n) {
         set("cxComboBox2", "1");
         set("cxMaskEdit2", std::to_string(n));
     }
     [[nodiscard]] int count(GameEventKind k) const { return run->gameCount(k); }
-    [[nodiscard]] int jsonWith(std::string_view text) const {
-        return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
     [[nodiscard]] std::size_t records() const { return run->engine().fishRecords().recordCount(); }
 };
 

@@ -16,6 +16,8 @@
 #include "simulated_run/timed_play.h"
 #include "supervision/restart_page.h"
 #include "supervision/run_log.h"
+#include "tests/support/simulated_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace brenvale {
 namespace {
@@ -27,10 +29,7 @@ using simulated_run::SimulatedRun;
 // A calm game that shows every start-up pop-up after a restart and waits for a tap on its
 // loading screen.
 sim::Scenario restartGame() {
-    sim::Scenario s;
-    s.seed = 3;
-    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
-    s.multiHookChance = 0.0;
+    sim::Scenario s = e2e::calmGame(3);
     EXPECT_EQ(sim::scenarioKeys(1h).apply(s, "restart_popups=1"), std::nullopt);
     return s;
 }
@@ -53,40 +52,24 @@ constexpr std::string_view kGaveUp =
     "The game did not come back to its fishing screen during the restart: the same screen for 2 "
     "minutes.";
 
-struct RestartE2e : ::testing::Test {
-    std::filesystem::path dataDir;
-    std::unique_ptr<SimulatedRun> run;
-    std::vector<std::string> json;
+struct RestartE2e : e2e::SimulatedRunTest {
+    testsupport::TempFolder temp{"restart"};
+    // Made by the run: the program's data folder, kept from one run of a test to the next.
+    const std::filesystem::path dataDir = temp / "data";
 
     void make(sim::Scenario scenario, std::optional<std::string> preset = "BlueStacks 5:1") {
         SimulatedRun::Options o;
         o.scenario = std::move(scenario);
         o.dataDir = dataDir;
-        run = std::make_unique<SimulatedRun>(std::move(o));
-        run->onJson = [this](const std::string& line) { json.push_back(line); };
-        run->startUp();
-        set("cxCheckBoxBaitCast", "0");
-        set("cxCheckBox58", "0");
+        SimulatedRunTest::make(std::move(o), {{"cxCheckBoxBaitCast", "0"}, {"cxCheckBox58", "0"}});
         if (preset) {
             ASSERT_EQ(run->loadPreset(*preset), std::nullopt);
         }
     }
-    void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("brenvale-restart-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-    }
+    // The run ends before its data folder goes.
     void TearDown() override {
+        SimulatedRunTest::TearDown();
         run.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-    void set(std::string_view name, std::string_view value) {
-        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
-    }
-    [[nodiscard]] std::string value(std::string_view name) const {
-        return run->controlValue(name).value_or("?");
     }
     [[nodiscard]] forms::Form& main() const { return run->app().mainForm(); }
     [[nodiscard]] std::vector<Click> clicksAt(int x, int y) const {
@@ -104,10 +87,7 @@ struct RestartE2e : ::testing::Test {
         return -1;
     }
     [[nodiscard]] std::string runLog() const {
-        std::ifstream in(dataDir / supervision::kRunLogFile);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return testsupport::readBytes(dataDir / supervision::kRunLogFile);
     }
     [[nodiscard]] int count(GameEventKind k) const { return run->gameCount(k); }
     // Freezes the game (over `popup`, when given) the first time the step trace shows `label`.

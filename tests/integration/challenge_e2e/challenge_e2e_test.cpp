@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "simulated_run/duel_run.h"
 #include "simulated_run/event_run.h"
 #include "simulated_run/fishing_battle_run.h"
+#include "tests/support/simulated_run.h"
 
 namespace brenvale {
 namespace {
@@ -22,10 +22,7 @@ using namespace std::chrono_literals;
 using simulated_run::SimulatedRun;
 
 sim::Scenario challengeGame() {
-    sim::Scenario s;
-    s.seed = 11;
-    s.fightWeights = {6.0, 3.0, 0.0, 0.0, 0.0};
-    s.multiHookChance = 0.0;
+    sim::Scenario s = e2e::calmGame(11);
     s.duel.matchLength = 90s;
     s.challenge.on = true;
     s.challenge.length = 4min;
@@ -41,20 +38,14 @@ struct HandOverSeen {
     std::string powers;       // the game's power slots 1 … 6 then, "1" for on
 };
 
-struct ChallengeE2e : ::testing::Test {
-    std::unique_ptr<SimulatedRun> run;
-    std::vector<std::string> json;
+struct ChallengeE2e : e2e::SimulatedRunTest {
     std::vector<HandOverSeen> handOvers;
 
     void make(sim::Scenario scenario) {
-        SimulatedRun::Options o;
-        o.scenario = std::move(scenario);
-        run = std::make_unique<SimulatedRun>(std::move(o));
-        run->onJson = [this](const std::string& line) { json.push_back(line); };
-        run->startUp();
-        set("cxCheckBoxBaitDuel", "0");
-        set("cxCheckBox59", "0");
-        set("cxCheckBox29", "1");  // "Start the Challenge" on the DUEL page
+        SimulatedRunTest::make(std::move(scenario),
+                               {{"cxCheckBoxBaitDuel", "0"},
+                                {"cxCheckBox59", "0"},
+                                {"cxCheckBox29", "1"}});  // "Start the Challenge" on the DUEL page
         auto told = run->engine().onHandOver;
         run->engine().onHandOver = [this, told](std::string_view from, std::string_view to) {
             std::string powers;
@@ -64,18 +55,6 @@ struct ChallengeE2e : ::testing::Test {
                  run->controlValue("TFmKapisma.cxMaskEdit3").value_or("?"), powers});
             if (told) told(from, to);
         };
-    }
-    void set(std::string_view name, std::string_view value) {
-        ASSERT_EQ(run->setControl(name, value), std::nullopt) << name;
-    }
-    [[nodiscard]] int jsonWith(std::string_view text) const {
-        return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
-    void TearDown() override {
-        if (!HasFailure()) return;
-        for (std::size_t i = 0; i < json.size(); ++i) std::printf("%s\n", json[i].c_str());
     }
 };
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -41,11 +40,6 @@ struct DuelE2e : e2e::SimulatedRunTest {
     }
     forms::MaskEdit& cupDrop(std::string_view name) {
         return run->app().form("TFmCupDrop").get<forms::MaskEdit>(name);
-    }
-    [[nodiscard]] int jsonWith(std::string_view text) const {
-        return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
     }
     DuelRunSummary play(runtime::Duration length) { return simulated_run::playDuel(*run, length); }
 };

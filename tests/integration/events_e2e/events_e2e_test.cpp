@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "app/windows.h"
@@ -47,12 +46,7 @@ struct EventsE2e : e2e::SimulatedRunTest {
         SimulatedRun::Options o;
         o.scenario = std::move(scenario);
         o.eventHooks.tierCounted = [this](int tier) { tiersCounted.push_back(tier); };
-        SimulatedRunTest::make(std::move(o), {});
-    }
-    [[nodiscard]] int jsonWith(std::string_view text) const {
-        return static_cast<int>(std::count_if(json.begin(), json.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
+        SimulatedRunTest::make(std::move(o));
     }
 };
 

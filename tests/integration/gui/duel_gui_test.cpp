@@ -14,14 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
-#include <sstream>
 
 #include "app/windows.h"
 #include "sim/world/simulated_reelstorm.h"
 #include "tests/integration/gui/qt_suite.h"
+#include "tests/support/temp_folder.h"
 #include "ui/binders.h"
 #include "ui/duel/fish_order_view.h"
 #include "ui/program.h"
@@ -36,17 +34,11 @@ namespace mc = app::main_controls;
 
 class DuelGui : public QtSuite {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("brenvale-duel-gui-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder_);
-    }
     void TearDown() override {
         viewer_.reset();
         program_.reset();
         world_.reset();
         runtime_.reset();
-        fs::remove_all(folder_);
     }
 
     // The program on a simulated desktop whose game plays short duels in a calm game.
@@ -61,7 +53,7 @@ protected:
             std::make_unique<sim::SimulatedReelstorm>(*runtime_, BRENVALE_TEMPLATE_PACK_DIR, s);
         platform_ = world_->platform();
         ProgramOptions options;
-        options.dataFolder = folder_;
+        options.dataFolder = folder_.path();
         options.templatePack = BRENVALE_TEMPLATE_PACK_DIR;
         options.servicePictures = &sim::SimulatedReelstorm::deliverServicePictures;
         options.tray = false;
@@ -100,10 +92,7 @@ protected:
         return window().findChild<QMenu*>(QStringLiteral("settingsMenu"));
     }
     [[nodiscard]] std::string fileText(std::string_view name) const {
-        std::ifstream in(folder_ / name, std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
+        return testsupport::readBytes(folder_ / name);
     }
     // What the game saw of the duels: won, lost and forfeit results.
     [[nodiscard]] int duelsEnded() const {
@@ -122,7 +111,7 @@ protected:
         return app().mainForm().get<forms::StatusBar>(mc::StatusLine).text();
     }
 
-    fs::path folder_;
+    testsupport::TempFolder folder_{"duel-gui"};
     std::unique_ptr<QtRuntime> runtime_;
     std::unique_ptr<sim::SimulatedReelstorm> world_;
     platform::Platform platform_;

@@ -7,10 +7,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 
 #include "files/image_io.h"
 #include "tests/integration/gui/qt_suite.h"
+#include "tests/support/temp_folder.h"
 #include "ui/dev/live_cut_view.h"
 
 namespace brenvale::ui {
@@ -22,15 +22,12 @@ class LiveCut : public QtSuite {
 protected:
     void SetUp() override {
         (void)library_.loadPack(BRENVALE_TEMPLATE_PACK_DIR);
-        folder_ = fs::temp_directory_path() /
-                  ("brenvale-live-cut-" + std::to_string(std::random_device{}()));
         // The radar release sign where the radar list shows it; the quick-claim sign turned
         // upside down, as a stale picture would differ.
         working_ = base::Image(1280, 760, base::Rgb{20, 80, 120});
         paint("cxImageC_RadarBirak", false);
         paint("cxImageC_QuickClaimYeni", true);
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void paint(const std::string& name, bool flipped) {
         const base::Image& p = library_.picture(name);
@@ -51,7 +48,9 @@ protected:
     vision::TemplateLibrary library_;
     base::Image working_;
     base::Image scratch_;
-    fs::path folder_;
+    testsupport::TempFolder temp_{"live-cut"};
+    // Not there yet: the dialog makes it when it saves.
+    const fs::path folder_ = temp_ / "templates";
 };
 
 TEST_F(LiveCut, AScreensRegionsShowHowAlikeTheyAreToTheStoredPictures) {

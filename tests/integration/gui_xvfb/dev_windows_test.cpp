@@ -24,6 +24,7 @@
 #include "app/backends.h"
 #include "app/windows.h"
 #include "files/image_io.h"
+#include "tests/support/temp_folder.h"
 #include "ui/dev/calibration.h"
 #include "ui/dev/image_canvas.h"
 #include "ui/dev/live_cut_view.h"
@@ -99,13 +100,10 @@ protected:
     static void TearDownTestSuite() { qapp_.reset(); }
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brenvale-dev-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        data_ = pattern;
         platform_ = app::makeNullPlatform();
         runtime_ = std::make_unique<QtRuntime>();
         ProgramOptions options;
-        options.dataFolder = data_;
+        options.dataFolder = data_.path();
         options.templatePack = BRENVALE_TEMPLATE_PACK_DIR;
         options.tray = false;
         program_ = std::make_unique<Program>(*runtime_, platform_, options);
@@ -117,8 +115,6 @@ protected:
     void TearDown() override {
         program_.reset();
         runtime_.reset();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
     }
 
     void settle() { runtime_->pumpFor(30ms); }
@@ -149,7 +145,7 @@ protected:
     }
 
     static std::unique_ptr<QApplication> qapp_;
-    fs::path data_;
+    testsupport::TempFolder data_{"dev"};
     platform::Platform platform_;
     std::unique_ptr<QtRuntime> runtime_;
     std::unique_ptr<Program> program_;

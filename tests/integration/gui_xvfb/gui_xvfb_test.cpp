@@ -5,11 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "testbed/xvfb.h"
+#include "tests/support/temp_folder.h"
 #ifdef BRENVALE_HAVE_X11_BACKEND
 #include "platform/x11/x11_platform.h"
 #endif
@@ -23,6 +22,8 @@ using namespace std::chrono_literals;
 using testbed::installed;
 using testbed::runOnDisplay;
 using testbed::Xvfb;
+using testsupport::readBytes;
+using testsupport::TempFolder;
 
 // The main window's client area; a window manager may add a frame around it, none adds more
 // than this.
@@ -30,39 +31,13 @@ constexpr int kClientWidth = 204;
 constexpr int kClientHeight = 716;
 constexpr int kFrameAllowance = 40;
 
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "brenvale-xvfb-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 TEST(GuiXvfb, ProgramOpensItsMainWindowAndSavesAPictureOfIt) {
     if (!installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     std::string error;
     const auto server = Xvfb::start(error);
     ASSERT_NE(server, nullptr) << error;
 
-    TempFolder temp;
-    ASSERT_FALSE(temp.path().empty());
+    TempFolder temp("xvfb");
     const auto data = temp.path() / "Lureline";
     const auto picture = temp.path() / "main.png";
     const auto log = temp.path() / "brenvale.log";
@@ -70,11 +45,11 @@ TEST(GuiXvfb, ProgramOpensItsMainWindowAndSavesAPictureOfIt) {
                                    data.string(), "--screenshot", picture.string()},
                                   server->display(), log, 60s);
     ASSERT_TRUE(run.started) << "could not start " << BRENVALE_PROGRAM;
-    ASSERT_FALSE(run.timedOut) << "still running after 60 s:\n" << readAll(log);
-    EXPECT_EQ(run.exitCode, 0) << readAll(log);
+    ASSERT_FALSE(run.timedOut) << "still running after 60 s:\n" << readBytes(log);
+    EXPECT_EQ(run.exitCode, 0) << readBytes(log);
 
     const auto image = files::readPng(picture);
-    ASSERT_TRUE(image) << image.error() << "\n" << readAll(log);
+    ASSERT_TRUE(image) << image.error() << "\n" << readBytes(log);
     EXPECT_GE(image.value().width(), kClientWidth);
     EXPECT_LE(image.value().width(), kClientWidth + kFrameAllowance);
     EXPECT_GE(image.value().height(), kClientHeight);
@@ -89,8 +64,7 @@ TEST(GuiXvfb, ABareSecondCopyOnTheSameDesktopIsTurnedAway) {
     std::string error;
     const auto server = Xvfb::start(error);
     ASSERT_NE(server, nullptr) << error;
-    TempFolder temp;
-    ASSERT_FALSE(temp.path().empty());
+    TempFolder temp("xvfb");
     // The lock lives in the runtime folder: a private one, so no other run interferes.
     setenv("XDG_RUNTIME_DIR", temp.path().c_str(), 1);
     const auto data = (temp.path() / "Lureline").string();
@@ -103,11 +77,11 @@ TEST(GuiXvfb, ABareSecondCopyOnTheSameDesktopIsTurnedAway) {
     testbed::DisplayClient first(server->display(), {BRENVALE_PROGRAM, "--data-dir", data},
                                  temp.path() / "first.log");
     ASSERT_TRUE(testbed::waitUntil([&] { return shown("Brenvale"); }, 30s))
-        << readAll(temp.path() / "first.log");
+        << readBytes(temp.path() / "first.log");
     testbed::DisplayClient second(server->display(), {BRENVALE_PROGRAM, "--data-dir", data},
                                   temp.path() / "second.log");
     EXPECT_TRUE(testbed::waitUntil([&] { return shown("Application error"); }, 30s))
-        << readAll(temp.path() / "second.log");
+        << readBytes(temp.path() / "second.log");
 }
 #endif
 

@@ -18,24 +18,14 @@
 #include "runtime/virtual_runtime.h"
 #include "service/mariadb_service_client.h"
 #include "tests/integration/service/test_server.h"
+#include "tests/support/fake_system_info.h"
+#include "tests/support/temp_folder.h"
 #include "tests/unit/app/fakes.h"
 #include "tests/unit/online/online_fixture.h"
 
 namespace brenvale::online::testing {
 
 using service::testing::env;
-
-// Each test is its own machine, so tests do not see each other's records.
-class TestMachine final : public platform::SystemInfo {
-public:
-    [[nodiscard]] int screenPixelsPerInch() const override { return 96; }
-    [[nodiscard]] platform::OsVersion osVersion() const override { return {"test", 1, 0, 0}; }
-    [[nodiscard]] base::Result<bool> isProcessElevated() const override { return false; }
-    [[nodiscard]] base::Result<std::string> machineIdentity() const override {
-        return "online-integration:" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-};
 
 // Counts how often the start-up step looks at the link.
 class CountingLink final : public app::ServiceConnection {
@@ -63,15 +53,10 @@ public:
         o.secrets = &secrets;
         client =
             std::make_unique<service::MariaDbServiceClient>(server->config(), server->password, o);
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("brenvale_online_it_" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dataFolder);
     }
     void TearDown() override {
         online.reset();
         app.reset();
-        std::filesystem::remove_all(dataFolder);
     }
 
     // A new run of the program: the application and its online features over the real client.
@@ -109,13 +94,20 @@ public:
     runtime::VirtualRuntime rt;
     forms::HeadlessDialogs dialogs;
     app::testing::FakeHotKeys keys{rt};
-    TestMachine system;
+    // Each test is its own machine, so tests do not see each other's records.
+    testsupport::FakeSystemInfo system = [] {
+        testsupport::FakeSystemInfo m;
+        m.identity = "online-integration:" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        return m;
+    }();
     RecordingShell shell;
     MemoryUserStore store;
     vision::TemplateLibrary library;
     FakeDownloader downloader{rt};
     FakeVerifier verifier;
-    std::filesystem::path dataFolder;
+    testsupport::TempFolder dataTemp{"online-it"};
+    std::filesystem::path dataFolder = dataTemp.path();
     std::optional<service::testing::TestServer> server;
     service::testing::MemorySecretStore secrets;
     std::unique_ptr<service::MariaDbServiceClient> client;

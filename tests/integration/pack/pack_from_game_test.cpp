@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
 
@@ -14,6 +13,7 @@
 #include "files/image_io.h"
 #include "platform/sim/game_surface.h"
 #include "simulated_run/simulated_run.h"
+#include "tests/support/temp_folder.h"
 #include "tools/pack/pack.h"
 
 namespace brenvale {
@@ -88,7 +88,8 @@ sim::CatchPlan plan(FightKind fight, FightKind reel, int score, bool multiHook =
 
 // The pack cut from the game, shared by the tests: it is slow to make.
 struct CutFromGame {
-    fs::path folder;
+    testsupport::TempFolder temp{"cut-pack"};
+    fs::path folder = temp / "pack";  // made by the first save
     std::map<std::string, base::Image> pictures;
     std::vector<std::string> mismatches;  // "screen: picture"
     std::set<std::string> screens;        // the screens brought up
@@ -98,15 +99,9 @@ class PackFromGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         cut_ = std::make_unique<CutFromGame>();
-        cut_->folder = fs::temp_directory_path() /
-                       ("brenvale-cut-pack-" + std::to_string(std::random_device{}()));
         cutEveryScreen();
     }
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        fs::remove_all(cut_->folder, ignored);
-        cut_.reset();
-    }
+    static void TearDownTestSuite() { cut_.reset(); }
 
     // Cuts the screen from the capture, keeps every picture, and checks the ones the game shows.
     static void take(ShownGame& g, const std::string& screen, std::vector<std::string> shown,

@@ -6,13 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "files/image_io.h"
 #include "online/machine_ids.h"
 #include "online/template_download.h"
 #include "service/mariadb_service_client.h"
 #include "tests/integration/service/test_server.h"
+#include "tests/support/fake_system_info.h"
+#include "tests/support/temp_folder.h"
 #include "tools/pack/pack.h"
 
 namespace brenvale {
@@ -35,17 +36,6 @@ int runSql(const std::string& arguments) {
     return std::system(command.c_str());
 }
 
-// The installation that reads the published pictures back, as the program would.
-class PublishingMachine final : public platform::SystemInfo {
-public:
-    [[nodiscard]] int screenPixelsPerInch() const override { return 96; }
-    [[nodiscard]] platform::OsVersion osVersion() const override { return {"test", 1, 0, 0}; }
-    [[nodiscard]] base::Result<bool> isProcessElevated() const override { return false; }
-    [[nodiscard]] base::Result<std::string> machineIdentity() const override {
-        return std::string("pack-publish-test");
-    }
-};
-
 // A picture of its own for each service row: the row number in its first pixel.
 base::Image pictureFor(int row, const vision::CataloguePicture& p) {
     const auto size = p.storedSize.value_or(vision::PictureSize{12, 9});
@@ -57,16 +47,14 @@ base::Image pictureFor(int row, const vision::CataloguePicture& p) {
 TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
     if (env("BRENVALE_TEST_DB_HOST").empty())
         GTEST_SKIP() << "BRENVALE_TEST_DB_HOST is not set (run under scripts/with-mariadb.sh)";
-    const fs::path folder =
-        fs::temp_directory_path() / ("brenvale-publish-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
+    const testsupport::TempFolder folder("publish");
     for (int row = 1; row <= 33; ++row) {
         if (const auto* p = vision::pictureForServiceRow(row)) {
             ASSERT_FALSE(
                 files::writePng(folder / (std::string(p->name) + ".png"), pictureFor(row, *p)));
         }
     }
-    const auto sql = pack::publishSql(folder);
+    const auto sql = pack::publishSql(folder.path());
     ASSERT_TRUE(sql.ok()) << sql.error().message;
     const fs::path file = folder / "publish.sql";
     std::ofstream(file) << sql.value();
@@ -78,7 +66,9 @@ TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
     // As the program connects: TLS required, this installation's own account.
     const auto server = service::testing::testServer();
     ASSERT_TRUE(server);
-    PublishingMachine machine;
+    // The installation that reads the published pictures back, as the program would.
+    testsupport::FakeSystemInfo machine;
+    machine.identity = std::string("pack-publish-test");
     service::testing::MemorySecretStore secrets;
     service::ClientOptions options;
     options.installation = online::currentMachineIds(machine);
@@ -91,7 +81,6 @@ TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
     EXPECT_EQ(runSql("-e 'DELETE FROM resim; INSERT INTO resim SELECT * FROM resim_kept; "
                      "DROP TABLE resim_kept'"),
               0);
-    fs::remove_all(folder);
 
     ASSERT_EQ(loaded, 0);
     EXPECT_TRUE(download.TemplatesLoaded());

@@ -16,6 +16,7 @@
 #include "platform/x11/xlib.h"
 #include "service/service_config.h"
 #include "testbed/test_windows.h"
+#include "tests/support/temp_folder.h"
 
 namespace brenvale::platform::x11 {
 namespace {
@@ -109,8 +110,8 @@ TEST(DesktopServices, LockNamesAreSafeFileNames) {
 }
 
 TEST(DesktopServices, SecondInstanceIsRefusedUntilTheFirstEnds) {
-    const auto dir = testbed::makeTempDir();
-    FileSingleInstance guard(dir);
+    const testsupport::TempFolder dir("x11");
+    FileSingleInstance guard(dir.path());
     auto first = guard.acquire("Brenvale/main");
     ASSERT_TRUE(first.ok()) << first.error().message;
     ASSERT_NE(first.value(), nullptr);
@@ -121,11 +122,10 @@ TEST(DesktopServices, SecondInstanceIsRefusedUntilTheFirstEnds) {
     first.value().reset();
     EXPECT_NE(guard.acquire("Brenvale/main").value(), nullptr);
     EXPECT_FALSE(FileSingleInstance(dir / "missing").acquire("x").ok());
-    std::filesystem::remove_all(dir);
 }
 
 TEST(DesktopServices, UserStoreKeepsValuesAndRefusesDamage) {
-    const auto dir = testbed::makeTempDir();
+    const testsupport::TempFolder dir("x11");
     FileUserStore store(dir / "Lureline" / "user.conf");
     EXPECT_EQ(store.read("id").value(), std::nullopt) << "no file yet";
     ASSERT_TRUE(store.write("id", "abc=def").ok());
@@ -144,7 +144,6 @@ TEST(DesktopServices, UserStoreKeepsValuesAndRefusesDamage) {
     std::ifstream in(store.file());
     std::string all((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(all, "id=second\nveri=1\nthis line has no separator\n");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(DesktopServices, ShellNeverGoesThroughAShell) {
@@ -159,9 +158,7 @@ TEST(DesktopServices, ShellNeverGoesThroughAShell) {
 }
 
 TEST(DesktopServices, AChildStartedByTheShellDoesNotInheritTheServicePassword) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("brenvale-child-env-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const testsupport::TempFolder dir("child-env");
     const auto fifo = dir / "env";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_EQ(setenv("BRENVALE_SERVICE_PASSWORD", "child-must-not-see", 1), 0);
@@ -176,7 +173,6 @@ TEST(DesktopServices, AChildStartedByTheShellDoesNotInheritTheServicePassword) {
     EXPECT_NE(environment.find("PATH="), std::string::npos) << "the child wrote its environment";
     EXPECT_EQ(environment.find("BRENVALE_SERVICE_PASSWORD"), std::string::npos);
     EXPECT_EQ(environment.find("child-must-not-see"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "forms/headless_dialogs.h"
 #include "runtime/virtual_runtime.h"
 #include "service/machine_id.h"
+#include "tests/support/fake_system_info.h"
 
 namespace brenvale::app {
 namespace {
@@ -20,7 +21,6 @@ using namespace std::chrono_literals;
 using testing::FakeHotKeys;
 using testing::FakeService;
 using testing::FakeShell;
-using testing::FakeSystem;
 namespace mc = main_controls;
 
 runtime::Instant at(long ms) {
@@ -34,7 +34,7 @@ struct AppFixture : ::testing::Test {
     runtime::VirtualRuntime rt;
     forms::HeadlessDialogs dialogs;
     FakeHotKeys keys{rt};
-    FakeSystem system;
+    testsupport::FakeSystemInfo system;
     FakeShell shell;
     FakeService service;
     std::unique_ptr<Application> app;

@@ -61,17 +61,6 @@ private:
     int nextAtom_ = 0xC001;
 };
 
-class FakeSystem final : public platform::SystemInfo {
-public:
-    [[nodiscard]] int screenPixelsPerInch() const override { return 96; }
-    [[nodiscard]] platform::OsVersion osVersion() const override { return {"fake", 10, 0, 0}; }
-    [[nodiscard]] base::Result<bool> isProcessElevated() const override { return elevated; }
-    [[nodiscard]] base::Result<std::string> machineIdentity() const override {
-        return std::string("machine-42");
-    }
-    base::Result<bool> elevated = false;
-};
-
 class FakeShell final : public platform::Shell {
 public:
     base::Status openUrl(const std::string&) override { return {}; }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "actions/process_start.h"
+#include "app/application.h"
 #include "app/windows.h"
 #include "forms/headless_dialogs.h"
 #include "input/mouse_input.h"
@@ -22,6 +22,7 @@
 #include "runtime/silent_abort.h"
 #include "runtime/virtual_runtime.h"
 #include "supervision/watchdog.h"
+#include "tests/support/fake_system_info.h"
 #include "tests/unit/app/fakes.h"
 #include "tests/unit/cast/scripted_screen.h"
 #include "tests/unit/input/fakes.h"
@@ -119,7 +120,7 @@ struct CastFixture : ::testing::Test {
     runtime::VirtualRuntime rt;
     forms::HeadlessDialogs dialogs;
     app::testing::FakeHotKeys hotKeys{rt};
-    app::testing::FakeSystem system;
+    testsupport::FakeSystemInfo system;
     app::testing::FakeShell shell;
     std::unique_ptr<app::Application> app;
 

@@ -3,46 +3,30 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 
 #include "cli/cli.h"
 #include "files/image_io.h"
 #include "sim/game/scenario_keys.h"
+#include "tests/support/cli_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace brenvale::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = runCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testsupport::CliRun;
+using testsupport::runCli;
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() / ("brenvale-cli-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string write(const std::string& name, const base::Image& image) {
         const auto path = dir_ / name;
         EXPECT_FALSE(files::writePng(path, image).has_value());
         return path.string();
     }
 
-    fs::path dir_;
+    testsupport::TempFolder dir_{"cli"};
 };
 
 TEST_F(CliTest, SimilarityOfARegionPrintsSixDecimals) {
@@ -51,22 +35,23 @@ TEST_F(CliTest, SimilarityOfARegionPrintsSixDecimals) {
     image.setPixel(1, 1, {255, 255, 255});  // one of the two compared pixels matches
     const auto t = write("t.png", tmpl);
     const auto i = write("i.png", image);
-    const CliRun r = run({"similarity", "--template", t, "--image", i, "--region", "1,1,3,2"});
+    const CliRun r = runCli({"similarity", "--template", t, "--image", i, "--region", "1,1,3,2"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "0.500000\n");
 }
 
 TEST_F(CliTest, HsvAndCount) {
-    EXPECT_EQ(run({"hsv", "255", "255", "0"}).out, "60 99 99\n");
-    EXPECT_EQ(run({"hsv", "0", "0", "255"}).out, "240 99 99\n");
+    EXPECT_EQ(runCli({"hsv", "255", "255", "0"}).out, "60 99 99\n");
+    EXPECT_EQ(runCli({"hsv", "0", "0", "255"}).out, "240 99 99\n");
 
     base::Image image(10, 10, {255, 0, 0});
     const auto i = write("red.png", image);
     EXPECT_EQ(
-        run({"count", "--image", i, "--region", "2,2,5,4", "--hsv", "0,10,90,100,90,100"}).out,
+        runCli({"count", "--image", i, "--region", "2,2,5,4", "--hsv", "0,10,90,100,90,100"}).out,
         "6\n");
-    EXPECT_EQ(run({"count", "--image", i, "--region", "5,5,5,9", "--hsv", "0,359,0,100,0,100"}).out,
-              "0\n");
+    EXPECT_EQ(
+        runCli({"count", "--image", i, "--region", "5,5,5,9", "--hsv", "0,359,0,100,0,100"}).out,
+        "0\n");
 }
 
 TEST_F(CliTest, ProbeFindsTheDarkPixelUnderTheBar) {
@@ -74,8 +59,8 @@ TEST_F(CliTest, ProbeFindsTheDarkPixelUnderTheBar) {
     for (int x = 500; x < 510; ++x) image.setPixel(x, 99, {240, 240, 240});
     image.setPixel(505, 112, {60, 60, 60});
     const auto i = write("bar.png", image);
-    EXPECT_EQ(run({"probe", "--image", i}).out, "true\n");
-    EXPECT_EQ(run({"probe", "--image", i, "--fast"}).out, "false\n");
+    EXPECT_EQ(runCli({"probe", "--image", i}).out, "true\n");
+    EXPECT_EQ(runCli({"probe", "--image", i, "--fast"}).out, "false\n");
 }
 
 TEST_F(CliTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
@@ -99,7 +84,7 @@ TEST_F(CliTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
         {"run", "duel", "--task", "Task -2-:3"},
     };
     for (const auto& args : cases) {
-        const CliRun r = run(args);
+        const CliRun r = runCli(args);
         EXPECT_EQ(r.code, 2) << testing::PrintToString(args);
         EXPECT_TRUE(r.out.empty());
         if (!args.empty()) {
@@ -113,8 +98,8 @@ TEST_F(CliTest, RunMultiDuelTakesItsTasksFromTheDataFolderWhenNoneAreGiven) {
         std::ofstream file(dir_ / "MultipleDuelData.txt", std::ios::binary);
         file << "EventTask\tWonDuel\tWin\tSil\tFirstFish\r\nTask -3-\t2\t1\t\tTrue\r\n";
     }
-    const CliRun r =
-        run({"run", "multi-duel", "--data-dir", dir_.string(), "--for", "20s", "--seed", "2"});
+    const CliRun r = runCli(
+        {"run", "multi-duel", "--data-dir", dir_.path().string(), "--for", "20s", "--seed", "2"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(
         r.out.find("\"event\":\"task_advance\",\"task\":\"Task -3-\",\"wins\":1,\"wanted\":2"),
@@ -124,7 +109,7 @@ TEST_F(CliTest, RunMultiDuelTakesItsTasksFromTheDataFolderWhenNoneAreGiven) {
 }
 
 TEST_F(CliTest, RunHelpListsEveryScenarioKey) {
-    const CliRun r = run({"run", "--help"});
+    const CliRun r = runCli({"run", "--help"});
     EXPECT_EQ(r.code, 0);
     const auto keys = sim::scenarioKeys();
     for (const auto& key : keys.all())
@@ -133,7 +118,7 @@ TEST_F(CliTest, RunHelpListsEveryScenarioKey) {
 
 TEST_F(CliTest, DemoFindsEveryPaintedPictureAndNothingElse) {
     const auto out = (dir_ / "screen.png").string();
-    const CliRun r = run({"demo", "--out", out});
+    const CliRun r = runCli({"demo", "--out", out});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("found cxImageC_CastEkranKontrolu"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("6 of "), std::string::npos) << r.out;

@@ -1,31 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
-#include <sstream>
 
 #include "cli/cli.h"
 #include "files/image_io.h"
+#include "tests/support/cli_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace brenvale::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = runCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testsupport::CliRun;
+using testsupport::runCli;
 
 TEST(CliWindows, ListsTheSimulatedDesktopTopDownAndTheChoice) {
-    const CliRun r = run({"windows", "--backend", "sim"});
+    const CliRun r = runCli({"windows", "--backend", "sim"});
     ASSERT_EQ(r.code, 0) << r.err;
     const auto browser = r.out.find("\"Reelstorm tips - Browser\"");
     const auto bs = r.out.find("\"BlueStacks App Player\"");
@@ -42,7 +33,7 @@ TEST(CliWindows, ListsTheSimulatedDesktopTopDownAndTheChoice) {
 
 TEST(CliWindows, AnUnknownBackendIsNamed) {
     for (const char* command : {"windows", "capture"}) {
-        const CliRun r = run({command, "--backend", "amiga", "--out", "x.png"});
+        const CliRun r = runCli({command, "--backend", "amiga", "--out", "x.png"});
         EXPECT_EQ(r.code, 2);
         EXPECT_NE(r.err.find("there is no backend amiga (sim, x11, win32)"), std::string::npos)
             << r.err;
@@ -50,23 +41,22 @@ TEST(CliWindows, AnUnknownBackendIsNamed) {
 }
 
 TEST(CliWindows, TheWindowsBackendIsNamedWhereItIsNotBuilt) {
-    const CliRun r = run({"windows", "--backend", "win32"});
+    const CliRun r = runCli({"windows", "--backend", "win32"});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("backend win32 is not built into this program"), std::string::npos)
         << r.err;
 }
 
 TEST(CliCapture, RunsDiscoveryAndWritesTheWorkingImage) {
-    const fs::path file = fs::temp_directory_path() /
-                          ("brenvale-capture-" + std::to_string(std::random_device{}()) + ".png");
-    const CliRun r = run({"capture", "--backend", "sim", "--out", file.string()});
+    const testsupport::TempFolder folder("capture");
+    const fs::path file = folder / "capture.png";
+    const CliRun r = runCli({"capture", "--backend", "sim", "--out", file.string()});
     ASSERT_EQ(r.code, 0) << r.err << r.out;
     EXPECT_NE(r.out.find("emulator: BlueStacks \"BlueStacks App Player\" at (40,20)-(1354,776)"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("crop: 0,3"), std::string::npos);
     const auto image = files::readPng(file);
-    fs::remove(file);
     ASSERT_TRUE(image.ok()) << image.error();
     EXPECT_EQ(image.value().width(), 1314);
     EXPECT_EQ(image.value().height(), 756);
@@ -76,7 +66,7 @@ TEST(CliCapture, RunsDiscoveryAndWritesTheWorkingImage) {
 }
 
 TEST(CliCapture, NeedsAnOutputFile) {
-    const CliRun r = run({"capture"});
+    const CliRun r = runCli({"capture"});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("missing --out"), std::string::npos);
 }

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "files/atomic_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace brenvale::forms {
 namespace {
 
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeBytes;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
 
 TEST(AtomicFile, CreatesThenReplacesLeavingNoTemporaryFile) {
     TempFolder dir;

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "forms/table_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace brenvale::forms {
 namespace {
 
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeBytes;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
 using Kind = TableFileError::Kind;
 
 Table settings() {

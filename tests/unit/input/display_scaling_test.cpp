@@ -4,7 +4,7 @@
 
 #include "forms/headless_dialogs.h"
 #include "runtime/silent_abort.h"
-#include "tests/unit/input/fakes.h"
+#include "tests/support/fake_system_info.h"
 
 namespace brenvale::input {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 TEST(DisplayScaling, OnlyNinetySixPixelsPerInchLetsAProcessStart) {
     for (int ppi : {96, 72, 120, 144, 192}) {
         SCOPED_TRACE(ppi);
-        testing::FakeSystemInfo system;
+        testsupport::FakeSystemInfo system;
         system.pixelsPerInch = ppi;
         forms::HeadlessDialogs dialogs;
         int stopClicks = 0;

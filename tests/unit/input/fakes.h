@@ -1,6 +1,6 @@
 #pragma once
 
-// Recording stand-ins for the pointer, the keyboard, the desktop's windows and the system.
+// Recording stand-ins for the pointer, the keyboard and the desktop's windows.
 
 #include <algorithm>
 #include <map>
@@ -147,19 +147,6 @@ public:
         const auto it = versions.find(path);
         if (it == versions.end()) return base::Error{"no version information"};
         return it->second;
-    }
-};
-
-class FakeSystemInfo final : public platform::SystemInfo {
-public:
-    int pixelsPerInch = 96;
-    base::Result<bool> elevated = false;
-
-    [[nodiscard]] int screenPixelsPerInch() const override { return pixelsPerInch; }
-    [[nodiscard]] platform::OsVersion osVersion() const override { return {"Test", 10, 0, 0}; }
-    [[nodiscard]] base::Result<bool> isProcessElevated() const override { return elevated; }
-    [[nodiscard]] base::Result<std::string> machineIdentity() const override {
-        return std::string("test-machine");
     }
 };
 

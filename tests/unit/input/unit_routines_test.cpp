@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fake_system_info.h"
 #include "tests/unit/input/fakes.h"
 
 namespace brenvale::input {
@@ -26,7 +27,7 @@ TEST(KarakterSay, CountsFromTheSecondCharacterWithOverlaps) {
 }
 
 TEST(SystemQuestions, ElevationIsFalseWhenTheSystemCannotSay) {
-    testing::FakeSystemInfo system;
+    testsupport::FakeSystemInfo system;
     system.elevated = true;
     EXPECT_TRUE(IsProcessElevated(system));
     system.elevated = false;

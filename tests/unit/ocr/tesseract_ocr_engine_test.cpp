@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.h"
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -90,11 +91,9 @@ TEST(TesseractOcrEngine, ABlankPictureReadsNoDigit) {
 }
 
 TEST(TesseractOcrEngine, PrefersTheDataFolder) {
-    const fs::path folder = fs::path(testing::TempDir()) / "ocr_data_folder";
-    fs::create_directories(folder);
+    const testsupport::TempFolder folder("ocr-data");
     std::ofstream(folder / "zzq.traineddata") << "x";
-    EXPECT_EQ(findTesseractLanguageData(folder, "zzq"), folder);
-    fs::remove_all(folder);
+    EXPECT_EQ(findTesseractLanguageData(folder.path(), "zzq"), folder.path());
 }
 
 TEST(TesseractOcrEngine, MissingLanguageDataIsAClearError) {
@@ -104,13 +103,11 @@ TEST(TesseractOcrEngine, MissingLanguageDataIsAClearError) {
 }
 
 TEST(TesseractOcrEngine, DamagedLanguageDataIsAClearError) {
-    const fs::path folder = fs::path(testing::TempDir()) / "ocr_damaged";
-    fs::create_directories(folder);
+    const testsupport::TempFolder folder("ocr-damaged");
     std::ofstream(folder / "zzq.traineddata") << "not a model";
-    const auto created = TesseractOcrEngine::create({folder, "zzq", {}});
+    const auto created = TesseractOcrEngine::create({folder.path(), "zzq", {}});
     ASSERT_FALSE(created);
-    EXPECT_NE(created.error().message.find(folder.string()), std::string::npos);
-    fs::remove_all(folder);
+    EXPECT_NE(created.error().message.find(folder.path().string()), std::string::npos);
 }
 
 }  // namespace

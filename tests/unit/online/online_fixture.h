@@ -18,6 +18,8 @@
 #include "runtime/virtual_runtime.h"
 #include "service/fake_service_client.h"
 #include "service/machine_id.h"
+#include "tests/support/fake_system_info.h"
+#include "tests/support/temp_folder.h"
 #include "tests/unit/app/fakes.h"
 #include "vision/similarity.h"
 #include "vision/template_library.h"
@@ -99,14 +101,15 @@ struct OnlineFixture : ::testing::Test {
     runtime::VirtualRuntime rt;
     forms::HeadlessDialogs dialogs;
     app::testing::FakeHotKeys keys{rt};
-    app::testing::FakeSystem system;
+    testsupport::FakeSystemInfo system;
     RecordingShell shell;
     MemoryUserStore store;
     service::FakeServiceClient client;
     vision::TemplateLibrary library;
     FakeDownloader downloader{rt};
     FakeVerifier verifier;
-    std::filesystem::path dataFolder;
+    testsupport::TempFolder dataTemp{"online"};
+    std::filesystem::path dataFolder = dataTemp.path();
     base::Image screen{1280, 720, base::Rgb{10, 20, 30}};
     std::unique_ptr<app::Application> app;
     std::unique_ptr<OnlineFeatures> online;
@@ -114,18 +117,10 @@ struct OnlineFixture : ::testing::Test {
     bool emulatorThere = true;  // whether the emulator window's own surface can be read
     int ownSurfaceReads = 0;
 
-    void SetUp() override {
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("brenvale_online_" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
-        build();
-    }
+    void SetUp() override { build(); }
     void TearDown() override {
         online.reset();
         app.reset();
-        std::filesystem::remove_all(dataFolder);
     }
 
     void build() {

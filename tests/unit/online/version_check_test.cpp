@@ -4,6 +4,7 @@
 #include "online/online_controls.h"
 #include "online/online_windows.h"
 #include "online/url_rules.h"
+#include "tests/support/temp_folder.h"
 
 namespace brenvale::online::testing {
 namespace {
@@ -170,7 +171,8 @@ namespace {
 TEST(CurlDownloader, RefusesAnythingButHttpsWithoutTouchingTheNetwork) {
     runtime::VirtualRuntime rt;
     CurlDownloader d(rt);
-    const auto target = std::filesystem::temp_directory_path() / "brenvale_never_written.exe";
+    const testsupport::TempFolder folder("never-written");
+    const auto target = folder / "brenvale.exe";
     for (const char* url : {"http://up.example/a.exe", "ftp://up.example/a.exe", "file:///x"}) {
         std::optional<std::string> error;
         bool finished = false;

@@ -1,46 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
-#include <sstream>
 
 #include "cli/cli.h"
 #include "files/image_io.h"
 #include "reader_fixture.h"
+#include "tests/support/cli_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace brenvale::vision {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = cli::runCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testsupport::CliRun;
+using testsupport::runCli;
 
 class ReaderCommands : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("brenvale-readers-cli-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string write(const std::string& name, const base::Image& image) {
         const auto path = dir_ / name;
         EXPECT_FALSE(files::writePng(path, image).has_value());
         return path.string();
     }
 
-    fs::path dir_;
+    testsupport::TempFolder dir_{"readers-cli"};
 };
 
 TEST_F(ReaderCommands, ReadNumberPrintsTheValueOrTheDigits) {
@@ -49,10 +33,10 @@ TEST_F(ReaderCommands, ReadNumberPrintsTheValueOrTheDigits) {
     sim::paintTrophyCount(screen, testing::fonts(), 2048);
     const std::string file = write("trophies.png", screen);
     const std::string region = "1063,75,1120,94";
-    CliRun r = run({"read-number", "--image", file, "--region", region, "--saturation", "-150"});
+    CliRun r = runCli({"read-number", "--image", file, "--region", region, "--saturation", "-150"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "2048\n");
-    r = run({"read-number", "--image", file, "--region", "0,0,40,40", "--digits"});
+    r = runCli({"read-number", "--image", file, "--region", "0,0,40,40", "--digits"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "\n");  // plain sea: no digit at all
 }
@@ -64,7 +48,7 @@ TEST_F(ReaderCommands, ReadNumberRefusesBadArguments) {
           {"read-number", "--image", file, "--region", "1,2,3"},
           {"read-number", "--image", file, "--region", "0,0,5,5", "--saturation", "-100"},
           {"read-number", "--image", (dir_ / "missing.png").string(), "--region", "0,0,5,5"}}) {
-        const CliRun r = run(args);
+        const CliRun r = runCli(args);
         EXPECT_EQ(r.code, 2);
         EXPECT_FALSE(r.err.empty());
     }
@@ -75,15 +59,15 @@ TEST_F(ReaderCommands, ReadScorePrintsTheCatchScore) {
     TemplateLibrary pack;
     ASSERT_TRUE(pack.loadPack(BRENVALE_TEST_PACK_DIR).complete());
     sim::paintCatchCard(screen, pack, sim::CatchCard{4, "Epic", "3071", std::nullopt, 0});
-    CliRun r = run({"read-score", "--image", write("card.png", screen)});
+    CliRun r = runCli({"read-score", "--image", write("card.png", screen)});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "3071\n");
-    r = run({"read-score", "--image",
-             write("sea.png", base::Image(1280, 720, base::Rgb{12, 70, 120})), "--pack",
-             BRENVALE_TEST_PACK_DIR});
+    r = runCli({"read-score", "--image",
+                write("sea.png", base::Image(1280, 720, base::Rgb{12, 70, 120})), "--pack",
+                BRENVALE_TEST_PACK_DIR});
     EXPECT_EQ(r.out, "0\n");
-    r = run({"read-score", "--image", write("x.png", base::Image(4, 4)), "--pack",
-             (dir_ / "nowhere").string()});
+    r = runCli({"read-score", "--image", write("x.png", base::Image(4, 4)), "--pack",
+                (dir_ / "nowhere").string()});
     EXPECT_EQ(r.code, 2);
 }
 

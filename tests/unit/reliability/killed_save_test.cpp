@@ -16,13 +16,14 @@
 #include <set>
 #include <string>
 
-#include "tests/unit/forms/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/unit/reliability/savers.h"
 
 namespace brenvale::reliability::testing {
 namespace {
 
 using files::FileStep;
+using testsupport::fileBytes;
 
 constexpr int kKillsPerSaver = 30;
 constexpr std::uint32_t kSeed = 20261215;
@@ -71,8 +72,8 @@ struct Figures {
 };
 
 void killWhileSaving(const SaverKind& kind, std::uint32_t seed, Figures& figures) {
-    forms::testing::TempFolder folder;
-    forms::testing::TempFolder referenceFolder;
+    testsupport::TempFolder folder;
+    testsupport::TempFolder referenceFolder;
     auto saver = kind.make(folder.path());
     auto reference = kind.make(referenceFolder.path());
     // The bytes each version's files hold, from a saver of their own.

@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "supervision/run_log.h"
+#include "tests/support/temp_folder.h"
 #include "tests/unit/forms/refuse_step.h"
-#include "tests/unit/forms/temp_folder.h"
 #include "tests/unit/reliability/savers.h"
 
 namespace brenvale::reliability::testing {
@@ -19,6 +19,7 @@ namespace {
 
 using files::FileStep;
 using forms::testing::RefuseStep;
+using testsupport::fileBytes;
 
 constexpr std::array kSteps{FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename};
 constexpr const char* kFullDisk = "No space left on device";
@@ -30,7 +31,7 @@ struct Figures {
 
 Figures runSaver(const SaverKind& kind) {
     Figures figures;
-    forms::testing::TempFolder folder;
+    testsupport::TempFolder folder;
     auto saver = kind.make(folder.path());
     int version = 1;
     const auto first = saver->save(version);
@@ -113,7 +114,7 @@ private:
 TEST(RunLogFaults, AFailedAppendKeepsTheLinesBeforeIsToldOnceAndCatchesUpWhenTheDiskIsBack) {
     for (const FileStep step : {FileStep::Open, FileStep::Write, FileStep::Flush}) {
         SCOPED_TRACE(static_cast<int>(step));
-        forms::testing::TempFolder folder;
+        testsupport::TempFolder folder;
         supervision::RunLog log(folder.path(), [] { return std::string("12:00:00"); });
         std::vector<std::string> told;
         log.onProblem = [&told](const std::string& m) { told.push_back(m); };
@@ -145,7 +146,7 @@ TEST(RunLogFaults, AFailedAppendKeepsTheLinesBeforeIsToldOnceAndCatchesUpWhenThe
 }
 
 TEST(RunLogFaults, ALongOutageKeepsTheNewestLinesAndSaysHowManyWereLost) {
-    forms::testing::TempFolder folder;
+    testsupport::TempFolder folder;
     supervision::RunLog log(folder.path(), [] { return std::string("t"); });
     FullDisk full(FileStep::Open);
     log.setFileFaults(full);

@@ -21,15 +21,10 @@
 #include "settings/grand_tour_settings.h"
 #include "settings/multiple_duel_settings.h"
 #include "settings/restart_settings_file.h"
+#include "tests/support/fake_system_info.h"
 #include "tests/unit/app/fakes.h"
 
 namespace brenvale::reliability::testing {
-
-std::optional<std::string> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> folderListing(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -335,7 +330,7 @@ private:
     runtime::VirtualRuntime rt_;
     forms::HeadlessDialogs dialogs_;
     app::testing::FakeHotKeys keys_{rt_};
-    app::testing::FakeSystem system_;
+    testsupport::FakeSystemInfo system_;
     app::testing::FakeShell shell_;
     app::Application app_;
     online::NotificationSettings notifications_;

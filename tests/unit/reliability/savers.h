@@ -54,8 +54,6 @@ struct FileCall {
 // The files those steps write, each once, in the order first met.
 [[nodiscard]] std::vector<std::filesystem::path> filesWritten(const std::vector<FileCall>& calls);
 
-// The bytes of a file; nothing when it is not there.
-[[nodiscard]] std::optional<std::string> fileBytes(const std::filesystem::path& file);
 // Every entry under `folder`, by name, sorted.
 [[nodiscard]] std::vector<std::string> folderListing(const std::filesystem::path& folder);
 

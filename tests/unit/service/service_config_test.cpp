@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
+
+#include "tests/support/temp_folder.h"
 
 namespace brenvale::service {
 namespace {
@@ -83,29 +84,23 @@ TEST(ServiceConfig, APasswordInTheFileIsRefusedWithoutRepeatingIt) {
 
 class ServiceConfigFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("brenvale-config-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    testsupport::TempFolder dir_{"config"};
 };
 
 TEST_F(ServiceConfigFile, AMissingFileMeansNotConfigured) {
-    EXPECT_EQ(loadServiceConfig(dir_).state, State::NotConfigured);
+    EXPECT_EQ(loadServiceConfig(dir_.path()).state, State::NotConfigured);
 }
 
 TEST_F(ServiceConfigFile, ReadsTheFileInTheDataFolder) {
     std::ofstream(dir_ / "service.conf") << "host=db.example\nuser=reel\nport=3310\n";
-    const ServiceConfigLoad r = loadServiceConfig(dir_);
+    const ServiceConfigLoad r = loadServiceConfig(dir_.path());
     ASSERT_EQ(r.state, State::Configured) << r.error;
     EXPECT_EQ(r.config.port, 3310);
 }
 
 TEST_F(ServiceConfigFile, AnErrorNamesTheFile) {
     std::ofstream(dir_ / "service.conf") << "host=db.example\nport=x\n";
-    const ServiceConfigLoad r = loadServiceConfig(dir_);
+    const ServiceConfigLoad r = loadServiceConfig(dir_.path());
     EXPECT_EQ(r.state, State::Invalid);
     EXPECT_NE(r.error.find((dir_ / "service.conf").string() + " line 2"), std::string::npos)
         << r.error;

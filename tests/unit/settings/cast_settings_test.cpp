@@ -2,12 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "app/windows.h"
-#include "forms/headless_dialogs.h"
-#include "tests/unit/forms/temp_folder.h"
+#include "tests/unit/settings/settings_fixture.h"
 
 namespace brenvale::settings {
 namespace {
@@ -18,28 +13,9 @@ constexpr const char* kHeader =
     "StopIfTheCaughtValue\tUseRadar\tUseRadarValue1\tUseRadarValue2\tTurnOffPowers\tInstantCatch\t"
     "FastClaim\tStartTheChallenge\tCollectReward\tCollectFarm\tCastWait\tCatchVariants";
 
-struct CastSettingsTest : ::testing::Test {
-    forms::testing::TempFolder folder;
-    forms::Form form{"TFmMain"};
-    forms::HeadlessDialogs dialogs;
-    std::unique_ptr<CastSettings> settings;
-
+struct CastSettingsTest : testing::SettingsTest<CastSettings> {
     void SetUp() override {
-        app::buildMainForm(form);
-        settings = std::make_unique<CastSettings>(form, dialogs, folder.path());
-    }
-    forms::CheckBox& box(std::string_view n) { return form.get<forms::CheckBox>(n); }
-    forms::ComboBox& list(std::string_view n) { return form.get<forms::ComboBox>(n); }
-    forms::MaskEdit& edit(std::string_view n) { return form.get<forms::MaskEdit>(n); }
-
-    std::string fileText() {
-        std::ifstream in(settings->file(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    void writeFile(const std::string& text) {
-        std::ofstream(settings->file(), std::ios::binary) << text;
+        settings = std::make_unique<CastSettings>(main, dialogs, folder.path());
     }
     // A state far from the design values.
     void changeEverything() {
@@ -143,7 +119,7 @@ TEST_F(CastSettingsTest, BadFilesSayWhyAndLeaveTheControlsAsTheyWere) {
 }
 
 TEST_F(CastSettingsTest, SavingIntoAMissingFolderFailsWithAMessageAndWritesNothing) {
-    CastSettings nowhere(form, dialogs, folder / "no-such-folder");
+    CastSettings nowhere(main, dialogs, folder / "no-such-folder");
     EXPECT_FALSE(nowhere.CastSettingsSave());
     EXPECT_EQ(dialogs.messages().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(nowhere.file()));

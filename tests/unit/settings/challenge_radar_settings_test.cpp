@@ -2,58 +2,35 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "app/windows.h"
-#include "forms/headless_dialogs.h"
 #include "processes/challenge/radar_top_values.h"
-#include "tests/unit/forms/temp_folder.h"
+#include "tests/unit/settings/settings_fixture.h"
 
 namespace brenvale::settings {
 namespace {
 
 using forms::ComboBox;
-using forms::MaskEdit;
 using forms::RadioButton;
 
-struct ChallengeRadarSettingsTest : ::testing::Test {
-    forms::testing::TempFolder folder;
-    std::vector<std::unique_ptr<forms::Form>> windows = app::createWindows();
-    forms::Form& main = find("TFmMain");
-    forms::Form& records = find("TFmChallangeFishRecord");
-    forms::HeadlessDialogs dialogs;
-    std::unique_ptr<ChallengeRadarSettings> settings;
+struct ChallengeRadarSettingsTest : testing::SettingsTest<ChallengeRadarSettings> {
+    forms::Form& records = window("TFmChallangeFishRecord");
 
-    forms::Form& find(std::string_view name) {
-        for (auto& f : windows)
-            if (f->name() == name) return *f;
-        throw std::logic_error("no window");
-    }
     void SetUp() override {
         processes::connectChallengeRadarOptionHandlers(main, {});
         settings = std::make_unique<ChallengeRadarSettings>(main, records, dialogs, folder.path());
     }
-    MaskEdit& edit(std::string_view n) { return main.get<MaskEdit>(n); }
     ComboBox& record(std::string_view cls) {
         return records.get<ComboBox>("cxComboBox_FishRecordDusurulecek_" + std::string(cls));
-    }
-    std::string fileText() {
-        std::ifstream in(settings->file(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
     }
 };
 
 TEST_F(ChallengeRadarSettingsTest, SaveAndLoadGiveBackEveryOptionAndTheClassThresholds) {
     edit("cxMaskE_RadarUseCount").setNumber(4);
-    main.get<ComboBox>("cxComboBox_CastCount").setItemIndex(2);
-    main.get<ComboBox>("cxComboBox33").setItemIndex(4);
+    list("cxComboBox_CastCount").setItemIndex(2);
+    list("cxComboBox33").setItemIndex(4);
     main.get<RadioButton>("cxRadioBtnRadarTopValueFishClass").setChecked(true);
     edit("cxMaskE_RadarTopValue_Epic").setNumber(1200);
     edit("cxMaskE_RadarTopValue_Special").setNumber(3000);
-    main.get<forms::CheckBox>("cxCheckBoxChallengeZar").setChecked(true);
+    box("cxCheckBoxChallengeZar").setChecked(true);
     record("Mythical").setItemIndex(7);
     ASSERT_TRUE(settings->ChallegeRadarSettingsSave());
     const std::string text = fileText();
@@ -78,8 +55,8 @@ TEST_F(ChallengeRadarSettingsTest, SaveAndLoadGiveBackEveryOptionAndTheClassThre
     EXPECT_EQ(edit("cxMaskE_RadarTopValue_Epic").numberOr(-1), 1200);
     EXPECT_EQ(edit("cxMaskE_RadarTopValue_Special").numberOr(-1), 3000);
     EXPECT_EQ(edit("cxMaskE_RadarUseCount").numberOr(-1), 4);
-    EXPECT_EQ(main.get<ComboBox>("cxComboBox33").itemIndex(), 4);
-    EXPECT_TRUE(main.get<forms::CheckBox>("cxCheckBoxChallengeZar").checked());
+    EXPECT_EQ(list("cxComboBox33").itemIndex(), 4);
+    EXPECT_TRUE(box("cxCheckBoxChallengeZar").checked());
     EXPECT_EQ(record("Mythical").itemIndex(), 7);
     // The fish-caught values follow: 1200 and 3000 less five hundredths.
     EXPECT_EQ(edit("cxMaskE_FishValue_Epic").numberOr(-1), 1140);
@@ -88,7 +65,7 @@ TEST_F(ChallengeRadarSettingsTest, SaveAndLoadGiveBackEveryOptionAndTheClassThre
 
 TEST_F(ChallengeRadarSettingsTest, ResetSelectsRealItemsInTheRecordListsAndASaveWritesThem) {
     for (const auto cls : processes::kChallengeClasses) record(cls).setItemIndex(-1);
-    main.get<ComboBox>("cxComboBox_CastCount").setItemIndex(5);
+    list("cxComboBox_CastCount").setItemIndex(5);
     main.get<RadioButton>("cxRadioBtnRadarTopValueFishRecord").setChecked(true);
     settings->ChallegeRadarSettingsReset();
     const std::vector<std::string> expected{"%-0.01", "%-0.01", "%-0.02",
@@ -96,7 +73,7 @@ TEST_F(ChallengeRadarSettingsTest, ResetSelectsRealItemsInTheRecordListsAndASave
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(record(processes::kChallengeClasses[i]).text(), expected[i]);
     EXPECT_TRUE(main.get<RadioButton>("cxRadioBtnRadarTopValue").checked());
-    EXPECT_EQ(main.get<ComboBox>("cxComboBox33").itemIndex(), 1);
+    EXPECT_EQ(list("cxComboBox33").itemIndex(), 1);
     ASSERT_TRUE(settings->ChallegeRadarSettingsSave());
     EXPECT_NE(fileText().find("\t1\t1\t2\t3\t4\t4\r\n"), std::string::npos) << fileText();
     EXPECT_EQ(fileText().find("-1"), std::string::npos);

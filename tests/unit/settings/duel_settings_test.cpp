@@ -2,13 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "app/windows.h"
-#include "forms/headless_dialogs.h"
 #include "processes/duel/fish_selection.h"
-#include "tests/unit/forms/temp_folder.h"
+#include "tests/unit/settings/settings_fixture.h"
 
 namespace brenvale::settings {
 namespace {
@@ -22,42 +17,23 @@ constexpr const char* kDesignFile =
 constexpr const char* kDesignOrder =
     "Sira\tBalikSinifi\r\n1\tMYTHICAL\r\n2\tEPIC\r\n3\tRARE\r\n4\tCOMMON\r\n5\tLEGENDARY\r\n";
 
-struct DuelSettingsTest : ::testing::Test {
-    forms::testing::TempFolder folder;
-    std::vector<std::unique_ptr<forms::Form>> windows = app::createWindows();
-    forms::HeadlessDialogs dialogs;
+struct DuelSettingsTest : testing::SettingsTest<DuelSettings> {
     std::unique_ptr<processes::FishOrder> order;
-    std::unique_ptr<DuelSettings> settings;
 
-    forms::Form& window(std::string_view name) {
-        for (auto& w : windows)
-            if (w->name() == name) return *w;
-        throw std::out_of_range(std::string(name));
-    }
-    forms::Form& main() { return window("TFmMain"); }
     void SetUp() override {
         order = std::make_unique<processes::FishOrder>(window("TFmBalikSiralama"));
         settings = std::make_unique<DuelSettings>(
-            DuelSettingsParts{main(), window("TFmCupDrop"), window("TFmBalikSiralama"),
+            DuelSettingsParts{main, window("TFmCupDrop"), window("TFmBalikSiralama"),
                               [this]() -> const forms::Table& { return order->dxMemData1(); },
                               [this](const forms::Table& rows) { order->setOrder(rows); },
                               [this] { order->cxButton2Click(); }, dialogs, folder.path()});
     }
-    static std::string read(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    static void write(const std::filesystem::path& p, const std::string& text) {
-        std::ofstream(p, std::ios::binary) << text;
-    }
     // A state far from the design values, the order's ranks moved with its buttons.
     void changeEverything() {
-        main().get<forms::CheckBox>("cxCheckBox16").setChecked(false);
-        main().get<forms::ComboBox>("cxComboBox4").setItemIndex(7);
-        main().get<forms::ComboBox>("cxComboBox1").setItemIndex(6);
-        main().get<forms::CheckBox>("cxCheckBox30").setChecked(true);
+        box("cxCheckBox16").setChecked(false);
+        list("cxComboBox4").setItemIndex(7);
+        list("cxComboBox1").setItemIndex(6);
+        box("cxCheckBox30").setChecked(true);
         window("TFmCupDrop").get<forms::MaskEdit>("cxMaskEdit1").setNumber(3100);
         window("TFmBalikSiralama").get<forms::CheckBox>("cxCheckBox1").setChecked(false);
         order->focusRow(3);
@@ -67,7 +43,7 @@ struct DuelSettingsTest : ::testing::Test {
     std::vector<std::string> state() {
         std::vector<std::string> s;
         for (const auto& c : kDuelColumns)
-            s.push_back(forms::formatValue(cellFromControl(c.window == DuelWindow::Main ? main()
+            s.push_back(forms::formatValue(cellFromControl(c.window == DuelWindow::Main ? main
                                                            : c.window == DuelWindow::CupDrop
                                                                ? window("TFmCupDrop")
                                                                : window("TFmBalikSiralama"),

@@ -2,13 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "app/windows.h"
-#include "forms/headless_dialogs.h"
 #include "processes/fishing_battle/fishing_battle_process.h"
-#include "tests/unit/forms/temp_folder.h"
+#include "tests/unit/settings/settings_fixture.h"
 
 namespace brenvale::settings {
 namespace {
@@ -49,34 +44,12 @@ std::string repeat(const std::string& values, int times) {
     return out;
 }
 
-struct FisBatSettingsTest : ::testing::Test {
-    forms::testing::TempFolder folder;
-    std::vector<std::unique_ptr<forms::Form>> windows = app::createWindows();
-    forms::Form& main = find("TFmMain");
-    forms::Form& radar = find("TFmFbRadarDegerleri");
-    forms::HeadlessDialogs dialogs;
-    std::unique_ptr<FisBatSettings> settings;
+struct FisBatSettingsTest : testing::SettingsTest<FisBatSettings> {
+    forms::Form& radar = window("TFmFbRadarDegerleri");
 
-    forms::Form& find(std::string_view name) {
-        for (auto& w : windows)
-            if (w->name() == name) return *w;
-        throw std::out_of_range(std::string(name));
-    }
     void SetUp() override {
         processes::connectBattleOptionHandlers(main, radar);
         settings = std::make_unique<FisBatSettings>(main, radar, dialogs, folder.path());
-    }
-    forms::CheckBox& box(std::string_view n) { return main.get<forms::CheckBox>(n); }
-    forms::ComboBox& list(std::string_view n) { return main.get<forms::ComboBox>(n); }
-    forms::MaskEdit& edit(std::string_view n) { return main.get<forms::MaskEdit>(n); }
-    std::string fileText() {
-        std::ifstream in(settings->file(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    void writeFile(const std::string& text) {
-        std::ofstream(settings->file(), std::ios::binary) << text;
     }
     // A state far from the design values, across both windows; the radar sources last, as the
     // user would set them (their handlers set the round's radar count).

@@ -2,13 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "app/windows.h"
-#include "forms/headless_dialogs.h"
 #include "processes/events/grand_tournament_process.h"
-#include "tests/unit/forms/temp_folder.h"
+#include "tests/unit/settings/settings_fixture.h"
 
 namespace brenvale::settings {
 namespace {
@@ -17,29 +12,12 @@ constexpr const char* kHeader =
     "UsePower\tPreventBait\tPower1\tPower2\tPower3\tPower5\tPower6\tPower7\tRadioGroup6\t"
     "RepeatTheGame\tInstantCatch\tFastClaim\tStartTheChallenge\tCollectRewards\tCast10Seconds";
 
-struct GrandTourSettingsTest : ::testing::Test {
-    forms::testing::TempFolder folder;
-    forms::Form form{"TFmMain"};
-    forms::HeadlessDialogs dialogs;
-    std::unique_ptr<GrandTourSettings> settings;
-
+struct GrandTourSettingsTest : testing::SettingsTest<GrandTourSettings> {
     void SetUp() override {
-        app::buildMainForm(form);
-        processes::connectGrandTournamentOptionHandlers(form, {});
-        settings = std::make_unique<GrandTourSettings>(form, dialogs, folder.path());
+        processes::connectGrandTournamentOptionHandlers(main, {});
+        settings = std::make_unique<GrandTourSettings>(main, dialogs, folder.path());
     }
-    forms::CheckBox& box(std::string_view n) { return form.get<forms::CheckBox>(n); }
-    forms::ComboBox& group() { return form.get<forms::ComboBox>("cxRadioGroup6"); }
-
-    std::string fileText() {
-        std::ifstream in(settings->file(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    void writeFile(const std::string& text) {
-        std::ofstream(settings->file(), std::ios::binary) << text;
-    }
+    forms::ComboBox& group() { return list("cxRadioGroup6"); }
     void changeEverything() {
         box("cxCheckBox55").setChecked(true);
         box("cxCheckBoxGTGuc2").setChecked(true);

@@ -2,12 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "app/windows.h"
-#include "forms/headless_dialogs.h"
-#include "tests/unit/forms/temp_folder.h"
+#include "tests/unit/settings/settings_fixture.h"
 
 namespace brenvale::settings {
 namespace {
@@ -18,26 +13,11 @@ constexpr const char* kDesignFile =
     "1\t1\t0\t500\t2000\t0\t0\t0\t1\t1\t0\t0\r\n";
 constexpr const char* kTaskHeader = "EventTask\tWonDuel\tWin\tSil\tFirstFish\r\n";
 
-struct MultipleDuelSettingsTest : ::testing::Test {
-    forms::testing::TempFolder folder;
-    std::vector<std::unique_ptr<forms::Form>> windows = app::createWindows();
-    forms::HeadlessDialogs dialogs;
-    std::unique_ptr<MultipleDuelSettings> settings;
-
-    forms::Form& main() { return *windows.front(); }
-    forms::TableGrid& grid() { return main().get<forms::TableGrid>("cxGrid1"); }
+struct MultipleDuelSettingsTest : testing::SettingsTest<MultipleDuelSettings> {
+    forms::TableGrid& grid() { return main.get<forms::TableGrid>("cxGrid1"); }
     void SetUp() override {
         settings = std::make_unique<MultipleDuelSettings>(
-            MultipleDuelSettingsParts{main(), grid(), {}, dialogs, folder.path()});
-    }
-    static std::string read(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    static void write(const std::filesystem::path& p, const std::string& text) {
-        std::ofstream(p, std::ios::binary) << text;
+            MultipleDuelSettingsParts{main, grid(), {}, dialogs, folder.path()});
     }
     void addTask(const std::string& task, std::int64_t wanted, std::int64_t wins, bool firstFish) {
         grid().edit([&](forms::Table& t) {
@@ -50,22 +30,22 @@ struct MultipleDuelSettingsTest : ::testing::Test {
     }
     // A state far from the design values, with two tasks.
     void changeEverything() {
-        main().get<forms::CheckBox>("cxCheckBox7").setChecked(false);
-        main().get<forms::CheckBox>("cxCheckBox40").setChecked(true);
-        main().get<forms::MaskEdit>("cxMaskEdit18").setNumber(1200);
-        main().get<forms::MaskEdit>("cxMaskEdit48").setNumber(3400);
-        main().get<forms::ComboBox>("cxComboBox8").setItemIndex(4);
-        main().get<forms::ComboBox>("cxComboBox7").setItemIndex(14);
-        main().get<forms::CheckBox>("cxCheckBox35").setChecked(true);
-        main().get<forms::ComboBox>("cxComboBox9").setItemIndex(0);
-        main().get<forms::CheckBox>("cxCheckBox44").setChecked(true);
+        box("cxCheckBox7").setChecked(false);
+        box("cxCheckBox40").setChecked(true);
+        edit("cxMaskEdit18").setNumber(1200);
+        edit("cxMaskEdit48").setNumber(3400);
+        list("cxComboBox8").setItemIndex(4);
+        list("cxComboBox7").setItemIndex(14);
+        box("cxCheckBox35").setChecked(true);
+        list("cxComboBox9").setItemIndex(0);
+        box("cxCheckBox44").setChecked(true);
         addTask("Task -2-", 3, 1, true);
         addTask("Task -5-", 99, 0, false);
     }
     std::vector<std::string> state() {
         std::vector<std::string> s;
         for (const auto& c : kMultipleDuelColumns)
-            s.push_back(forms::formatValue(cellFromControl(main(), c)));
+            s.push_back(forms::formatValue(cellFromControl(main, c)));
         const auto& t = grid().table();
         for (std::size_t r = 0; r < t.recordCount(); ++r)
             for (const auto& f : t.fields()) s.push_back(t.displayText(r, f.name));
@@ -153,12 +133,12 @@ TEST_F(MultipleDuelSettingsTest, AMissingTaskFileIsAProblemAMissingSettingsFileI
 TEST_F(MultipleDuelSettingsTest, ColumnsLoadInAnyOrderAndMissingOnesKeepGuardedNumbers) {
     write(settings->file(), "FastClaim\tAutoCupDrop\tUnknown\r\n1\t1\tx\r\n");
     write(settings->taskFile(), "firstfish\twin\teventtask\twonduel\r\nTrue\t2\tTask -4-\t5\r\n");
-    main().get<forms::MaskEdit>("cxMaskEdit18").setNumber(1234);
+    edit("cxMaskEdit18").setNumber(1234);
     ASSERT_TRUE(settings->MultipleDuelSettingsLoad());
-    EXPECT_TRUE(main().get<forms::CheckBox>("cxCheckBox44").checked());
-    EXPECT_TRUE(main().get<forms::CheckBox>("cxCheckBox40").checked());
-    EXPECT_FALSE(main().get<forms::CheckBox>("cxCheckBox7").checked());  // missing: unchecked
-    EXPECT_EQ(main().get<forms::MaskEdit>("cxMaskEdit18").text(), "1234");
+    EXPECT_TRUE(box("cxCheckBox44").checked());
+    EXPECT_TRUE(box("cxCheckBox40").checked());
+    EXPECT_FALSE(box("cxCheckBox7").checked());  // missing: unchecked
+    EXPECT_EQ(edit("cxMaskEdit18").text(), "1234");
     const auto& t = grid().table();
     ASSERT_EQ(t.recordCount(), 1u);
     EXPECT_EQ(t.text(0, "EventTask"), "Task -4-");
@@ -169,13 +149,13 @@ TEST_F(MultipleDuelSettingsTest, ColumnsLoadInAnyOrderAndMissingOnesKeepGuardedN
 TEST_F(MultipleDuelSettingsTest, ResetPutsTheDesignValuesBackEmptiesTheTasksAndLeavesTheFiles) {
     ASSERT_TRUE(settings->MultipleDuelSettingsSave());
     changeEverything();
-    main().get<forms::MaskEdit>("cxMaskEdit18").setText("");
+    edit("cxMaskEdit18").setText("");
     settings->MultipleDuelSettingsReset();
-    EXPECT_EQ(main().get<forms::MaskEdit>("cxMaskEdit18").text(), "500");
-    EXPECT_EQ(main().get<forms::MaskEdit>("cxMaskEdit48").text(), "2000");
-    EXPECT_EQ(main().get<forms::ComboBox>("cxComboBox9").itemIndex(), 1);
-    EXPECT_TRUE(main().get<forms::CheckBox>("cxCheckBox7").checked());
-    EXPECT_FALSE(main().get<forms::CheckBox>("cxCheckBox35").checked());
+    EXPECT_EQ(edit("cxMaskEdit18").text(), "500");
+    EXPECT_EQ(edit("cxMaskEdit48").text(), "2000");
+    EXPECT_EQ(list("cxComboBox9").itemIndex(), 1);
+    EXPECT_TRUE(box("cxCheckBox7").checked());
+    EXPECT_FALSE(box("cxCheckBox35").checked());
     EXPECT_TRUE(grid().table().empty());
     EXPECT_EQ(read(settings->file()), kDesignFile);
     EXPECT_EQ(read(settings->taskFile()), kTaskHeader);

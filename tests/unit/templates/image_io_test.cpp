@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "files/image_io.h"
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace brenvale::vision {
 namespace {
 
-using testing::ScratchFolder;
+using testsupport::TempFolder;
 
 base::Image pattern(int width, int height) {
     base::Image image(width, height);
@@ -43,7 +43,7 @@ files::Bytes pngOf(std::uint32_t format, int width, int height, const void* samp
 }
 
 TEST(Png, RoundTripThroughAFile) {
-    ScratchFolder folder;
+    TempFolder folder;
     const base::Image original = pattern(37, 23);
     ASSERT_FALSE(files::writePng(folder.path() / "p.png", original));
     auto read = files::readPng(folder.path() / "p.png");
@@ -115,7 +115,7 @@ TEST(Png, OtherColourTypesAreConvertedToRgb) {
 }
 
 TEST(Png, BadInputGivesAClearError) {
-    ScratchFolder folder;
+    TempFolder folder;
     const files::Bytes good = files::encodePng(pattern(30, 30)).value();
     files::Bytes truncated(good.begin(),
                            good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));

@@ -4,14 +4,14 @@
 #include <fstream>
 
 #include "files/image_io.h"
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 #include "vision/template_library.h"
 #include "vision/templates/catalogue.h"
 
 namespace brenvale::vision {
 namespace {
 
-using testing::ScratchFolder;
+using testsupport::TempFolder;
 
 const std::filesystem::path kDefaultPack = BRENVALE_TEMPLATE_PACK_DIR;
 
@@ -118,7 +118,7 @@ void copyPack(const std::filesystem::path& to) {
 }
 
 TEST(TemplateLibrary, PackProblemsAreListedAndLoseNothing) {
-    ScratchFolder folder;
+    TempFolder folder;
     copyPack(folder.path());
     std::filesystem::remove(folder.path() / "cxImageC_KupaDusurOk.png");
     ASSERT_FALSE(files::writePng(folder.path() / "cxImage_BossFight.png", base::Image(16, 12)));
@@ -165,7 +165,7 @@ TEST(TemplateLibrary, PackProblemsAreListedAndLoseNothing) {
 }
 
 TEST(TemplateLibrary, AnEmptyFolderMissesEveryStoredPicture) {
-    ScratchFolder folder;
+    TempFolder folder;
     TemplateLibrary library;
     const PackLoadReport report = library.loadPack(folder.path());
     EXPECT_EQ(report.loaded, 0);
