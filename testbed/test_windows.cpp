@@ -1,21 +1,13 @@
 #include "testbed/test_windows.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <fstream>
 
 namespace brenvale::testbed {
 
-std::filesystem::path makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brenvale-x11-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return std::filesystem::temp_directory_path();
-    return pattern;
-}
-
 TestWindow::TestWindow(const std::string& display, const std::string& title, int x, int y,
                        int width, int height)
-    : log_(makeTempDir() / "events.log") {
+    : log_(folder_ / "events.log") {
     // Its output stays the test's own, where a failing window's complaints are seen.
     process_.emplace(
         display,
@@ -28,8 +20,6 @@ TestWindow::TestWindow(const std::string& display, const std::string& title, int
 
 TestWindow::~TestWindow() {
     process_.reset();  // the window ends before its log goes
-    std::error_code ec;
-    std::filesystem::remove_all(log_.parent_path(), ec);
 }
 
 std::vector<std::string> TestWindow::log() const {

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "testbed/temp_folder.h"
 #include "testbed/xvfb.h"
 
 namespace brenvale::testbed {
 
-// One x11_test_window process; its log file lives in a temporary folder.
+// One x11_test_window process; its log file lives in a temporary folder of its own.
 class TestWindow {
 public:
     TestWindow(const std::string& display, const std::string& title, int x, int y, int width,
@@ -27,11 +28,11 @@ public:
     [[nodiscard]] bool logged(const std::string& line) const;
 
 private:
+    // Declared first, so the window ends before its log goes.
+    TempFolder folder_{"x11"};
     std::filesystem::path log_;
     std::optional<testbed::DisplayClient> process_;
     bool ready_ = false;
 };
-
-[[nodiscard]] std::filesystem::path makeTempDir();
 
 }  // namespace brenvale::testbed

@@ -16,8 +16,8 @@
 #include "simulated_run/timed_play.h"
 #include "supervision/restart_page.h"
 #include "supervision/run_log.h"
+#include "testbed/temp_folder.h"
 #include "tests/support/simulated_run.h"
-#include "tests/support/temp_folder.h"
 
 namespace brenvale {
 namespace {
@@ -53,7 +53,7 @@ constexpr std::string_view kGaveUp =
     "minutes.";
 
 struct RestartE2e : e2e::SimulatedRunTest {
-    testsupport::TempFolder temp{"restart"};
+    testbed::TempFolder temp{"restart"};
     // Made by the run: the program's data folder, kept from one run of a test to the next.
     const std::filesystem::path dataDir = temp / "data";
 
@@ -87,7 +87,7 @@ struct RestartE2e : e2e::SimulatedRunTest {
         return -1;
     }
     [[nodiscard]] std::string runLog() const {
-        return testsupport::readBytes(dataDir / supervision::kRunLogFile);
+        return testbed::readBytes(dataDir / supervision::kRunLogFile);
     }
     [[nodiscard]] int count(GameEventKind k) const { return run->gameCount(k); }
     // Freezes the game (over `popup`, when given) the first time the step trace shows `label`.

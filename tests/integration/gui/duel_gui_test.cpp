@@ -18,8 +18,8 @@
 
 #include "app/windows.h"
 #include "sim/world/simulated_reelstorm.h"
+#include "testbed/temp_folder.h"
 #include "tests/integration/gui/qt_suite.h"
-#include "tests/support/temp_folder.h"
 #include "ui/binders.h"
 #include "ui/duel/fish_order_view.h"
 #include "ui/program.h"
@@ -92,7 +92,7 @@ protected:
         return window().findChild<QMenu*>(QStringLiteral("settingsMenu"));
     }
     [[nodiscard]] std::string fileText(std::string_view name) const {
-        return testsupport::readBytes(folder_ / name);
+        return testbed::readBytes(folder_ / name);
     }
     // What the game saw of the duels: won, lost and forfeit results.
     [[nodiscard]] int duelsEnded() const {
@@ -111,7 +111,7 @@ protected:
         return app().mainForm().get<forms::StatusBar>(mc::StatusLine).text();
     }
 
-    testsupport::TempFolder folder_{"duel-gui"};
+    testbed::TempFolder folder_{"duel-gui"};
     std::unique_ptr<QtRuntime> runtime_;
     std::unique_ptr<sim::SimulatedReelstorm> world_;
     platform::Platform platform_;

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "files/image_io.h"
+#include "testbed/temp_folder.h"
 #include "tests/integration/gui/qt_suite.h"
-#include "tests/support/temp_folder.h"
 #include "ui/dev/live_cut_view.h"
 
 namespace brenvale::ui {
@@ -48,7 +48,7 @@ protected:
     vision::TemplateLibrary library_;
     base::Image working_;
     base::Image scratch_;
-    testsupport::TempFolder temp_{"live-cut"};
+    testbed::TempFolder temp_{"live-cut"};
     // Not there yet: the dialog makes it when it saves.
     const fs::path folder_ = temp_ / "templates";
 };

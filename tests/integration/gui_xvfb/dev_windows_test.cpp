@@ -24,7 +24,7 @@
 #include "app/backends.h"
 #include "app/windows.h"
 #include "files/image_io.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 #include "ui/dev/calibration.h"
 #include "ui/dev/image_canvas.h"
 #include "ui/dev/live_cut_view.h"
@@ -145,7 +145,7 @@ protected:
     }
 
     static std::unique_ptr<QApplication> qapp_;
-    testsupport::TempFolder data_{"dev"};
+    testbed::TempFolder data_{"dev"};
     platform::Platform platform_;
     std::unique_ptr<QtRuntime> runtime_;
     std::unique_ptr<Program> program_;

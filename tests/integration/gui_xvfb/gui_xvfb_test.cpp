@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "testbed/temp_folder.h"
 #include "testbed/xvfb.h"
-#include "tests/support/temp_folder.h"
 #ifdef BRENVALE_HAVE_X11_BACKEND
 #include "platform/x11/x11_platform.h"
 #endif
@@ -20,10 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testbed::installed;
+using testbed::readBytes;
 using testbed::runOnDisplay;
+using testbed::TempFolder;
 using testbed::Xvfb;
-using testsupport::readBytes;
-using testsupport::TempFolder;
 
 // The main window's client area; a window manager may add a frame around it, none adds more
 // than this.

@@ -17,9 +17,9 @@
 #include "online/online.h"
 #include "runtime/virtual_runtime.h"
 #include "service/mariadb_service_client.h"
+#include "testbed/temp_folder.h"
 #include "tests/integration/service/test_server.h"
 #include "tests/support/fake_system_info.h"
-#include "tests/support/temp_folder.h"
 #include "tests/unit/app/fakes.h"
 #include "tests/unit/online/online_fixture.h"
 
@@ -106,7 +106,7 @@ public:
     vision::TemplateLibrary library;
     FakeDownloader downloader{rt};
     FakeVerifier verifier;
-    testsupport::TempFolder dataTemp{"online-it"};
+    testbed::TempFolder dataTemp{"online-it"};
     std::filesystem::path dataFolder = dataTemp.path();
     std::optional<service::testing::TestServer> server;
     service::testing::MemorySecretStore secrets;

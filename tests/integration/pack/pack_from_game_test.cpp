@@ -13,7 +13,7 @@
 #include "files/image_io.h"
 #include "platform/sim/game_surface.h"
 #include "simulated_run/simulated_run.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 #include "tools/pack/pack.h"
 
 namespace brenvale {
@@ -88,7 +88,7 @@ sim::CatchPlan plan(FightKind fight, FightKind reel, int score, bool multiHook =
 
 // The pack cut from the game, shared by the tests: it is slow to make.
 struct CutFromGame {
-    testsupport::TempFolder temp{"cut-pack"};
+    testbed::TempFolder temp{"cut-pack"};
     fs::path folder = temp / "pack";  // made by the first save
     std::map<std::string, base::Image> pictures;
     std::vector<std::string> mismatches;  // "screen: picture"

@@ -11,9 +11,9 @@
 #include "online/machine_ids.h"
 #include "online/template_download.h"
 #include "service/mariadb_service_client.h"
+#include "testbed/temp_folder.h"
 #include "tests/integration/service/test_server.h"
 #include "tests/support/fake_system_info.h"
-#include "tests/support/temp_folder.h"
 #include "tools/pack/pack.h"
 
 namespace brenvale {
@@ -47,7 +47,7 @@ base::Image pictureFor(int row, const vision::CataloguePicture& p) {
 TEST(PackPublish, TheTemplateDownloadReadsEveryPublishedPictureFromItsRow) {
     if (env("BRENVALE_TEST_DB_HOST").empty())
         GTEST_SKIP() << "BRENVALE_TEST_DB_HOST is not set (run under scripts/with-mariadb.sh)";
-    const testsupport::TempFolder folder("publish");
+    const testbed::TempFolder folder("publish");
     for (int row = 1; row <= 33; ++row) {
         if (const auto* p = vision::pictureForServiceRow(row)) {
             ASSERT_FALSE(

@@ -15,8 +15,8 @@
 #include "platform/x11/pixel_format.h"
 #include "platform/x11/xlib.h"
 #include "service/service_config.h"
+#include "testbed/temp_folder.h"
 #include "testbed/test_windows.h"
-#include "tests/support/temp_folder.h"
 
 namespace brenvale::platform::x11 {
 namespace {
@@ -110,7 +110,7 @@ TEST(DesktopServices, LockNamesAreSafeFileNames) {
 }
 
 TEST(DesktopServices, SecondInstanceIsRefusedUntilTheFirstEnds) {
-    const testsupport::TempFolder dir("x11");
+    const testbed::TempFolder dir("x11");
     FileSingleInstance guard(dir.path());
     auto first = guard.acquire("Brenvale/main");
     ASSERT_TRUE(first.ok()) << first.error().message;
@@ -125,7 +125,7 @@ TEST(DesktopServices, SecondInstanceIsRefusedUntilTheFirstEnds) {
 }
 
 TEST(DesktopServices, UserStoreKeepsValuesAndRefusesDamage) {
-    const testsupport::TempFolder dir("x11");
+    const testbed::TempFolder dir("x11");
     FileUserStore store(dir / "Lureline" / "user.conf");
     EXPECT_EQ(store.read("id").value(), std::nullopt) << "no file yet";
     ASSERT_TRUE(store.write("id", "abc=def").ok());
@@ -158,7 +158,7 @@ TEST(DesktopServices, ShellNeverGoesThroughAShell) {
 }
 
 TEST(DesktopServices, AChildStartedByTheShellDoesNotInheritTheServicePassword) {
-    const testsupport::TempFolder dir("child-env");
+    const testbed::TempFolder dir("child-env");
     const auto fifo = dir / "env";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_EQ(setenv("BRENVALE_SERVICE_PASSWORD", "child-must-not-see", 1), 0);

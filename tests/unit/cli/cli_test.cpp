@@ -7,8 +7,8 @@
 #include "cli/cli.h"
 #include "files/image_io.h"
 #include "sim/game/scenario_keys.h"
+#include "testbed/temp_folder.h"
 #include "tests/support/cli_run.h"
-#include "tests/support/temp_folder.h"
 
 namespace brenvale::cli {
 namespace {
@@ -26,7 +26,7 @@ protected:
         return path.string();
     }
 
-    testsupport::TempFolder dir_{"cli"};
+    testbed::TempFolder dir_{"cli"};
 };
 
 TEST_F(CliTest, SimilarityOfARegionPrintsSixDecimals) {

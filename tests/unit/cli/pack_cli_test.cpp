@@ -5,8 +5,8 @@
 
 #include "cli/cli.h"
 #include "files/image_io.h"
+#include "testbed/temp_folder.h"
 #include "tests/support/cli_run.h"
-#include "tests/support/temp_folder.h"
 
 namespace brenvale::cli {
 namespace {
@@ -28,7 +28,7 @@ TEST(PackCli, VerifyFailsOnlyForANamedProcessThatLacksAPicture) {
 }
 
 TEST(PackCli, ACutOutsideTheImageIsRefusedWithThePicturesNameAndWritesNothing) {
-    const testsupport::TempFolder dir("pack-cli");
+    const testbed::TempFolder dir("pack-cli");
     ASSERT_FALSE(files::writePng(dir / "small.png", base::Image(600, 400)));
     const CliRun r = runCli({"pack", "cut", "--image", (dir / "small.png").string(), "--screen",
                              "fishing", "--out", (dir / "out").string()});

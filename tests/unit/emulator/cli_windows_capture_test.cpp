@@ -4,8 +4,8 @@
 
 #include "cli/cli.h"
 #include "files/image_io.h"
+#include "testbed/temp_folder.h"
 #include "tests/support/cli_run.h"
-#include "tests/support/temp_folder.h"
 
 namespace brenvale::cli {
 namespace {
@@ -48,7 +48,7 @@ TEST(CliWindows, TheWindowsBackendIsNamedWhereItIsNotBuilt) {
 }
 
 TEST(CliCapture, RunsDiscoveryAndWritesTheWorkingImage) {
-    const testsupport::TempFolder folder("capture");
+    const testbed::TempFolder folder("capture");
     const fs::path file = folder / "capture.png";
     const CliRun r = runCli({"capture", "--backend", "sim", "--out", file.string()});
     ASSERT_EQ(r.code, 0) << r.err << r.out;

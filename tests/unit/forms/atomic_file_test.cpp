@@ -3,14 +3,14 @@
 #include <string>
 
 #include "files/atomic_file.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 
 namespace brenvale::forms {
 namespace {
 
-using testsupport::readBytes;
-using testsupport::TempFolder;
-using testsupport::writeBytes;
+using testbed::readBytes;
+using testbed::TempFolder;
+using testbed::writeBytes;
 
 TEST(AtomicFile, CreatesThenReplacesLeavingNoTemporaryFile) {
     TempFolder dir;

@@ -11,16 +11,16 @@
 #include "files/atomic_file.h"
 #include "forms/table_file.h"
 #include "refuse_step.h"
+#include "testbed/temp_folder.h"
 #include "tests/support/case_name.h"
-#include "tests/support/temp_folder.h"
 
 namespace brenvale::forms {
 namespace {
 
+using testbed::readBytes;
+using testbed::TempFolder;
+using testbed::writeBytes;
 using testing::RefuseStep;
-using testsupport::readBytes;
-using testsupport::TempFolder;
-using testsupport::writeBytes;
 
 Table options(int value) {
     Table t("dxMemOptions", {Field::int32("Wait"), Field::text("Name", 20)});

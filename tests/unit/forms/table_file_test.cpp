@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "forms/table_file.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 
 namespace brenvale::forms {
 namespace {
 
-using testsupport::readBytes;
-using testsupport::TempFolder;
-using testsupport::writeBytes;
+using testbed::readBytes;
+using testbed::TempFolder;
+using testbed::writeBytes;
 using Kind = TableFileError::Kind;
 
 Table settings() {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testbed/temp_folder.h"
 #include "tests/support/case_name.h"
-#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -91,7 +91,7 @@ TEST(TesseractOcrEngine, ABlankPictureReadsNoDigit) {
 }
 
 TEST(TesseractOcrEngine, PrefersTheDataFolder) {
-    const testsupport::TempFolder folder("ocr-data");
+    const testbed::TempFolder folder("ocr-data");
     std::ofstream(folder / "zzq.traineddata") << "x";
     EXPECT_EQ(findTesseractLanguageData(folder.path(), "zzq"), folder.path());
 }
@@ -103,7 +103,7 @@ TEST(TesseractOcrEngine, MissingLanguageDataIsAClearError) {
 }
 
 TEST(TesseractOcrEngine, DamagedLanguageDataIsAClearError) {
-    const testsupport::TempFolder folder("ocr-damaged");
+    const testbed::TempFolder folder("ocr-damaged");
     std::ofstream(folder / "zzq.traineddata") << "not a model";
     const auto created = TesseractOcrEngine::create({folder.path(), "zzq", {}});
     ASSERT_FALSE(created);

@@ -18,8 +18,8 @@
 #include "runtime/virtual_runtime.h"
 #include "service/fake_service_client.h"
 #include "service/machine_id.h"
+#include "testbed/temp_folder.h"
 #include "tests/support/fake_system_info.h"
-#include "tests/support/temp_folder.h"
 #include "tests/unit/app/fakes.h"
 #include "vision/similarity.h"
 #include "vision/template_library.h"
@@ -108,7 +108,7 @@ struct OnlineFixture : ::testing::Test {
     vision::TemplateLibrary library;
     FakeDownloader downloader{rt};
     FakeVerifier verifier;
-    testsupport::TempFolder dataTemp{"online"};
+    testbed::TempFolder dataTemp{"online"};
     std::filesystem::path dataFolder = dataTemp.path();
     base::Image screen{1280, 720, base::Rgb{10, 20, 30}};
     std::unique_ptr<app::Application> app;

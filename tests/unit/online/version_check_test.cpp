@@ -4,7 +4,7 @@
 #include "online/online_controls.h"
 #include "online/online_windows.h"
 #include "online/url_rules.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 
 namespace brenvale::online::testing {
 namespace {
@@ -171,7 +171,7 @@ namespace {
 TEST(CurlDownloader, RefusesAnythingButHttpsWithoutTouchingTheNetwork) {
     runtime::VirtualRuntime rt;
     CurlDownloader d(rt);
-    const testsupport::TempFolder folder("never-written");
+    const testbed::TempFolder folder("never-written");
     const auto target = folder / "brenvale.exe";
     for (const char* url : {"http://up.example/a.exe", "ftp://up.example/a.exe", "file:///x"}) {
         std::optional<std::string> error;

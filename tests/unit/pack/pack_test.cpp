@@ -6,7 +6,7 @@
 #include <set>
 
 #include "files/image_io.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 #include "tools/pack/pack.h"
 
 namespace brenvale::pack {
@@ -109,7 +109,7 @@ TEST(PackCut, ARegionOutsideTheImageIsRefusedWithThePicturesName) {
 
 // A pack folder made from the synthetic pack's files.
 struct PackFolder : ::testing::Test {
-    testsupport::TempFolder folder;
+    testbed::TempFolder folder;
     void copyAll() {
         for (const auto& entry : fs::directory_iterator(kSynthetic))
             if (entry.path().extension() == ".png")

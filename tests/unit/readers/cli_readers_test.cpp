@@ -5,8 +5,8 @@
 #include "cli/cli.h"
 #include "files/image_io.h"
 #include "reader_fixture.h"
+#include "testbed/temp_folder.h"
 #include "tests/support/cli_run.h"
-#include "tests/support/temp_folder.h"
 
 namespace brenvale::vision {
 namespace {
@@ -24,7 +24,7 @@ protected:
         return path.string();
     }
 
-    testsupport::TempFolder dir_{"readers-cli"};
+    testbed::TempFolder dir_{"readers-cli"};
 };
 
 TEST_F(ReaderCommands, ReadNumberPrintsTheValueOrTheDigits) {

@@ -16,14 +16,14 @@
 #include <set>
 #include <string>
 
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 #include "tests/unit/reliability/savers.h"
 
 namespace brenvale::reliability::testing {
 namespace {
 
 using files::FileStep;
-using testsupport::fileBytes;
+using testbed::fileBytes;
 
 constexpr int kKillsPerSaver = 30;
 constexpr std::uint32_t kSeed = 20261215;
@@ -72,8 +72,8 @@ struct Figures {
 };
 
 void killWhileSaving(const SaverKind& kind, std::uint32_t seed, Figures& figures) {
-    testsupport::TempFolder folder;
-    testsupport::TempFolder referenceFolder;
+    testbed::TempFolder folder;
+    testbed::TempFolder referenceFolder;
     auto saver = kind.make(folder.path());
     auto reference = kind.make(referenceFolder.path());
     // The bytes each version's files hold, from a saver of their own.

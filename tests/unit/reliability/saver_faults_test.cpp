@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "supervision/run_log.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 #include "tests/unit/forms/refuse_step.h"
 #include "tests/unit/reliability/savers.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using files::FileStep;
 using forms::testing::RefuseStep;
-using testsupport::fileBytes;
+using testbed::fileBytes;
 
 constexpr std::array kSteps{FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename};
 constexpr const char* kFullDisk = "No space left on device";
@@ -31,7 +31,7 @@ struct Figures {
 
 Figures runSaver(const SaverKind& kind) {
     Figures figures;
-    testsupport::TempFolder folder;
+    testbed::TempFolder folder;
     auto saver = kind.make(folder.path());
     int version = 1;
     const auto first = saver->save(version);
@@ -114,7 +114,7 @@ private:
 TEST(RunLogFaults, AFailedAppendKeepsTheLinesBeforeIsToldOnceAndCatchesUpWhenTheDiskIsBack) {
     for (const FileStep step : {FileStep::Open, FileStep::Write, FileStep::Flush}) {
         SCOPED_TRACE(static_cast<int>(step));
-        testsupport::TempFolder folder;
+        testbed::TempFolder folder;
         supervision::RunLog log(folder.path(), [] { return std::string("12:00:00"); });
         std::vector<std::string> told;
         log.onProblem = [&told](const std::string& m) { told.push_back(m); };
@@ -146,7 +146,7 @@ TEST(RunLogFaults, AFailedAppendKeepsTheLinesBeforeIsToldOnceAndCatchesUpWhenThe
 }
 
 TEST(RunLogFaults, ALongOutageKeepsTheNewestLinesAndSaysHowManyWereLost) {
-    testsupport::TempFolder folder;
+    testbed::TempFolder folder;
     supervision::RunLog log(folder.path(), [] { return std::string("t"); });
     FullDisk full(FileStep::Open);
     log.setFileFaults(full);

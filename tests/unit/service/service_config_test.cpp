@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 
 namespace brenvale::service {
 namespace {
@@ -84,7 +84,7 @@ TEST(ServiceConfig, APasswordInTheFileIsRefusedWithoutRepeatingIt) {
 
 class ServiceConfigFile : public ::testing::Test {
 protected:
-    testsupport::TempFolder dir_{"config"};
+    testbed::TempFolder dir_{"config"};
 };
 
 TEST_F(ServiceConfigFile, AMissingFileMeansNotConfigured) {

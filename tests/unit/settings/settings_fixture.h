@@ -17,14 +17,14 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/headless_dialogs.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 
 namespace brenvale::settings::testing {
 
 // `Settings` is the settings under test, made by the test's SetUp over these windows.
 template <typename Settings>
 struct SettingsTest : ::testing::Test {
-    testsupport::TempFolder folder;
+    testbed::TempFolder folder;
     std::vector<std::unique_ptr<forms::Form>> windows = app::createWindows();
     forms::Form& main = window("TFmMain");
     forms::HeadlessDialogs dialogs;
@@ -40,9 +40,9 @@ struct SettingsTest : ::testing::Test {
     forms::ComboBox& list(std::string_view n) { return main.get<forms::ComboBox>(n); }
     forms::MaskEdit& edit(std::string_view n) { return main.get<forms::MaskEdit>(n); }
 
-    static std::string read(const std::filesystem::path& p) { return testsupport::readBytes(p); }
+    static std::string read(const std::filesystem::path& p) { return testbed::readBytes(p); }
     static void write(const std::filesystem::path& p, std::string_view text) {
-        testsupport::writeBytes(p, text);
+        testbed::writeBytes(p, text);
     }
     // The settings' own file.
     std::string fileText() { return read(settings->file()); }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "files/image_io.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 
 namespace brenvale::vision {
 namespace {
 
-using testsupport::TempFolder;
+using testbed::TempFolder;
 
 base::Image pattern(int width, int height) {
     base::Image image(width, height);

@@ -4,14 +4,14 @@
 #include <fstream>
 
 #include "files/image_io.h"
-#include "tests/support/temp_folder.h"
+#include "testbed/temp_folder.h"
 #include "vision/template_library.h"
 #include "vision/templates/catalogue.h"
 
 namespace brenvale::vision {
 namespace {
 
-using testsupport::TempFolder;
+using testbed::TempFolder;
 
 const std::filesystem::path kDefaultPack = BRENVALE_TEMPLATE_PACK_DIR;
 

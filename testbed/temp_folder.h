@@ -14,7 +14,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace brenvale::testsupport {
+namespace brenvale::testbed {
 
 // A fresh, empty folder only its user may enter, named after what it is for ("brenvale-WHAT-..."),
 // removed with everything in it when the object goes. Two folders never share a name, within one
@@ -72,4 +72,4 @@ inline std::optional<std::string> fileBytes(const std::filesystem::path& p) {
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace brenvale::testsupport
+}  // namespace brenvale::testbed
