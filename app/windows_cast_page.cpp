@@ -38,7 +38,7 @@ std::vector<std::string> buildCastPage(forms::Form& f) {
     for (int s = 1; s <= 40; ++s) castWait.push_back(std::to_string(s) + " Sec");
     combo(f, "cxComboBox36", "", std::move(castWait), 0);
     f.add<CheckBox>("cxCheckBox28", "Start the Challenge ");
-    button(f, "castChallengeSettingsButton", "");  // opens TFmKapisma
+    button(f, "cxButton47", "");  // opens TFmKapisma
     f.add<CheckBox>("cxCheckBox46", "Collect Rewards");
     button(f, "castResourcesButton", "").setVisible(false);  // opens TFmFarm
     // Developer options: hidden in the normal configuration.
@@ -76,7 +76,7 @@ std::vector<std::string> buildCastPage(forms::Form& f) {
             "cxCheckBox58",
             "cxComboBox36",
             "cxCheckBox28",
-            "castChallengeSettingsButton",
+            "cxButton47",
             "cxCheckBox46",
             "castResourcesButton"};
 }

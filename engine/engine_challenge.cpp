@@ -70,6 +70,11 @@ void Engine::wireChallenge() {
         }});
 
     processes::connectChallengeWindowHandlers(window);
+    // The DUEL page's "Challenge settings" and the CAST page's challenge button open the window
+    // beside the main window, not modally; its "CLOSE" closes it.
+    for (const std::string_view opener : {"cxButton28", "cxButton47"})
+        app.mainForm().get<forms::Button>(opener).clicked.connect([&window] { window.show(); });
+    window.get<forms::Button>("cxButton1").clicked.connect([&window] { window.hide(); });
     // "TEST": one fish choice and entry, as a run makes it; pressed again while it runs, it stops.
     auto& testButton = window.get<forms::Button>("cxButton2");
     testButton.clicked.connect([this, &app, &state, &testButton] {

@@ -202,6 +202,28 @@ TEST_F(ChallengeE2e, TheMysteryFishIsSkippedAndAWrongChoiceStops) {
     }
 }
 
+// The DUEL page's "Challenge settings" and the CAST page's challenge button open Challenge
+// Settings beside the main window; its "CLOSE" closes it again.
+TEST_F(ChallengeE2e, ThePagesChallengeButtonsOpenChallengeSettingsAndCloseClosesIt) {
+    make(challengeGame());
+    auto& window = run->app().form("TFmKapisma");
+    auto& close = window.get<forms::Button>("cxButton1");
+    for (const char* opener : {"cxButton28", "cxButton47"}) {
+        SCOPED_TRACE(opener);
+        ASSERT_FALSE(window.visible());
+        run->app().mainForm().get<forms::Button>(opener).click();
+        EXPECT_TRUE(window.visible());
+        close.click();
+        EXPECT_FALSE(window.visible());
+    }
+    // "CLOSE" on a closed window and a second opening leave it as asked.
+    close.click();
+    EXPECT_FALSE(window.visible());
+    run->app().mainForm().get<forms::Button>("cxButton28").click();
+    run->app().mainForm().get<forms::Button>("cxButton47").click();
+    EXPECT_TRUE(window.visible());
+}
+
 // The Challenge Settings window's "TEST" button makes one fish choice and entry on the game as
 // it stands, showing "STOP" while it runs.
 TEST_F(ChallengeE2e, TheTestButtonChoosesTheFishAndEntersOnce) {
