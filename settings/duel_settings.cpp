@@ -6,6 +6,12 @@
 
 namespace brenvale::settings {
 
+namespace {
+
+constexpr std::string_view kDuelSelection = "cxComboBox1";
+
+}  // namespace
+
 forms::Table makeDuelSettingsTable() {
     std::vector<forms::Field> fields;
     for (const auto& c : kDuelColumns) fields.push_back(fieldOf(c.column));
@@ -41,9 +47,18 @@ bool DuelSettings::DuelSettingsLoad() {
     if (!loaded) return false;
     // Both files read cleanly: only now does anything change.
     table_ = std::move(loaded->settings);
-    if (!table_.empty())
-        for (const auto& c : kDuelColumns)
-            applyToControl(formOf(c.window), c.column, table_.integer(0, c.column.field));
+    if (!table_.empty()) {
+        // "Duel selection" first: a change of it sets "Choose the first fish", empties "Stop
+        // when task is completed" and, for a task, "Start the Challenge"; the file's own values
+        // for those then stand.
+        const auto selectionFirst = [](const DuelColumn& c) {
+            return c.column.control == kDuelSelection;
+        };
+        for (const bool first : {true, false})
+            for (const auto& c : kDuelColumns)
+                if (selectionFirst(c) == first)
+                    applyToControl(formOf(c.window), c.column, table_.integer(0, c.column.field));
+    }
     if (loaded->companion) p_.setOrder(*loaded->companion);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "processes/duel/duel_process.h"
 #include "processes/duel/fish_selection.h"
 #include "tests/unit/settings/settings_fixture.h"
 
@@ -69,6 +70,44 @@ TEST_F(DuelSettingsTest, LoadRestoresWhatSaveWroteOrderIncluded) {
     ASSERT_TRUE(settings->DuelSettingsLoad());
     EXPECT_EQ(state(), saved);
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// With the page's handlers connected, as in the program: "Duel selection" sets "Choose the first
+// fish" and empties "Stop when task is completed" when it changes, and a load that changed it
+// after those boxes lost the file's values for them.
+TEST_F(DuelSettingsTest, LoadKeepsTheFilesValuesThatTheDuelSelectionsHandlerSets) {
+    processes::connectDuelOptionHandlers(main, {});
+    struct Case {
+        const char* name;
+        int savedSelection;
+        bool savedFirstFish;
+        bool savedStopTask;
+        int selectionBeforeLoad;
+    };
+    const Case cases[] = {
+        {"a task without the first fish", 3, false, true, 0},
+        {"a task, the first fish and no stop", 2, true, false, 0},
+        {"the home screen duel with the first fish", 0, true, false, 5},
+        {"another task without the first fish", 6, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->DuelSettingsReset();
+        list("cxComboBox1").setItemIndex(c.savedSelection);
+        box("cxCheckBox12").setChecked(c.savedFirstFish);
+        box("cxCheckBox2").setChecked(c.savedStopTask);
+        const auto saved = state();
+        ASSERT_TRUE(settings->DuelSettingsSave());
+        list("cxComboBox1").setItemIndex(c.selectionBeforeLoad);
+        box("cxCheckBox12").setChecked(!c.savedFirstFish);
+        ASSERT_TRUE(settings->DuelSettingsLoad());
+        EXPECT_EQ(state(), saved);
+        EXPECT_EQ(box("cxCheckBox12").checked(), c.savedFirstFish);
+        // What the handlers derive from the loaded values follows them.
+        EXPECT_EQ(main.get("cxButton18").enabled(), !c.savedFirstFish);
+        EXPECT_EQ(box("cxCheckBox2").enabled(), c.savedSelection > 0);
+        EXPECT_EQ(main.get("cxButton28").visible(), c.savedSelection == 0);
+    }
 }
 
 TEST_F(DuelSettingsTest, ABadLineInEitherFileChangesNothing) {
