@@ -19,6 +19,42 @@ namespace brenvale::sim {
 
 class NumberPainter;
 
+// Where a duel shows its own power bar (two layouts; the event one has its mark) and its bait
+// button and list on the working image, for the game and its tests. During a duel these take the
+// place of the fishing screen's. A slot's press point is its picture's right-bottom corner, and so
+// is a list entry's.
+namespace duel_layout {
+inline constexpr std::array<int, 6> kSlotX{814, 889, 960, 1030, 1100, 1175};
+inline constexpr std::array<int, 6> kEventSlotX{770, 842, 914, 984, 1057, 1130};
+inline constexpr int kSlotY = 423;
+inline constexpr int kEventSlotY = 405;
+inline constexpr platform::Point kEventMark{840, 443};
+inline constexpr platform::Point kBaitLine{1047, 548};
+inline constexpr base::Region kBaitButton{1025, 554, 1043, 564};
+inline constexpr platform::Point kBaitOpen{1014, 544};
+// The bait list: a row of five, and above it a second row of five.
+inline constexpr std::array<base::Region, 10> kBaitEntries{{{572, 523, 593, 544},
+                                                            {652, 523, 673, 544},
+                                                            {732, 523, 753, 544},
+                                                            {812, 523, 833, 544},
+                                                            {892, 523, 913, 544},
+                                                            {592, 476, 613, 497},
+                                                            {672, 476, 693, 497},
+                                                            {752, 476, 773, 497},
+                                                            {832, 476, 853, 497},
+                                                            {912, 476, 933, 497}}};
+inline constexpr std::array<platform::Point, 10> kBaitPresses{{{593, 544},
+                                                               {673, 544},
+                                                               {753, 544},
+                                                               {833, 544},
+                                                               {913, 544},
+                                                               {613, 497},
+                                                               {693, 497},
+                                                               {773, 497},
+                                                               {853, 497},
+                                                               {933, 497}}};
+}  // namespace duel_layout
+
 // What the duel mode saw and did.
 enum class DuelEventKind { MatchStarted, FishChosen, FishSwitched, Won, Lost, Forfeit, TaskDone };
 

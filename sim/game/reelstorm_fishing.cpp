@@ -14,9 +14,10 @@ using platform::Point;
 // --- the fishing screen ----------------------------------------------------------------------
 
 void ReelstormGame::pressOnFishing(Point p) {
+    const BaitLayout& bait = baitLayoutOf(duel_->inMatch());
     if (baitListOpen_) {
-        for (std::size_t i = 0; i < kBaitEntries.size(); ++i) {
-            if (!near(p, kBaitEntries[i], 10)) continue;
+        for (std::size_t i = 0; i < bait.presses.size(); ++i) {
+            if (!near(p, bait.presses[i], 10)) continue;
             if (baitOn_ && static_cast<int>(i) == scenario_.baitEntry) {
                 baitOn_ = false;
                 note(GameEventKind::BaitRemoved);
@@ -44,7 +45,7 @@ void ReelstormGame::pressOnFishing(Point p) {
         changed();
         return;
     }
-    if (near(p, kBaitOpen)) {
+    if (near(p, bait.open)) {
         baitListOpen_ = true;
         note(GameEventKind::BaitListOpened);
         changed();
@@ -294,12 +295,14 @@ void ReelstormGame::showLooseLine() {
 const std::array<int, 6>& ReelstormGame::slotXs() const {
     if (battle_->inRound() || battle_->betweenRounds())
         return battle_->eventLayout() ? battle_layout::kEventSlotX : battle_layout::kSlotX;
+    if (duel_->inMatch()) return eventLayout_ ? duel_layout::kEventSlotX : duel_layout::kSlotX;
     return eventLayout_ ? kEventSlotX : kNormalSlotX;
 }
 
 int ReelstormGame::slotRow() const {
     if (battle_->inRound() || battle_->betweenRounds())
         return battle_->eventLayout() ? battle_layout::kEventSlotY : battle_layout::kSlotY;
+    if (duel_->inMatch()) return eventLayout_ ? duel_layout::kEventSlotY : duel_layout::kSlotY;
     return eventLayout_ ? kEventSlotY : kNormalSlotY;
 }
 

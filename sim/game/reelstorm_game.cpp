@@ -131,6 +131,8 @@ ReelstormGame::ReelstormGame(runtime::Runtime& runtime, const vision::TemplateLi
         colours_->battlePowerOff[0][s] =
             inverted(pic("cxImageC_PowerBattle" + std::to_string(s + 1)));
         colours_->battlePowerOff[1][s] = inverted(pic("cxImageP_FBEPower" + std::to_string(s + 1)));
+        colours_->duelPowerOff[0][s] = inverted(pic("cxImageC_PowerDuel" + std::to_string(s + 1)));
+        colours_->duelPowerOff[1][s] = inverted(pic("cxImageP_DuelEPower" + std::to_string(s + 1)));
     }
     colours_->zoneOff = inverted(pic("cxImageC_KaydirmaliBalikIbre"));
 

@@ -176,7 +176,7 @@ private:
     void paintCard(base::Image& img) const;
     void paintPopup(base::Image& img, PopupKind kind) const;
     [[nodiscard]] ModeCanvas modeCanvas(base::Image& img) const;
-    // The power bar's slot columns and row: the lobby's or, in a battle, the battle's.
+    // The power bar's slot columns and row: the lobby's or, in a battle or a duel, its own.
     [[nodiscard]] const std::array<int, 6>& slotXs() const;
     [[nodiscard]] int slotRow() const;
     const base::Image& pic(std::string_view name) const;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "base/image.h"
@@ -37,6 +38,23 @@ inline constexpr std::array<Region, 5> kBaitEntryRegions{{{595, 470, 620, 492},
                                                           {755, 470, 780, 492},
                                                           {835, 470, 860, 492},
                                                           {915, 470, 940, 492}}};
+// Where the bait button and its list show and take presses: the fishing screen's, or during a
+// duel the duel's own.
+struct BaitLayout {
+    Point line;     // the black line's picture
+    Region button;  // what an equipped bait colours
+    Point open;
+    std::span<const Region> entries;
+    std::span<const Point> presses;  // entry by entry
+};
+inline constexpr BaitLayout kFishingBait{
+    {1014, 495}, {1050, 501, 1068, 511}, kBaitOpen, kBaitEntryRegions, kBaitEntries};
+inline constexpr BaitLayout kDuelBait{duel_layout::kBaitLine, duel_layout::kBaitButton,
+                                      duel_layout::kBaitOpen, duel_layout::kBaitEntries,
+                                      duel_layout::kBaitPresses};
+inline const BaitLayout& baitLayoutOf(bool duel) {
+    return duel ? kDuelBait : kFishingBait;
+}
 inline constexpr Point kGreenPack{800, 685};
 inline constexpr Point kResources{926, 647};
 inline constexpr Point kBuild{561, 616};
@@ -155,6 +173,7 @@ struct ReelstormGame::Colours {
     std::array<base::Rgb, kPopupKindCount * 2> popupAreas{};
     base::Image powerOff[2][6];
     base::Image battlePowerOff[2][6];
+    base::Image duelPowerOff[2][6];
     base::Image zoneOff;
 };
 

@@ -197,6 +197,8 @@ void ReelstormGame::paintFishing(Image& img) const {
     // The event rounds and attempts have their own power and bait buttons.
     if (eventRound) return;
 
+    // A battle and a duel show their own power bar; a duel its own bait button too.
+    const bool duel = duel_->inMatch();
     const bool event = battle ? battle_->eventLayout() : eventLayout_;
     const int layout = event ? 1 : 0;
     const auto& xs = slotXs();
@@ -204,27 +206,32 @@ void ReelstormGame::paintFishing(Image& img) const {
     if (battle && event) {
         blit(img, pic("cxImageP_FBPowerEtkinlik"), battle_layout::kEventMark.x,
              battle_layout::kEventMark.y);
+    } else if (duel && event) {
+        blit(img, pic("cxImageP_DuelPowerEtkinlik"), duel_layout::kEventMark.x,
+             duel_layout::kEventMark.y);
     } else if (event) {
         blit(img, pic("cxImageP_CastPowerEtkinlik"), 870, 401);
     }
     for (int s = 0; s < 6; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const std::string on = battle ? (event ? "cxImageP_FBEPower" : "cxImageC_PowerBattle")
+                               : duel ? (event ? "cxImageP_DuelEPower" : "cxImageC_PowerDuel")
                                       : (event ? "cxImageP_CastEPower" : "cxImageC_PowerCast");
-        const Image& off =
-            battle ? colours_->battlePowerOff[layout][i] : colours_->powerOff[layout][i];
+        const Image& off = battle ? colours_->battlePowerOff[layout][i]
+                           : duel ? colours_->duelPowerOff[layout][i]
+                                  : colours_->powerOff[layout][i];
         blit(img, powers_[i] ? pic(on + std::to_string(s + 1)) : off, xs[i], slotY);
     }
 
-    blit(img, pic("cxImageT_TuzakSiyahCizgi"), 1014, 495);
+    const BaitLayout& bait = baitLayoutOf(duel);
+    blit(img, pic("cxImageT_TuzakSiyahCizgi"), bait.line.x, bait.line.y);
     if (baitOn_)
-        fillArea(img, {1050, 501, 1068, 511},
+        fillArea(img, bait.button,
                  scenario_.baitLook == BaitLook::White ? colours_->baitWhite : colours_->baitGrey);
     if (baitListOpen_) {
-        for (std::size_t i = 0; i < kBaitEntryRegions.size(); ++i) {
-            const Region r = kBaitEntryRegions[i];
+        for (std::size_t i = 0; i < bait.entries.size(); ++i) {
             const bool lit = baitOn_ && static_cast<int>(i) == scenario_.baitEntry;
-            fillArea(img, r, lit ? colours_->baitYellow : colours_->panel);
+            fillArea(img, bait.entries[i], lit ? colours_->baitYellow : colours_->panel);
         }
     }
     if (greenPack_) blit(img, pic("cxImageC_YesilPaket"), 791, 675);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 
@@ -174,6 +176,52 @@ TEST_F(DuelE2e, InstantCatchAndFastClaimInADuel) {
     EXPECT_GE(escapes, run->gameCount(GameEventKind::InstantCatch) - 1);
     EXPECT_LE(escapes, run->gameCount(GameEventKind::InstantCatch));
     EXPECT_EQ(s.results, std::vector<std::string>{"won"});
+}
+
+// "Prevent Booster" and "Prevent Bait" act on the duel's own power bar (in both its layouts) and
+// its own bait button and list, before the duel's first cast; with the boxes off the powers and
+// the bait stay as they were.
+TEST_F(DuelE2e, PreventBoosterAndPreventBaitTakeTheDuelsPowersAndBaitOff) {
+    struct Case {
+        const char* name;
+        bool eventLayout;
+        sim::BaitLook look;
+        bool prevent;
+    };
+    const Case cases[] = {
+        {"the normal power bar, a white bait", false, sim::BaitLook::White, true},
+        {"the event power bar, a grey bait", true, sim::BaitLook::Grey, true},
+        {"both boxes off", false, sim::BaitLook::White, false},
+    };
+    constexpr std::array<bool, 6> kOn{true, true, false, false, true, true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json.clear();
+        auto g = duelGame({true});
+        g.eventLayout = c.eventLayout;
+        g.powersOn = kOn;
+        g.baitOn = true;
+        g.baitLook = c.look;
+        g.baitEntry = 3;
+        make(g);
+        set("cxCheckBox16", c.prevent ? "1" : "0");
+        set("cxCheckBoxBaitDuel", c.prevent ? "1" : "0");
+        const auto s = play(130s);
+        ASSERT_EQ(s.results, std::vector<std::string>{"won"});
+        for (int slot = 1; slot <= 6; ++slot)
+            EXPECT_EQ(run->game().powerOn(slot), !c.prevent && kOn[slot - 1]) << "slot " << slot;
+        EXPECT_EQ(run->game().baitOn(), !c.prevent);
+        EXPECT_EQ(run->gameCount(GameEventKind::PowerToggled), c.prevent ? 4 : 0);
+        EXPECT_EQ(run->gameCount(GameEventKind::BaitRemoved), c.prevent ? 1 : 0);
+        // Taken off before the duel's first cast, and the duel fished on.
+        const auto& events = run->game().log().events();
+        const auto firstCast = std::find_if(events.begin(), events.end(), [](const auto& e) {
+            return e.kind == GameEventKind::Cast;
+        });
+        for (auto e = firstCast; e != events.end(); ++e)
+            EXPECT_NE(e->kind, GameEventKind::PowerToggled);
+        EXPECT_GE(s.catches, 1);
+    }
 }
 
 TEST_F(DuelE2e, AnUnreadableTrophyCountIsLeftAloneNotCountedFromZero) {
