@@ -264,6 +264,40 @@ TEST_F(DuelFamilyE2e, AnUnreadableCountDuringAHandedOverDropNeitherHandsBackNorS
               (std::vector<std::string>{"lost", "forfeit", "forfeit", "forfeit"}));
 }
 
+TEST_F(DuelFamilyE2e, StopAfterTheCatchingEndsTheRunWhereItWouldHaveHandedOver) {
+    // Checked during the first duel: the run ends after it, where Duel would hand over to Cup
+    // Drop (2020 above 2000) or the task list would go on with its next task once the game
+    // shows the first one completed.
+    for (const bool taskList : {false, true}) {
+        SCOPED_TRACE(taskList ? "task list" : "cup drop");
+        auto g = duelGame({false, true, true, true});
+        g.duel.trophies = 2050;
+        if (taskList) {
+            g.duel.results = {true, true, true, true};
+            g.duel.startOnEventPage = true;
+            g.duel.taskWinsNeeded = {1, 3, 3, 3, 3, 3, 3};
+        }
+        make(g);
+        if (taskList) {
+            addTask(1, processes::kUntilTaskCompleted);
+            addTask(2, 3);
+        } else {
+            autoCupDrop(1960, 2000);
+        }
+        run->runtime().scheduleAfter(40s, [&] { set("cxCheckBox9", "1"); });
+        const auto s = play(taskList ? StartButton::MultipleDuel : StartButton::Duel, 30min);
+        EXPECT_EQ(s.endedBy, "process");
+        EXPECT_EQ(s.duels, 1);
+        EXPECT_EQ(s.handovers, 0);
+        EXPECT_TRUE(linesWith("\"event\":\"handover\"").empty());
+        if (taskList) {
+            EXPECT_EQ(duelTasks(), std::vector<int>{1});
+        }
+        EXPECT_EQ(value("cxCheckBox9"), "0");
+        EXPECT_EQ(value("dxStatusBar3"), "READY");
+    }
+}
+
 // ---- Cup Drop on its own ----------------------------------------------------------------------
 
 TEST_F(DuelFamilyE2e, AnUnreadableCountInTheMiddleOfADropDoesNotStopIt) {
