@@ -309,7 +309,7 @@ std::optional<std::string> SimulatedRun::setControl(std::string_view name, std::
         return std::nullopt;
     }
     if (auto* edit = dynamic_cast<forms::MaskEdit*>(c)) {
-        edit->setText(v);
+        if (!edit->setText(v)) return std::string(name) + " takes digits only, not '" + v + "'";
         return std::nullopt;
     }
     return std::string(name) + " is not a check box, list or edit";

@@ -223,6 +223,62 @@ TEST_F(DuelFamilyE2e, DuelHandsOverToCupDropAboveTheHighValueAndGetsItBackBelowT
     EXPECT_EQ(run->app().state().RestartHangiIslem, "duello");  // a restart resumes duelling
 }
 
+TEST_F(DuelFamilyE2e, ACupValueLeftEmptyRefusesTheStartAndNamesTheEdit) {
+    // Read as 0, an empty high value would hand over after the first duel and forfeit down to
+    // the low value; an empty low value would drop to 0.
+    struct Case {
+        StartButton start;
+        const char* emptied;
+        const char* message;
+    };
+    const Case cases[] = {
+        {StartButton::Duel, "TFmCupDrop.cxMaskEdit1",
+         R"(Duel cannot start: "High Cup Value" in the Cup Drop settings needs a number.)"},
+        {StartButton::Duel, "TFmCupDrop.cxMaskEdit2",
+         R"(Duel cannot start: "Low Cup Value" in the Cup Drop settings needs a number.)"},
+        {StartButton::CupDrop, "TFmCupDrop.cxMaskEdit2",
+         R"(Cup Drop cannot start: "Low Cup Value" in the Cup Drop settings needs a number.)"},
+        {StartButton::MultipleDuel, "cxMaskEdit48",
+         R"(Multiple Duelling Task cannot start: "High cup value" on the Multiple Dueling Task page needs a number.)"},
+        {StartButton::MultipleDuel, "cxMaskEdit18",
+         R"(Multiple Duelling Task cannot start: "Low cup value" on the Multiple Dueling Task page needs a number.)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.emptied);
+        auto g = duelGame({false, false, false});
+        g.duel.trophies = 2050;
+        g.duel.startOnEventPage = c.start == StartButton::MultipleDuel;
+        make(g);
+        const bool taskPage = c.start == StartButton::MultipleDuel;
+        if (taskPage) addTask(1, 15);
+        autoCupDrop(1960, 2000, taskPage);
+        // The edits take digits only: the text stays as it was.
+        for (const char* text : {"abc", "19x0", "-5"})
+            EXPECT_NE(run->setControl(c.emptied, text), std::nullopt) << text;
+        set(c.emptied, "");
+        const auto s = play(c.start, 10min);
+        EXPECT_EQ(s.endedBy, "process");
+        EXPECT_EQ(s.duels, 0);
+        EXPECT_EQ(s.handovers, 0);
+        // One message, in the run's log as the user saw it.
+        EXPECT_EQ(jsonWith("\"event\":\"message\""), 1);
+        std::string quoted = c.message;
+        for (std::size_t at = 0; (at = quoted.find('"', at)) != std::string::npos; at += 2)
+            quoted.insert(at, 1, '\\');
+        EXPECT_EQ(jsonWith("\"text\":\"" + quoted + "\""), 1);
+        EXPECT_EQ(value("dxStatusBar3"), "READY");
+    }
+}
+
+TEST_F(DuelFamilyE2e, WithAutoCupDropOffTheCupValuesAreNotNeeded) {
+    make(duelGame({true}));
+    set("TFmCupDrop.cxMaskEdit1", "");
+    set("TFmCupDrop.cxMaskEdit2", "");
+    const auto s = play(StartButton::Duel, 3min);
+    EXPECT_GE(s.duels, 1);
+    EXPECT_EQ(jsonWith("\"event\":\"message\""), 0);
+}
+
 TEST_F(DuelFamilyE2e, TheTaskListHandsOverWithViduCupDropAndGoesOnWithItsTask) {
     auto g = duelGame({false});
     g.duel.trophies = 2050;
