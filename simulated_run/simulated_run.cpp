@@ -159,6 +159,7 @@ SimulatedRun::SimulatedRun(Options options) : options_(std::move(options)) {
         .dataFolder = dataDir_,
         .templatePack = options_.programPack ? std::filesystem::path{} : options_.pack,
         .servicePictures = &sim::SimulatedReelstorm::deliverServicePictures,
+        .serviceClient = options_.serviceClient,
         // Virtual time reads as the time of day since midnight.
         .timeOfDayAt =
             [](runtime::Instant at) {

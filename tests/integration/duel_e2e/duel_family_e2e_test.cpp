@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "forms/controls.h"
 #include "processes/duel/multiple_duel.h"
+#include "service/fake_service_client.h"
 #include "simulated_run/duel_run.h"
 #include "tests/support/simulated_run.h"
 
@@ -277,6 +278,27 @@ TEST_F(DuelFamilyE2e, WithAutoCupDropOffTheCupValuesAreNotNeeded) {
     const auto s = play(StartButton::Duel, 3min);
     EXPECT_GE(s.duels, 1);
     EXPECT_EQ(jsonWith("\"event\":\"message\""), 0);
+}
+
+TEST_F(DuelFamilyE2e, EachDuelRunSendsOneScreenUpload) {
+    // Duel, Cup Drop, then Duel again after the hand-back: two runs of Duel, two uploads of its
+    // screen (and not one a program session).
+    service::FakeServiceClient service;
+    SimulatedRun::Options o;
+    o.scenario = duelGame({false});
+    o.scenario.duel.trophies = 2050;
+    o.serviceClient = &service;
+    SimulatedRunTest::make(
+        std::move(o),
+        {{"cxCheckBoxBaitDuel", "0"}, {"cxCheckBox59", "0"}, {"uploadScreenCropsCheckBox", "1"}});
+    autoCupDrop(1960, 2000);
+    const auto s = play(StartButton::Duel, 25min);
+    ASSERT_EQ(s.handovers, 2);
+    ASSERT_GT(s.casts, 0);
+    int duelUploads = 0;
+    for (const auto& p : service.callsOf<service::KullaniciResimGonderParams>())
+        if (p.d_duel_resim) ++duelUploads;
+    EXPECT_EQ(duelUploads, 2);
 }
 
 TEST_F(DuelFamilyE2e, TheTaskListHandsOverWithViduCupDropAndGoesOnWithItsTask) {
