@@ -36,6 +36,20 @@ std::string missingPicturesMessage(std::string_view caption, std::span<const std
            list + ".";
 }
 
+std::string numberNeededMessage(std::string_view caption, std::string_view edit,
+                                std::string_view where) {
+    return std::string(caption) + " cannot start: \"" + std::string(edit) + "\" " +
+           std::string(where) + " needs a number.";
+}
+
+void refuseStart(const StartParts& parts, const std::string& message,
+                 const std::function<void()>& stop) {
+    parts.dialogs.message(message, "Brenvale", forms::MessageIcon::Error);
+    parts.actions.state.Durdur = false;
+    stop();
+    throw runtime::SilentAbort{};
+}
+
 void checkVersionAtStart(ServiceHooks& service) {
     try {
         service.VersionCheck();
@@ -51,13 +65,8 @@ void beginProcess(const StartParts& parts, const StartRequest& request,
 
     // After the service's one attempt at the pictures the start-up could not fetch, every picture
     // this process binds must be there.
-    if (const auto names = parts.service.missingPictures(request.bindings); !names.empty()) {
-        parts.dialogs.message(missingPicturesMessage(request.caption, names), "Brenvale",
-                              forms::MessageIcon::Error);
-        parts.actions.state.Durdur = false;
-        stop();
-        throw runtime::SilentAbort{};
-    }
+    if (const auto names = parts.service.missingPictures(request.bindings); !names.empty())
+        refuseStart(parts, missingPicturesMessage(request.caption, names), stop);
 
     input::checkDisplayScaling(parts.system, parts.dialogs, stop);
     parts.emulator.PencereKontrolu(true);

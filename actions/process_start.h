@@ -61,4 +61,14 @@ void checkVersionAtStart(ServiceHooks& service);
 [[nodiscard]] std::string missingPicturesMessage(std::string_view caption,
                                                  std::span<const std::string> names);
 
+// The message for an option edit the process needs a number from and finds empty: the edit by
+// its caption, and where it is ("in the Cup Drop settings").
+[[nodiscard]] std::string numberNeededMessage(std::string_view caption, std::string_view edit,
+                                              std::string_view where);
+
+// A start that cannot go on: the message in an error box, `Durdur` false, `stop`, and the run
+// ended with `runtime::SilentAbort`.
+[[noreturn]] void refuseStart(const StartParts& parts, const std::string& message,
+                              const std::function<void()>& stop);
+
 }  // namespace brenvale::actions

@@ -1,6 +1,7 @@
 #include "app/window_pages.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,8 +75,12 @@ void buildCupDropWindow(forms::Form& f) {
     f.setCaption("Cup Drop Settins");
     f.add<CheckBox>("cxCheckBox1", "Leave in the last 30 seconds").setChecked(true);
     f.add<CheckBox>("cxCheckBox20", "AUTO CUP DROP");
-    edit(f, "cxMaskEdit2", "Low Cup Value", "500").setEnabled(false);
-    edit(f, "cxMaskEdit1", "High Cup Value", "2000").setEnabled(false);
+    for (auto [name, caption, value] : {std::tuple{"cxMaskEdit2", "Low Cup Value", "500"},
+                                        std::tuple{"cxMaskEdit1", "High Cup Value", "2000"}}) {
+        auto& e = edit(f, name, caption, value);
+        e.setEnabled(false);
+        e.setDigitsOnly(true);
+    }
     edit(f, "cxMaskEdit3", "", "0", false);  // the current trophy count the duel loop keeps
     f.add<Label>("cxLabel3",
                  "When you activate Vidu Cup Drop, it automatically drops cup according to the cup "
@@ -113,8 +118,12 @@ std::vector<std::string> buildMultipleDuelPage(forms::Form& f) {
     f.add<CheckBox>("cxCheckBox22", "Instant Catch");
     f.add<CheckBox>("cxCheckBox44", "Fast Claim");
     f.add<CheckBox>("cxCheckBox40", "Vidu Cup Drop");
-    edit(f, "cxMaskEdit18", "Low cup value", "500").setEnabled(false);
-    edit(f, "cxMaskEdit48", "High cup value", "2000").setEnabled(false);
+    for (auto [name, caption, value] : {std::tuple{"cxMaskEdit18", "Low cup value", "500"},
+                                        std::tuple{"cxMaskEdit48", "High cup value", "2000"}}) {
+        auto& e = edit(f, name, caption, value);
+        e.setEnabled(false);
+        e.setDigitsOnly(true);
+    }
     edit(f, "cxMaskEdit49", "", "0", false);  // the trophy count the duel loop keeps
     return {str(mc::MultipleDuelStart),
             str(mc::MultipleDuelGrid),

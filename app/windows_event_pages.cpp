@@ -90,7 +90,9 @@ std::vector<std::string> buildLuckyLuresPage(forms::Form& f) {
 std::vector<std::string> buildBossHuntPage(forms::Form& f) {
     f.add<Label>("huntCountLabel", "Number of casting starts");
     combo(f, "cxComboBox34", "", {"Endless", "Specified number"}, 0);
-    edit(f, "cxMaskEdit34", "", "").setEnabled(false);
+    auto& count = edit(f, "cxMaskEdit34", "", "");
+    count.setEnabled(false);
+    count.setDigitsOnly(true);
     return {str(mc::HuntStart), "huntCountLabel", "cxComboBox34", "cxMaskEdit34"};
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -158,12 +160,18 @@ class MaskEdit : public Control {
 public:
     using Control::Control;
     [[nodiscard]] const std::string& text() const { return text_; }
-    void setText(std::string t) {
-        if (t == text_) return;
+    // A digits-only edit refuses a text with any other character (false: the text stays as it
+    // was), as its mask refuses the key; it can still be emptied.
+    bool setText(std::string t) {
+        if (t == text_) return true;
+        if (digitsOnly_ && !allDigits(t)) return false;
         text_ = std::move(t);
         propertiesChanged.emit();
         changed.emit();
+        return true;
     }
+    [[nodiscard]] bool digitsOnly() const { return digitsOnly_; }
+    void setDigitsOnly(bool on) { digitsOnly_ = on; }
     // The whole text as an integer; nothing when it is empty or not a number.
     [[nodiscard]] std::optional<long long> number() const;
     // The number, or `fallback` when the text is not one.
@@ -180,7 +188,12 @@ public:
     Signal<int> keyDown;
 
 private:
+    [[nodiscard]] static bool allDigits(std::string_view t) {
+        return std::ranges::all_of(t, [](char c) { return c >= '0' && c <= '9'; });
+    }
+
     std::string text_;
+    bool digitsOnly_ = false;
 };
 
 class Label : public Control {

@@ -14,6 +14,7 @@ bool TableGrid::setCell(std::size_t row, std::string_view field, const Cell& val
     if (value && checkValue(table_.fields()[*index], *value)) return false;
     table_.set(row, *index, value);
     changed.emit();
+    rowsEdited.emit();
     cellEdited.emit(row, column->field);
     return true;
 }

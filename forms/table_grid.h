@@ -34,7 +34,11 @@ public:
         change(table_);
         if (focusedRow_ >= static_cast<int>(table_.recordCount())) focusedRow_ = -1;
         changed.emit();
+        rowsEdited.emit();
     }
+    // The rows were edited (`edit` or a typed cell), after `changed`; a focus or colour change
+    // does not count.
+    Signal<> rowsEdited;
     [[nodiscard]] int focusedRow() const { return focusedRow_; }
     // Focusing a row (the user, or a move to the last row) tells `rowFocused`.
     void focusRow(int row) {

@@ -1,7 +1,10 @@
 #include "settings/multiple_duel_settings.h"
 
+#include <system_error>
 #include <vector>
 
+#include "files/atomic_file.h"
+#include "forms/table_file.h"
 #include "settings/table_pair.h"
 
 namespace brenvale::settings {
@@ -13,10 +16,26 @@ forms::Table makeMultipleDuelSettingsTable() {
 }
 
 MultipleDuelSettings::MultipleDuelSettings(MultipleDuelSettingsParts parts)
-    : p_(std::move(parts)), table_(makeMultipleDuelSettingsTable()) {}
+    : p_(std::move(parts)), table_(makeMultipleDuelSettingsTable()) {
+    p_.tasks.rowsEdited.connect([edited = tasksEdited_] { *edited = true; });
+}
 
 bool MultipleDuelSettings::MultipleDuelSettingsSave() {
     fillFromControls(table_, p_.mainForm, kMultipleDuelColumns);
+    if (!*tasksEdited_) {
+        // An interrupted pair write is finished first, so that it cannot later put an older
+        // settings file over the one written now.
+        files::finishPairWrite(file(), taskFile());
+        std::error_code ec;
+        if (std::filesystem::exists(taskFile(), ec)) {
+            const auto result = forms::saveTableFile(table_, file(), fileFaults());
+            if (!result.ok()) {
+                p_.dialogs.message(result.message(), "Brenvale", forms::MessageIcon::Error);
+                return false;
+            }
+            return true;
+        }
+    }
     return saveTablePair(table_, file(), p_.tasks.table(), taskFile(), p_.dialogs, fileFaults());
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "files/atomic_file.h"
 #include "forms/dialogs.h"
@@ -52,14 +53,16 @@ struct MultipleDuelSettingsParts {
 
 // The Multiple Duel option set of the settings data module `TDmKontrol`: the Multiple Dueling
 // Task page's options in `MultipleDuelSettings.txt`, the task list in `MultipleDuelData.txt`.
-// The two files are saved as a pair: the task list always, an empty one as its header line, so
-// tasks deleted in this run do not come back at the next load. A load reads both completely
-// before it changes anything; the task file must be there.
+// The two files are saved as a pair once the task list was edited in this run (a load, a task
+// added, a cell typed, the list cleared): an empty list as its header line, so tasks deleted in
+// this run do not come back at the next load. A list nobody touched in this run is not the
+// user's: a saved task file stays as it is (and is written only when there is none). A load
+// reads both completely before it changes anything; the task file must be there.
 class MultipleDuelSettings : public files::FileFaultsHook {
 public:
     explicit MultipleDuelSettings(MultipleDuelSettingsParts parts);
 
-    // True when both files were written.
+    // True when the files were written (the settings file alone when a saved task list stays).
     bool MultipleDuelSettingsSave();
     // True when the controls and the task list were set from the files; a missing settings file
     // is silent and changes nothing.
@@ -77,6 +80,9 @@ public:
 private:
     MultipleDuelSettingsParts p_;
     forms::Table table_;
+    // The task list was edited since the program started; shared with the grid's handler, which
+    // may outlive this object.
+    std::shared_ptr<bool> tasksEdited_ = std::make_shared<bool>(false);
 };
 
 // Connects the Multiple Duel entries of the settings data module's menu ("Multiple Duel settings

@@ -159,6 +159,7 @@ SimulatedRun::SimulatedRun(Options options) : options_(std::move(options)) {
         .dataFolder = dataDir_,
         .templatePack = options_.programPack ? std::filesystem::path{} : options_.pack,
         .servicePictures = &sim::SimulatedReelstorm::deliverServicePictures,
+        .serviceClient = options_.serviceClient,
         // Virtual time reads as the time of day since midnight.
         .timeOfDayAt =
             [](runtime::Instant at) {
@@ -309,7 +310,7 @@ std::optional<std::string> SimulatedRun::setControl(std::string_view name, std::
         return std::nullopt;
     }
     if (auto* edit = dynamic_cast<forms::MaskEdit*>(c)) {
-        edit->setText(v);
+        if (!edit->setText(v)) return std::string(name) + " takes digits only, not '" + v + "'";
         return std::nullopt;
     }
     return std::string(name) + " is not a check box, list or edit";

@@ -85,6 +85,8 @@ public:
         std::optional<std::filesystem::path> programPack;
         processes::DuelHooks duelHooks;
         processes::EventHooks eventHooks;
+        // The remote service the program talks to; none: the offline stand-in. Not owned.
+        service::ServiceClient* serviceClient = nullptr;
     };
     explicit SimulatedRun(Options options);
     ~SimulatedRun();

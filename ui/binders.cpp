@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -278,6 +280,10 @@ QWidget* makeBoundWidget(forms::Control& control, const Dispatch& dispatch, QWid
     if (auto* e = dynamic_cast<forms::MaskEdit*>(&control)) {
         auto* w = new QLineEdit(parent);
         w->setObjectName(name);
+        // A digits-only edit takes no other key.
+        if (e->digitsOnly())
+            w->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), w));
         // F12 in an edit is the restart macro's "take the cursor position here".
         w->installEventFilter(new KeyForwarder(
             w, [e, dispatch](int key) { dispatch([e, key] { e->keyDown.emit(key); }); }));

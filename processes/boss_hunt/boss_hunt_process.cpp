@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kHuntCountList = "cxComboBox34";
 constexpr std::string_view kHuntCountEdit = "cxMaskEdit34";
+constexpr std::string_view kHuntCountCaption = "Number of casting starts";  // the edit's label
 
 }  // namespace
 
@@ -42,9 +43,17 @@ void BossHuntProcess::cxButton50000Click() {
 
 void BossHuntProcess::start() {
     a_.state.RestartHangiIslem = "boss_hunt";
-    actions::beginProcess(
-        {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-        {"Boss Hunt", "cxButton50000", kBossHuntBindings}, [this] { stopAll(); });
+    const actions::StartParts parts{
+        a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service};
+    // A count the user has not given is no count: read as 0 it would end the hunt at once.
+    if (p_.mainForm.get<forms::ComboBox>(kHuntCountList).itemIndex() > 0 &&
+        !p_.mainForm.get<forms::MaskEdit>(kHuntCountEdit).number())
+        actions::refuseStart(
+            parts,
+            actions::numberNeededMessage("Boss Hunt", kHuntCountCaption, "on the Boss Hunt page"),
+            [this] { stopAll(); });
+    actions::beginProcess(parts, {"Boss Hunt", "cxButton50000", kBossHuntBindings},
+                          [this] { stopAll(); });
     if (!test("hunt screen")) {
         p_.dialogs.message(std::string(kNotOnHuntPageMessage), "Brenvale");
         // Nothing was pressed in the game; the stop only brings the program back to READY.

@@ -33,8 +33,9 @@ bool CupDropProcess::checked(const forms::Form& form, std::string_view box) cons
     return form.get<forms::CheckBox>(box).checked();
 }
 
-long long CupDropProcess::number(const forms::Form& form, std::string_view edit) const {
-    return form.get<forms::MaskEdit>(edit).numberOr(0);
+std::optional<long long> CupDropProcess::number(const forms::Form& form,
+                                                std::string_view edit) const {
+    return form.get<forms::MaskEdit>(edit).number();
 }
 
 forms::MaskEdit* CupDropProcess::countEdit() const {
@@ -71,10 +72,15 @@ void CupDropProcess::cxButton6000Click() {
 
 void CupDropProcess::start() {
     a_.state.CupDropIslemi = true;
-    actions::beginProcess(
-        {a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service},
-        {"Cup Drop", "cxButton6000", kCupDropBindings},
-        [this] { p_.mainForm.get<forms::Button>(actions::kStopButton).click(); });
+    const actions::StartParts parts{
+        a_, p_.mainForm, p_.system, p_.dialogs, p_.armSpamGuard, p_.emulator, p_.service};
+    const auto stop = [this] { p_.mainForm.get<forms::Button>(actions::kStopButton).click(); };
+    // The drop compares the count with the low value only.
+    if (const auto why =
+            missingCupValue(p_.mainForm, p_.cupDropForm, a_.state.KullanicininSonBaslattigiIslem,
+                            "Cup Drop", false))
+        actions::refuseStart(parts, *why, stop);
+    actions::beginProcess(parts, {"Cup Drop", "cxButton6000", kCupDropBindings}, stop);
     // A hand-over brings the count the duelling process read; a drop the user started has read
     // nothing yet (the 0 its button stored is no count).
     countKnown_ = a_.state.KullanicininSonBaslattigiIslem != "cup_drop";
@@ -93,9 +99,11 @@ bool CupDropProcess::handBack() {
     const auto* edit = countEdit();
     if (edit == nullptr || !countKnown_ || who == "cup_drop") return false;
     const bool multiple = who == "multiple_duel";
-    const long long low =
+    // An edit emptied during the run gives no value to compare with.
+    const auto low =
         multiple ? number(p_.mainForm, "cxMaskEdit18") : number(p_.cupDropForm, "cxMaskEdit2");
-    if (low <= edit->numberOr(0)) return false;
+    const auto count = edit->number();
+    if (!low || !count || *low <= *count) return false;
     if (p_.hooks.resetToReady) p_.hooks.resetToReady();
     const auto& again = multiple ? p_.hooks.handBackToMultipleDuel : p_.hooks.handBackToDuel;
     if (again) again();
@@ -142,9 +150,11 @@ void CupDropProcess::pass() {
 
     if (checked(p_.mainForm, actions::kStopAfterCatch)) stopAndEnd();
     if (s.KullanicininSonBaslattigiIslem == "cup_drop" && checked(p_.cupDropForm, kAutoCupDrop) &&
-        countKnown_ &&
-        number(p_.cupDropForm, "cxMaskEdit2") > number(p_.cupDropForm, "cxMaskEdit3"))
-        stopAndEnd();
+        countKnown_) {
+        const auto low = number(p_.cupDropForm, "cxMaskEdit2");
+        const auto count = number(p_.cupDropForm, "cxMaskEdit3");
+        if (low && count && *low > *count) stopAndEnd();
+    }
 }
 
 void CupDropProcess::waitForOpening() {

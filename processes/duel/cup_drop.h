@@ -115,7 +115,9 @@ private:
     [[noreturn]] void stopAndEnd();
     void kick() override;
     [[nodiscard]] bool checked(const forms::Form& form, std::string_view box) const;
-    [[nodiscard]] long long number(const forms::Form& form, std::string_view edit) const;
+    // The edit's number; none when it holds none.
+    [[nodiscard]] std::optional<long long> number(const forms::Form& form,
+                                                  std::string_view edit) const;
     // The hidden count the current caller keeps, when its automatic mode is on; none otherwise.
     [[nodiscard]] forms::MaskEdit* countEdit() const;
 

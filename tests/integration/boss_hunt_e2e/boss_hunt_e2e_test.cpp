@@ -87,6 +87,28 @@ TEST_F(BossHuntE2e, SpecifiedNumberHuntsThatOftenThenStopsAndGoesBackToEndless) 
     }
 }
 
+// The count box takes digits only; left empty, the start says so and hunts nothing (read as 0,
+// the count would end the hunt at once as done).
+TEST_F(BossHuntE2e, TheCountTakesDigitsOnlyAndAnEmptyCountRefusesTheStart) {
+    make(huntGame());
+    set("cxComboBox34", "1");
+    for (const char* text : {"abc", "2a", "-3", " 4"})
+        EXPECT_NE(run->setControl("cxMaskEdit34", text), std::nullopt) << text;
+    EXPECT_EQ(value("cxMaskEdit34"), "1");
+    set("cxMaskEdit34", "");
+    const auto s = play(10min);
+    EXPECT_EQ(s.endedBy, "process");
+    EXPECT_EQ(s.hunts, 0);
+    EXPECT_TRUE(s.stopReasons.empty());
+    // One message, in the run's log as the user saw it.
+    EXPECT_EQ(jsonWith("\"event\":\"message\""), 1);
+    EXPECT_EQ(jsonWith(R"("text":"Boss Hunt cannot start: \"Number of casting starts\" on the )"
+                       R"(Boss Hunt page needs a number.")"),
+              1);
+    EXPECT_EQ(value("dxStatusBar3"), "READY");
+    EXPECT_EQ(value("cxComboBox34"), "1");  // the user's choice stays for them to fill in
+}
+
 TEST_F(BossHuntE2e, TheNoAttemptsNoticeIsClosedAndStopsTheHunt) {
     auto g = huntGame();
     g.hunt.attempts = 2;

@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "forms/controls.h"
 #include "processes/duel/multiple_duel.h"
+#include "service/fake_service_client.h"
 #include "simulated_run/duel_run.h"
 #include "tests/support/simulated_run.h"
 
@@ -223,6 +224,83 @@ TEST_F(DuelFamilyE2e, DuelHandsOverToCupDropAboveTheHighValueAndGetsItBackBelowT
     EXPECT_EQ(run->app().state().RestartHangiIslem, "duello");  // a restart resumes duelling
 }
 
+TEST_F(DuelFamilyE2e, ACupValueLeftEmptyRefusesTheStartAndNamesTheEdit) {
+    // Read as 0, an empty high value would hand over after the first duel and forfeit down to
+    // the low value; an empty low value would drop to 0.
+    struct Case {
+        StartButton start;
+        const char* emptied;
+        const char* message;
+    };
+    const Case cases[] = {
+        {StartButton::Duel, "TFmCupDrop.cxMaskEdit1",
+         R"(Duel cannot start: "High Cup Value" in the Cup Drop settings needs a number.)"},
+        {StartButton::Duel, "TFmCupDrop.cxMaskEdit2",
+         R"(Duel cannot start: "Low Cup Value" in the Cup Drop settings needs a number.)"},
+        {StartButton::CupDrop, "TFmCupDrop.cxMaskEdit2",
+         R"(Cup Drop cannot start: "Low Cup Value" in the Cup Drop settings needs a number.)"},
+        {StartButton::MultipleDuel, "cxMaskEdit48",
+         R"(Multiple Duelling Task cannot start: "High cup value" on the Multiple Dueling Task page needs a number.)"},
+        {StartButton::MultipleDuel, "cxMaskEdit18",
+         R"(Multiple Duelling Task cannot start: "Low cup value" on the Multiple Dueling Task page needs a number.)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.emptied);
+        auto g = duelGame({false, false, false});
+        g.duel.trophies = 2050;
+        g.duel.startOnEventPage = c.start == StartButton::MultipleDuel;
+        make(g);
+        const bool taskPage = c.start == StartButton::MultipleDuel;
+        if (taskPage) addTask(1, 15);
+        autoCupDrop(1960, 2000, taskPage);
+        // The edits take digits only: the text stays as it was.
+        for (const char* text : {"abc", "19x0", "-5"})
+            EXPECT_NE(run->setControl(c.emptied, text), std::nullopt) << text;
+        set(c.emptied, "");
+        const auto s = play(c.start, 10min);
+        EXPECT_EQ(s.endedBy, "process");
+        EXPECT_EQ(s.duels, 0);
+        EXPECT_EQ(s.handovers, 0);
+        // One message, in the run's log as the user saw it.
+        EXPECT_EQ(jsonWith("\"event\":\"message\""), 1);
+        std::string quoted = c.message;
+        for (std::size_t at = 0; (at = quoted.find('"', at)) != std::string::npos; at += 2)
+            quoted.insert(at, 1, '\\');
+        EXPECT_EQ(jsonWith("\"text\":\"" + quoted + "\""), 1);
+        EXPECT_EQ(value("dxStatusBar3"), "READY");
+    }
+}
+
+TEST_F(DuelFamilyE2e, WithAutoCupDropOffTheCupValuesAreNotNeeded) {
+    make(duelGame({true}));
+    set("TFmCupDrop.cxMaskEdit1", "");
+    set("TFmCupDrop.cxMaskEdit2", "");
+    const auto s = play(StartButton::Duel, 3min);
+    EXPECT_GE(s.duels, 1);
+    EXPECT_EQ(jsonWith("\"event\":\"message\""), 0);
+}
+
+TEST_F(DuelFamilyE2e, EachDuelRunSendsOneScreenUpload) {
+    // Duel, Cup Drop, then Duel again after the hand-back: two runs of Duel, two uploads of its
+    // screen (and not one a program session).
+    service::FakeServiceClient service;
+    SimulatedRun::Options o;
+    o.scenario = duelGame({false});
+    o.scenario.duel.trophies = 2050;
+    o.serviceClient = &service;
+    SimulatedRunTest::make(
+        std::move(o),
+        {{"cxCheckBoxBaitDuel", "0"}, {"cxCheckBox59", "0"}, {"uploadScreenCropsCheckBox", "1"}});
+    autoCupDrop(1960, 2000);
+    const auto s = play(StartButton::Duel, 25min);
+    ASSERT_EQ(s.handovers, 2);
+    ASSERT_GT(s.casts, 0);
+    int duelUploads = 0;
+    for (const auto& p : service.callsOf<service::KullaniciResimGonderParams>())
+        if (p.d_duel_resim) ++duelUploads;
+    EXPECT_EQ(duelUploads, 2);
+}
+
 TEST_F(DuelFamilyE2e, TheTaskListHandsOverWithViduCupDropAndGoesOnWithItsTask) {
     auto g = duelGame({false});
     g.duel.trophies = 2050;
@@ -262,6 +340,40 @@ TEST_F(DuelFamilyE2e, AnUnreadableCountDuringAHandedOverDropNeitherHandsBackNorS
     ASSERT_GE(s.results.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(s.results.begin(), s.results.begin() + 4),
               (std::vector<std::string>{"lost", "forfeit", "forfeit", "forfeit"}));
+}
+
+TEST_F(DuelFamilyE2e, StopAfterTheCatchingEndsTheRunWhereItWouldHaveHandedOver) {
+    // Checked during the first duel: the run ends after it, where Duel would hand over to Cup
+    // Drop (2020 above 2000) or the task list would go on with its next task once the game
+    // shows the first one completed.
+    for (const bool taskList : {false, true}) {
+        SCOPED_TRACE(taskList ? "task list" : "cup drop");
+        auto g = duelGame({false, true, true, true});
+        g.duel.trophies = 2050;
+        if (taskList) {
+            g.duel.results = {true, true, true, true};
+            g.duel.startOnEventPage = true;
+            g.duel.taskWinsNeeded = {1, 3, 3, 3, 3, 3, 3};
+        }
+        make(g);
+        if (taskList) {
+            addTask(1, processes::kUntilTaskCompleted);
+            addTask(2, 3);
+        } else {
+            autoCupDrop(1960, 2000);
+        }
+        run->runtime().scheduleAfter(40s, [&] { set("cxCheckBox9", "1"); });
+        const auto s = play(taskList ? StartButton::MultipleDuel : StartButton::Duel, 30min);
+        EXPECT_EQ(s.endedBy, "process");
+        EXPECT_EQ(s.duels, 1);
+        EXPECT_EQ(s.handovers, 0);
+        EXPECT_TRUE(linesWith("\"event\":\"handover\"").empty());
+        if (taskList) {
+            EXPECT_EQ(duelTasks(), std::vector<int>{1});
+        }
+        EXPECT_EQ(value("cxCheckBox9"), "0");
+        EXPECT_EQ(value("dxStatusBar3"), "READY");
+    }
 }
 
 // ---- Cup Drop on its own ----------------------------------------------------------------------

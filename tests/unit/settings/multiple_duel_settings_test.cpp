@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/unit/settings/settings_fixture.h"
 
 namespace brenvale::settings {
@@ -56,8 +60,55 @@ struct MultipleDuelSettingsTest : testing::SettingsTest<MultipleDuelSettings> {
 TEST_F(MultipleDuelSettingsTest, SaveWritesBothFilesByteForByteAnEmptyListAsItsHeader) {
     ASSERT_TRUE(settings->MultipleDuelSettingsSave());
     EXPECT_EQ(read(settings->file()), kDesignFile);
-    // The task list was never opened in this run: its file is written all the same.
+    // The task list was never opened in this run, but no list was saved before: its file is
+    // written all the same, so that the pair loads.
     EXPECT_EQ(read(settings->taskFile()), kTaskHeader);
+}
+
+TEST_F(MultipleDuelSettingsTest, ASavedTaskListStaysUntilTheListIsEditedInThisRun) {
+    const std::string saved = std::string(kTaskHeader) + "Task -4-\t2\t1\t\tTrue\r\n";
+    // Each way the list can be edited in a run; none: the list was never opened.
+    struct Case {
+        const char* name;
+        std::function<void(MultipleDuelSettingsTest&)> edit;
+        std::string taskFileAfter;
+    };
+    const std::vector<Case> cases{
+        {"never opened", {}, saved},
+        {"cleared though empty",
+         [](MultipleDuelSettingsTest& t) { t.grid().edit([](forms::Table& r) { r.clear(); }); },
+         kTaskHeader},
+        {"added, then cleared",
+         [](MultipleDuelSettingsTest& t) {
+             t.addTask("Task -1-", 1, 0, false);
+             t.grid().edit([](forms::Table& r) { r.clear(); });
+         },
+         kTaskHeader},
+        {"reset", [](MultipleDuelSettingsTest& t) { t.settings->MultipleDuelSettingsReset(); },
+         kTaskHeader},
+        {"loaded, a task added",
+         [](MultipleDuelSettingsTest& t) {
+             ASSERT_TRUE(t.settings->MultipleDuelSettingsLoad());
+             t.addTask("Task -6-", 3, 0, true);
+         },
+         saved + "Task -6-\t3\t0\t\tTrue\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh run over the saved pair, its grid empty as at start-up.
+        grid().edit([](forms::Table& r) { r.clear(); });
+        SetUp();
+        write(settings->file(), kDesignFile);
+        write(settings->taskFile(), saved);
+        if (c.edit) c.edit(*this);
+        box("cxCheckBox44").setChecked(true);
+        ASSERT_TRUE(settings->MultipleDuelSettingsSave());
+        EXPECT_EQ(read(settings->taskFile()), c.taskFileAfter);
+        // The options are saved either way.
+        EXPECT_NE(read(settings->file()), kDesignFile);
+        box("cxCheckBox44").setChecked(false);
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(MultipleDuelSettingsTest, TheTaskListIsWrittenRowByRow) {
