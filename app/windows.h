@@ -79,6 +79,18 @@ inline constexpr std::string_view RestartTest = "cxButton33";
 inline constexpr std::string_view RestartSeconds = "cxMaskEdit47";
 }  // namespace main_controls
 
+// A window that opens at an offset from the main window's top-left corner.
+struct WindowPlace {
+    std::string_view window;
+    int right = 0;
+    int down = 0;
+};
+inline constexpr std::array<WindowPlace, 3> kWindowPlaces{{
+    {"TFmCupDrop", 210, 10},               // the Duel page's "Settings"
+    {"TFmKapisma", 210, 10},               // the pages' challenge settings buttons
+    {"TFmChallangeFishRecord", 200, 100},  // "Radar top value by Fish Record", modal
+}};
+
 // Creates every window with its controls at their design values, in `kWindowOrder`.
 [[nodiscard]] std::vector<std::unique_ptr<forms::Form>> createWindows();
 

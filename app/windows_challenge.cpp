@@ -90,11 +90,15 @@ void buildChallengeFishRecordWindow(forms::Form& f) {
 
 // ---- "Challenge Settings": the challenge scheduler's options -----------------------------------
 void buildChallengeWindow(forms::Form& f) {
+    f.setCaption("Challenge Settings");
     std::vector<std::string> fishCounts;
     for (int i = 0; i <= 30; ++i) fishCounts.push_back(std::to_string(i));
     combo(f, "cxRadioGroup2", "Fish to choose", {"Don't choose fish.", "Challenge Fish"}, 1);
+    // Each list with its arrow button, which counts one click more.
     combo(f, "cxComboBox2", "Select the fish from the left", fishCounts, 0);
+    button(f, "cxButton3", "<");
     combo(f, "cxComboBox3", "Select the fish from the right", fishCounts, 0);
+    button(f, "cxButton4", ">");
     f.add<CheckBox>("cxCheckBox2", "Scroll to the far left");
     button(f, "cxButton2", "TEST");
     f.add<CheckBox>("cxCheckBox3", "Prevent the mysteryious fish from being selected.")
@@ -106,13 +110,19 @@ void buildChallengeWindow(forms::Form& f) {
     edit(f, "cxMaskEdit5", "", "0", false);
     edit(f, "cxMaskEdit2", "Number of Cast runs.", "0");
     edit(f, "cxMaskEdit3", "", "0", false);
-    const char* powers[][2] = {{"cxCheck_R1_P1", "WEIGHT"},
-                               {"cxCheck_R1_P2", "CATCH CHANCE"},
-                               {"cxCheck_R1_P3", "SPEED"},
-                               {"cxCheck_R1_P5", "LUCK"},
-                               {"cxCheck_R1_P6", "PRO LINE"}};
-    for (const auto& p : powers) f.add<CheckBox>(p[0], p[1]).setEnabled(false);
+    const char* powers[][3] = {{"cxCheck_R1_P1", "Power 1 :", "WEIGHT"},
+                               {"cxCheck_R1_P2", "Power 2 :", "CATCH CHANCE"},
+                               {"cxCheck_R1_P3", "Power 3 :", "SPEED"},
+                               {"cxCheck_R1_P5", "Power 5 :", "LUCK"},
+                               {"cxCheck_R1_P6", "Power 6 :", "PRO LINE"}};
+    for (const auto& p : powers) {
+        f.add<Label>(std::string(p[0]) + "Label", p[1]);
+        f.add<CheckBox>(p[0], p[2]).setEnabled(false);
+    }
     f.add<CheckBox>("cxCheckBox41", "Fast Claim");
+    // The star options' heading follows them (see the window's handlers).
+    f.add<Label>("challengeStarLabel", "When the specified star value fish is caught.")
+        .setEnabled(false);
     for (int n = 11; n <= 15; ++n)
         f.add<CheckBox>("cxCheckBox" + std::to_string(49 + n), std::to_string(n)).setEnabled(false);
     edit(f, "cxMaskEdit1", "When fish of the specified score value are caught.", "0")

@@ -43,6 +43,10 @@ void printRunHelp(const std::vector<RunKind>& kinds, std::ostream& out) {
     out << "usage: brenvale-cli " << kRunUsage << "\n\nPROCESS is one of:";
     for (const auto& k : kinds) out << ' ' << k.process;
     out << "\n\n"
+        << "--data-dir DIR holds the program's files (made when missing; without it a temporary "
+           "folder, removed afterwards). A folder the run makes gets the BlueStacks 5 restart "
+           "preset; one that is there already keeps the restart macro saved in it. --preset "
+           "\"EMULATOR:ICON\" loads that preset into either.\n\n"
         << "--game KEY=VALUE states what the simulated game will do (repeatable; applied after "
            "the seed's scenario is drawn). Keys, their defaults and meanings:\n"
         << sim::scenarioKeys().help(sim::playScenario(1, std::chrono::hours(8)));
@@ -130,6 +134,9 @@ int cmdRun(const std::vector<std::string>& args, std::ostream& out) {
         }
     }
 
+    // A folder the runner makes is its own to put a restart macro in; one that is there already
+    // is the user's, with whatever macro they saved.
+    const bool ownFolder = !dataDir || !std::filesystem::exists(*dataDir);
     SimulatedRun::Options options;
     options.pack = pack;
     options.programPack = programPack;
@@ -174,11 +181,15 @@ int cmdRun(const std::vector<std::string>& args, std::ostream& out) {
                                   std::pair{"cxCheckBox47", "1"}, std::pair{"cxCheckBox54", "1"},
                                   std::pair{"cxCheckBox49", "1"}})
         if (auto e = run->setControl(name, v)) throw UsageError(*e);
-    // The simulated desktop shows BlueStacks 5: its preset, with the game's icon where the game
-    // has it, unless another is asked for.
-    const std::string presetName =
-        preset.value_or("BlueStacks 5:" + std::to_string(run->game().iconPlace()));
-    if (auto e = run->loadPreset(presetName)) throw UsageError("--preset: " + *e);
+    // The simulated desktop shows BlueStacks 5: a folder of the runner's own gets its preset,
+    // with the game's icon where the game has it; `--preset` puts the one asked for into any
+    // folder. This is the run's set-up, not a user's click: no message.
+    if (preset || ownFolder) {
+        const std::string presetName =
+            preset.value_or("BlueStacks 5:" + std::to_string(run->game().iconPlace()));
+        if (auto e = run->loadPreset(presetName, SimulatedRun::PresetBy::Setup))
+            throw UsageError("--preset: " + *e);
+    }
     for (const auto& [name, v] : kind->demo)
         if (auto e = run->setControl(name, v)) throw UsageError(*e);
     run->dialogs().clearRecords();

@@ -66,6 +66,8 @@ public:
 
     // Any change of state (caption, value, enabled, visible, colour).
     Signal<> changed;
+    // The program put the keyboard focus here (Form::setFocus): the views move their focus to it.
+    Signal<> focusRequested;
 
 private:
     std::string name_;

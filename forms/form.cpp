@@ -55,6 +55,12 @@ std::vector<Control*> Form::controls() const {
     return out;
 }
 
+void Form::setFocus(std::string_view controlName) {
+    Control& c = get(controlName);
+    focused_ = &c;
+    c.focusRequested.emit();
+}
+
 Control* Form::findControl(std::string_view controlName) const {
     for (const auto& c : controls_)
         if (c->name() == controlName) return c.get();

@@ -77,6 +77,13 @@ public:
     // Every control, in the order they were added.
     [[nodiscard]] std::vector<Control*> controls() const;
 
+    // Puts the keyboard focus in the named control, so that the user's next key goes there (an
+    // edit that waits for F12, the edit a refused start names); throws std::out_of_range for an
+    // unknown name.
+    void setFocus(std::string_view controlName);
+    // The control the program last put the focus in; nullptr before any.
+    [[nodiscard]] Control* focusedControl() const { return focused_; }
+
 private:
     [[nodiscard]] Control* findControl(std::string_view controlName) const;
 
@@ -86,6 +93,7 @@ private:
     ModalResult modalResult_ = ModalResult::None;
     ModalResult defaultModalResult_ = ModalResult::Cancel;
     std::vector<std::unique_ptr<Control>> controls_;
+    Control* focused_ = nullptr;
 };
 
 }  // namespace brenvale::forms

@@ -26,9 +26,11 @@ import soak  # noqa: E402  (the soak's processes, extra arguments and game optio
 
 
 def play(cli, process, seed, hours):
+    # The run's data folder is one the runner makes (inside a temporary one), so that it loads
+    # its restart preset there.
     with tempfile.TemporaryDirectory(prefix="same-play-") as data:
         cmd = [cli, "run", process, "--seed", str(seed), "--for", f"{round(hours * 60)}m",
-               "--events", "jsonl", "--data-dir", data]
+               "--events", "jsonl", "--data-dir", os.path.join(data, "run")]
         cmd += soak.EXTRA_ARGS.get(process, []) + soak.game_options(seed, hours, False, process)
         done = subprocess.run(cmd, capture_output=True, text=True)
         # The data folder is a temporary one: its name is no part of the play.

@@ -95,9 +95,11 @@ def play(cli, process, seed, hours, limit, faults=False):
     minutes = round(hours * 60)
     if faults:
         minutes = max(minutes, -(-run["fault"][1] // 60) + AFTER_FAULT_MIN)
+    # The run's data folder is one the runner makes (inside a temporary one), so that it loads
+    # its restart preset there.
     with tempfile.TemporaryDirectory(prefix="soak-") as data:
         cmd = [cli, "run", process, "--seed", str(seed), "--for", f"{minutes}m", "--events", "jsonl",
-               "--data-dir", data] + EXTRA_ARGS.get(process, []) + game_options(seed, hours, faults, process)
+               "--data-dir", os.path.join(data, "run")] + EXTRA_ARGS.get(process, []) + game_options(seed, hours, faults, process)
         start = time.monotonic()
         child = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         timer = threading.Timer(limit, lambda: (run.__setitem__("hang", True), child.kill()))

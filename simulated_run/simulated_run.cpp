@@ -111,6 +111,7 @@ class SimulatedRun::WatchedDialogs final : public forms::Dialogs {
 public:
     WatchedDialogs(SimulatedRun& run, forms::HeadlessDialogs& inner) : run_(run), inner_(inner) {}
     forms::ModalResult messageBox(const forms::MessageBoxRequest& request) override {
+        if (run_.quietDialogs_) return inner_.messageBox(request);
         run_.emit(head(run_.ms(), "message") + ",\"text\":" + jsonText(request.text) +
                   ",\"caption\":" + jsonText(request.caption) + "}");
         if (run_.onNote) run_.onNote("message: " + request.text);
@@ -241,7 +242,8 @@ SimulatedRun::SimulatedRun(Options options) : options_(std::move(options)) {
     };
 }
 
-std::optional<std::string> SimulatedRun::loadPreset(std::string_view emulatorAndPlace) {
+std::optional<std::string> SimulatedRun::loadPreset(std::string_view emulatorAndPlace,
+                                                    PresetBy by) {
     const auto colon = emulatorAndPlace.rfind(':');
     const std::string_view name = emulatorAndPlace.substr(0, colon);
     int place = 0;
@@ -253,6 +255,11 @@ std::optional<std::string> SimulatedRun::loadPreset(std::string_view emulatorAnd
     const auto presets = emulator::restartPresets();
     for (std::size_t i = 0; i < presets.size(); ++i) {
         if (presets[i].row->emulator != name || presets[i].place != place) continue;
+        quietDialogs_ = by == PresetBy::Setup;
+        struct Quiet {
+            bool& on;
+            ~Quiet() { on = false; }
+        } quiet{quietDialogs_};
         engine_->restartPage().loadPreset(i);
         return std::nullopt;
     }

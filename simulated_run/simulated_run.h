@@ -117,9 +117,13 @@ public:
     // and resumes Cast. With `recover` false the run ends at the first stop instead.
     CastRunSummary play(runtime::Duration length, bool recover = true);
 
+    // Who loads a preset: the user through its menu entry, whose message the observers hear, or
+    // the run's own set-up, which tells the user nothing.
+    enum class PresetBy { User, Setup };
     // Loads the restart preset "EMULATOR:PLACE" (e.g. "BlueStacks 5:1") as its menu entry does;
     // the error says why not.
-    [[nodiscard]] std::optional<std::string> loadPreset(std::string_view emulatorAndPlace);
+    [[nodiscard]] std::optional<std::string> loadPreset(std::string_view emulatorAndPlace,
+                                                        PresetBy by = PresetBy::User);
 
     // Everything the game and the desktop saw so far is taken in (counted, then dropped, so that
     // a long run keeps no growing logs).
@@ -153,6 +157,7 @@ private:
     Options options_;
     std::filesystem::path dataDir_;
     bool ownDataDir_ = false;
+    bool quietDialogs_ = false;  // the messages of the run's own set-up go unobserved
     runtime::VirtualRuntime runtime_;
     forms::HeadlessDialogs headless_;
     std::unique_ptr<WatchedDialogs> dialogs_;

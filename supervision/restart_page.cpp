@@ -123,10 +123,11 @@ void RestartPage::cxButton36Click() {
 }
 
 void RestartPage::captureClick(std::size_t group) {
-    (void)group;
     if (p_.PencereKontrolu2) p_.PencereKontrolu2();
     if (p_.ChromeKonumYakala) p_.ChromeKonumYakala();
     p_.dialogs.message(std::string(kCaptureMessage));
+    // F12 works in the position edits: the user's next key goes to the group's X.
+    p_.mainForm.setFocus(kGroups[group].x);
 }
 
 void RestartPage::positionKeyDown(std::size_t group, int virtualKey) {

@@ -51,7 +51,7 @@ public:
     void cxButton33Click();  // "Test"
     void cxButton32Click();  // "Save"
     void cxButton36Click();  // scheduled-restart "Save"
-    // Capture button of click group 0 … 3.
+    // Capture button of click group 0 … 3: the message, then the focus in the group's X edit.
     void captureClick(std::size_t group);
     // A key pressed in one of the eight position edits (group 0 … 3).
     void positionKeyDown(std::size_t group, int virtualKey);

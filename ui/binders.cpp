@@ -62,6 +62,9 @@ void follow(forms::Control& control, W* widget, F update) {
     };
     control.changed.connect(refresh);
     refresh();
+    control.focusRequested.connect([guard] {
+        if (guard) guard->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 // A check box whose caption wraps onto more lines: the window is narrow and the options talk.

@@ -119,12 +119,16 @@ void FormWindows::placeBeside(forms::Form& form, QWidget* anchor, QPoint offset)
     places_[&form] = {anchor, offset};
 }
 
+void FormWindows::place(const forms::Form& form, QDialog& window) const {
+    if (const auto at = places_.find(&form); at != places_.end() && at->second.first)
+        window.move(at->second.first->pos() + at->second.second);
+}
+
 void FormWindows::watch(forms::Form& form) {
     form.shown.connect([this, &form] {
         if (modal_.count(&form) != 0) return;  // runModal shows it itself
         auto* w = windowOf(form);
-        if (const auto at = places_.find(&form); at != places_.end() && at->second.first)
-            w->move(at->second.first->pos() + at->second.second);
+        place(form, *w);
         w->show();
         w->raise();
     });
@@ -143,6 +147,7 @@ forms::ModalResult FormWindows::runModal(forms::Form& form) {
     modal_.insert(&form);
     form.show();
     auto* w = windowOf(form);
+    place(form, *w);
     runtime_.enterModal();
     if (form.visible()) w->exec();
     runtime_.leaveModal();

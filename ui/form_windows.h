@@ -33,7 +33,8 @@ public:
     // Makes `dialog` the form's window instead of the generic one (windows with views of their
     // own, such as the online windows). Call before the form first shows.
     void adopt(forms::Form& form, QDialog* dialog);
-    // The form's window opens at `offset` from `anchor`'s top-left corner (the main window).
+    // The form's window opens at `offset` from `anchor`'s top-left corner (the main window),
+    // modal or not.
     void placeBeside(forms::Form& form, QWidget* anchor, QPoint offset);
     // Shows the form modally and returns how it was closed.
     forms::ModalResult runModal(forms::Form& form);
@@ -41,6 +42,9 @@ public:
     QDialog* windowOf(forms::Form& form);
 
 private:
+    // Moves the window to the form's place beside its anchor, when it has one.
+    void place(const forms::Form& form, QDialog& window) const;
+
     std::map<const forms::Form*, QPointer<QDialog>> windows_;
     std::set<const forms::Form*> modal_;
     std::map<const forms::Form*, std::pair<QPointer<QWidget>, QPoint>> places_;

@@ -139,8 +139,10 @@ bool Program::start() {
         windows_.adopt(
             order, new FishOrderDialog(order, engine_->fishOrder(), dispatch_, mainWindow_.get()));
     }
-    // The Cup Drop settings open beside the main window, from the Duel page's "Settings".
-    windows_.placeBeside(app_->form("TFmCupDrop"), mainWindow_.get(), QPoint(210, 10));
+    // The windows that open beside the main window (Cup Drop's, the challenge windows).
+    for (const auto& place : app::kWindowPlaces)
+        windows_.placeBeside(app_->form(place.window), mainWindow_.get(),
+                             QPoint(place.right, place.down));
 
     app_->FormCreate();
     mainWindow_->show();

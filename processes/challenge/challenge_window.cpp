@@ -1,5 +1,6 @@
 #include "processes/challenge/challenge_window.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -20,6 +21,7 @@ constexpr std::array<const char*, 5> kStars{"cxCheckBox60", "cxCheckBox61", "cxC
                                             "cxCheckBox63", "cxCheckBox64"};
 
 void setEndOptions(forms::Form& w, bool enabled) {
+    w.get("challengeStarLabel").setEnabled(enabled);
     for (const char* n : kStars) {
         auto& star = w.get<CheckBox>(n);
         if (!enabled) star.setChecked(false);
@@ -52,6 +54,16 @@ void connectChallengeWindowHandlers(forms::Form& w) {
     right.propertiesChanged.connect([&left, &right] {
         if (right.itemIndex() > 0) left.setItemIndex(0);
     });
+    // The arrow beside a list: one click more, never "0" (a list with nothing chosen gets 1).
+    // The last item stays: past it the list would choose nothing.
+    const auto oneMore = [](ComboBox& list) {
+        const int last = static_cast<int>(list.items().size()) - 1;
+        int next = list.itemIndex() + 1;
+        if (next == 0) ++next;
+        list.setItemIndex(std::min(next, last));
+    };
+    w.get<forms::Button>("cxButton3").clicked.connect([&left, oneMore] { oneMore(left); });
+    w.get<forms::Button>("cxButton4").clicked.connect([&right, oneMore] { oneMore(right); });
 
     auto& runs = w.get<MaskEdit>("cxMaskEdit2");
     auto& fastClaim = w.get<CheckBox>("cxCheckBox41");

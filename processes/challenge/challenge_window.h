@@ -7,8 +7,8 @@
 namespace brenvale::processes {
 
 // The enabling rules of "Challenge Settings" (`TFmKapisma`): the fish choice, the two fish
-// lists, "Number of Cast runs." with its powers and end options, "Fast Claim", the star options
-// (one at most) and the check interval.
+// lists and their arrow buttons, "Number of Cast runs." with its powers and end options, "Fast
+// Claim", the star options (one at most) and the check interval.
 void connectChallengeWindowHandlers(forms::Form& window);
 
 // "Reset" of the window: the fish choice back to "Challenge Fish", no challenge casts, their end

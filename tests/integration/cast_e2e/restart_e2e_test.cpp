@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "files/atomic_file.h"
 #include "forms/controls.h"
@@ -332,6 +333,21 @@ TEST_F(RestartE2e, AResumeValueOfNoProcessStartsNothingAndSaysSoInTheRunLog) {
     EXPECT_EQ(run->totals().resumes, 0);
     EXPECT_NE(runLog().find("No process to resume after the restart (\"boss_hunt\")."),
               std::string::npos);
+}
+
+// A capture button puts the focus in its group's X edit, so that F12 works at once.
+TEST_F(RestartE2e, EachCaptureButtonPutsTheFocusInItsGroupsXEdit) {
+    make(restartGame());
+    const std::pair<const char*, const char*> groups[] = {{"cxButton15", "cxMaskEdit19"},
+                                                          {"cxButton29", "cxMaskEdit22"},
+                                                          {"cxButton30", "cxMaskEdit25"},
+                                                          {"cxButton31", "cxMaskEdit28"}};
+    for (const auto& [capture, x] : groups) {
+        SCOPED_TRACE(capture);
+        main().get<forms::Button>(capture).click();
+        ASSERT_NE(main().focusedControl(), nullptr);
+        EXPECT_EQ(main().focusedControl()->name(), x);
+    }
 }
 
 TEST_F(RestartE2e, F12StoresTheCursorRelativeToTheEmulatorWindow) {

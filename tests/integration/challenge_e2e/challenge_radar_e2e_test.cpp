@@ -94,13 +94,16 @@ TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
         const char* single;
         const char* epic;
         const char* message;
+        const char* focus;  // the edit a refusal puts the focus in
     };
     const Case cases[] = {
         {"cxRadioBtnRadarTopValue", "0", "500", "0",
-         "You must determine the number of radars to be used."},
-        {"cxRadioBtnRadarTopValue", "2", "0", "0", "You must set the radar value."},
-        {"cxRadioBtnRadarTopValueFishClass", "2", "0", "0", "You must set the radar value."},
-        {"cxRadioBtnRadarTopValueFishClass", "2", "0", "700", nullptr},
+         "You must determine the number of radars to be used.", "cxMaskE_RadarUseCount"},
+        {"cxRadioBtnRadarTopValue", "2", "0", "0", "You must set the radar value.",
+         "cxMaskE_RadarTopValue"},
+        {"cxRadioBtnRadarTopValueFishClass", "2", "0", "0", "You must set the radar value.",
+         "cxMaskE_RadarTopValue_Common"},
+        {"cxRadioBtnRadarTopValueFishClass", "2", "0", "700", nullptr, nullptr},
     };
     make(radarGame());
     for (const Case& c : cases) {
@@ -118,6 +121,9 @@ TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
         if (c.message) {
             EXPECT_EQ(messages, std::vector<std::string>{c.message});
             EXPECT_FALSE(running);
+            const forms::Control* focused = run->app().mainForm().focusedControl();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_EQ(focused->name(), c.focus);
         } else {
             EXPECT_TRUE(messages.empty());
             EXPECT_TRUE(running);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/windows.h"
@@ -82,6 +83,50 @@ TEST_F(ChallengeWindow, OneStarOptionAtMostAndANewIntervalRestartsTheCount) {
     w.get<MaskEdit>("cxMaskEdit5").setNumber(200);
     w.get<MaskEdit>("cxMaskEdit4").setNumber(3);
     EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit5").text(), "0");
+}
+
+TEST_F(ChallengeWindow, HasItsTitleTheCaptionsOfItsPowersAndItsStarHeading) {
+    EXPECT_EQ(w.caption(), "Challenge Settings");
+    const std::pair<const char*, const char*> labels[] = {
+        {"cxCheck_R1_P1Label", "Power 1 :"},
+        {"cxCheck_R1_P2Label", "Power 2 :"},
+        {"cxCheck_R1_P3Label", "Power 3 :"},
+        {"cxCheck_R1_P5Label", "Power 5 :"},
+        {"cxCheck_R1_P6Label", "Power 6 :"},
+        {"challengeStarLabel", "When the specified star value fish is caught."}};
+    for (const auto& [name, caption] : labels)
+        EXPECT_EQ(w.get<forms::Label>(name).caption(), caption) << name;
+    // The heading goes with the star options: on with the cast runs, off with Fast Claim.
+    EXPECT_FALSE(enabled("challengeStarLabel"));
+    w.get<MaskEdit>("cxMaskEdit2").setNumber(2);
+    EXPECT_TRUE(enabled("challengeStarLabel"));
+    w.get<CheckBox>("cxCheckBox41").setChecked(true);
+    EXPECT_FALSE(enabled("challengeStarLabel"));
+}
+
+// Each arrow counts one click more on its list's side, never "0", and stops at the last item;
+// the other list goes back to "0" as when the user picks a count.
+TEST_F(ChallengeWindow, TheArrowButtonsCountOneClickMore) {
+    struct Case {
+        const char* arrow;
+        const char* list;
+        const char* other;
+        int before;
+        int after;
+    };
+    for (const Case c : {Case{"cxButton3", "cxComboBox2", "cxComboBox3", 0, 1},
+                         Case{"cxButton3", "cxComboBox2", "cxComboBox3", 5, 6},
+                         Case{"cxButton3", "cxComboBox2", "cxComboBox3", -1, 1},
+                         Case{"cxButton3", "cxComboBox2", "cxComboBox3", 30, 30},
+                         Case{"cxButton4", "cxComboBox3", "cxComboBox2", 0, 1},
+                         Case{"cxButton4", "cxComboBox3", "cxComboBox2", 29, 30}}) {
+        SCOPED_TRACE(std::string(c.arrow) + " from " + std::to_string(c.before));
+        w.get<ComboBox>(c.other).setItemIndex(4);
+        w.get<ComboBox>(c.list).setItemIndex(c.before);
+        w.get<forms::Button>(c.arrow).click();
+        EXPECT_EQ(w.get<ComboBox>(c.list).itemIndex(), c.after);
+        EXPECT_EQ(w.get<ComboBox>(c.other).itemIndex(), 0);
+    }
 }
 
 TEST_F(ChallengeWindow, ResetPutsEveryOptionBackAndEmptiesThePlaceTable) {

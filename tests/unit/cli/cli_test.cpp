@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "cli/cli.h"
 #include "files/image_io.h"
@@ -106,6 +109,61 @@ TEST_F(CliTest, RunMultiDuelTakesItsTasksFromTheDataFolderWhenNoneAreGiven) {
         std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("    Task -3-  wins 1, wanted 2\n"), std::string::npos) << r.out;
+}
+
+// The restart macro a run plays with. The runner puts its own preset (BlueStacks 5, the
+// simulated desktop's emulator) only into a data folder it made; a folder that holds the user's
+// saved macro keeps it unless `--preset` asks for another. No run prints the message that a
+// user's click on a preset entry gets.
+TEST_F(CliTest, RunLoadsItsPresetOnlyIntoItsOwnFolderOrWhenAsked) {
+    const auto fileText = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const fs::path user = dir_ / "user";
+    const fs::path macro = user / "RestartSettings.txt";
+    fs::create_directory(user);
+    // The user's macro, saved by a run that asked for LdPlayer 9.
+    const CliRun saving = runCli({"run", "cast", "--for", "5s", "--data-dir", user.string(),
+                                  "--preset", "LdPlayer 9:2", "--show", "cxMaskEdit45"});
+    ASSERT_EQ(saving.code, 0) << saving.err;
+    ASSERT_NE(saving.out.find("cxMaskEdit45=LdPlayer 9\n"), std::string::npos) << saving.out;
+    const std::string saved = fileText(macro);
+    ASSERT_NE(saved.find("LdPlayer 9"), std::string::npos);
+
+    struct Case {
+        std::string name;
+        std::vector<std::string> options;
+        std::string emulator;  // "Emulator used" during the run
+        std::string fileHas;   // the emulator RestartSettings.txt names afterwards
+    };
+    const std::vector<Case> cases{
+        {"the user's folder", {"--data-dir", user.string()}, "LdPlayer 9", ""},
+        {"the user's folder with --preset",
+         {"--data-dir", user.string(), "--preset", "BlueStacks 5:1"},
+         "BlueStacks 5",
+         "BlueStacks 5"},
+        {"a folder the runner makes",
+         {"--data-dir", (dir_ / "new").string()},
+         "BlueStacks 5",
+         "BlueStacks 5"},
+        {"no folder given", {}, "BlueStacks 5", "BlueStacks 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"run", "cast", "--for", "5s", "--show", "cxMaskEdit45"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun r = runCli(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find("cxMaskEdit45=" + c.emulator + "\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("Macro loaded"), std::string::npos) << r.out;
+        if (c.options.empty()) continue;
+        const std::string after = fileText(fs::path(c.options[1]) / "RestartSettings.txt");
+        if (c.fileHas.empty())
+            EXPECT_EQ(after, saved);  // byte for byte what the user saved
+        else
+            EXPECT_NE(after.find(c.fileHas), std::string::npos) << after;
+    }
 }
 
 TEST_F(CliTest, RunHelpListsEveryScenarioKey) {
