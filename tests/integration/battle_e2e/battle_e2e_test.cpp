@@ -203,6 +203,28 @@ TEST_F(BattleE2e, AnUnreadableRecordLeavesTheRoundsTopValue) {
     EXPECT_EQ(jsonWith("\"n\":1,\"powers\":[4],\"radar_rerolls\":2").size(), 1u);
 }
 
+// A radar count sets its round to one cast; taking the count back to "0" (here by switching
+// "USE POWER" off) keeps whatever cast count the round then has, "no limit" as well.
+TEST_F(BattleE2e, ARadarCountBackToZeroLeavesTheRoundsCastCount) {
+    make(battleGame());
+    auto& f = run->app().mainForm();
+    const auto casts = [&f](std::size_t n) {
+        return f.get<forms::ComboBox>(kRounds[n].castCount).itemIndex();
+    };
+    set(processes::kUsePower, "1");
+    for (std::size_t n = 0; n < 3; ++n) {
+        set(kRounds[n].radarCount, "2");
+        EXPECT_EQ(casts(n), 1) << "round " << n + 1;
+    }
+    f.get<forms::ComboBox>(kRounds[0].castCount).setItemIndex(0);
+    f.get<forms::ComboBox>(kRounds[1].castCount).setItemIndex(3);
+    set(processes::kUsePower, "0");
+    EXPECT_EQ(casts(0), 0);
+    EXPECT_EQ(casts(1), 3);
+    EXPECT_EQ(casts(2), 1);
+    EXPECT_EQ(casts(3), 0);  // never had a radar count
+}
+
 TEST_F(BattleE2e, MultiHookOpensOnlyWithEveryPowerAndARadarCount) {
     make(battleGame());
     set(processes::kUsePower, "1");
