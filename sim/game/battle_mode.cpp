@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/sim/game_surface.h"
+#include "sim/game/number_painter.h"
 #include "sim/game/palette.h"
 
 namespace brenvale::sim {
@@ -230,6 +231,8 @@ void BattleMode::paintRound(const ModeCanvas& c, bool ready, bool lineOut) const
     c.blit(roundBars_[static_cast<std::size_t>(shown)], bl::kRoundBar.x, bl::kRoundBar.y);
     if (state_ == State::Round) {
         if (ready) c.blit(pic("cxImage_CastDuelloYeni"), 1073, 698);
+        if (ready && scenario_.fishClass)
+            c.fill(bl::kFishClass, colourIn(classBox(*scenario_.fishClass)));
         if (lineOut) c.fill(bl::kRedTopMark, colourIn(kRedTop));
         const auto left = scenario_.roundLength - (runtime_.now() - roundStart_);
         const long long width = bl::kClockBar.width() *

@@ -225,6 +225,37 @@ TEST_F(BattleE2e, ARadarCountBackToZeroLeavesTheRoundsCastCount) {
     EXPECT_EQ(casts(3), 0);  // never had a radar count
 }
 
+// "Fish Class - Radar Value": the class under the battle fish's name picks the round's top
+// value, and keeps it for the run's later casts; a new run starts with no class.
+TEST_F(BattleE2e, TheBattleFishsClassSetsTheTopValueForItsRunAlone) {
+    auto g = battleGame({1, 1});
+    g.battle.fishClass = sim::FishClass::Epic;
+    make(g);
+    set(processes::kUsePower, "1");
+    auto& w = radarWindow();
+    w.get<forms::CheckBox>(processes::kRadarRounds[0].fishClass).setChecked(true);
+    w.get<forms::MaskEdit>(processes::fishValueEdit(2, 1)).setNumber(50000);  // Epic, round 1
+    set(kRounds[0].radarTopValue, "20000");
+    auto& game = run->game();
+    bool stopped = false;
+    std::function<void()> watch = [&] {
+        if (value(kRounds[0].radarTopValue) == "50000") {
+            stopped = true;
+            run->app().onHotKey(run->app().state().HotKey3);  // F9
+            return;
+        }
+        run->runtime().scheduleAfter(20ms, watch);
+    };
+    run->runtime().scheduleAfter(20ms, watch);
+    EXPECT_EQ(play(kOneBattle).endedBy, "process");
+    ASSERT_TRUE(stopped);
+
+    game.battle().showFishClass(std::nullopt);
+    set(kRounds[0].radarTopValue, "20000");
+    play(kOneBattle);
+    EXPECT_EQ(value(kRounds[0].radarTopValue), "20000");
+}
+
 TEST_F(BattleE2e, MultiHookOpensOnlyWithEveryPowerAndARadarCount) {
     make(battleGame());
     set(processes::kUsePower, "1");
