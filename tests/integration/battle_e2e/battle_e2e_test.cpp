@@ -43,6 +43,7 @@ struct BattleE2e : e2e::SimulatedRunTest {
                                {{"cxCheckBoxBaitFB", "0"}, {"cxCheckBox65", "0"}});
     }
     forms::Form& radarWindow() { return run->app().form(processes::kRadarValuesWindow); }
+    forms::Form& f() { return run->app().mainForm(); }
     [[nodiscard]] std::vector<std::string> jsonWith(std::string_view text) const {
         std::vector<std::string> out;
         for (const auto& l : json)
@@ -144,6 +145,21 @@ TEST_F(BattleE2e, WhileLeadingTheBoostersGoOffAndTheBasicRodSwitchesThemOff) {
         const auto s = play(kOneBattle);
         ASSERT_EQ(s.rounds, 5);
         EXPECT_EQ(jsonWith("\"powers\":[]").size(), 5u);
+    }
+}
+
+// A round break shows no cast button: the first cast of the next round waits for it, so that a
+// round's "Cast Count" is what the round gets, whatever the round before did.
+TEST_F(BattleE2e, TheCastAfterARoundBreakWaitsForTheNextRound) {
+    make(battleGame({1}));
+    for (std::size_t n = 1; n < kRounds.size(); ++n)
+        f().get<forms::ComboBox>(kRounds[n].castCount).setItemIndex(1);  // "1 Cast"
+    const auto s = play(kOneBattle);
+    ASSERT_EQ(s.rounds, 5);
+    for (int n = 2; n <= 5; ++n) {
+        const auto lines = jsonWith("\"event\":\"round\",\"n\":" + std::to_string(n) + ",");
+        ASSERT_EQ(lines.size(), 1u) << "round " << n;
+        EXPECT_NE(lines[0].find("\"catches\":1}"), std::string::npos) << lines[0];
     }
 }
 
