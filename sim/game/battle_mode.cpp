@@ -147,13 +147,16 @@ void BattleMode::startRound(int n) {
     host_.resetFishing();
     // The clock bar shortens every ten seconds.
     for (Millis t{10000}; t < scenario_.roundLength; t += Millis{10000}) after(t, [] {});
-    after(scenario_.roundLength, [this] { endRound(); });
+    // A round its clock ended early (`clockRunsOut`) leaves this one's end to the next round.
+    after(scenario_.roundLength, [this, start = roundStart_] {
+        if (roundStart_ == start) endRound();
+    });
 }
 
-void BattleMode::endRound() {
+void BattleMode::endRound(bool waitForCast) {
     if (state_ != State::Round) return;
     // The clock has run out, but the cast under way still counts: the round ends when it does.
-    if (host_.lineOut && host_.lineOut()) {
+    if (waitForCast && host_.lineOut && host_.lineOut()) {
         after(Millis{500}, [this] { endRound(); });
         return;
     }

@@ -97,6 +97,9 @@ public:
     void radarRerolled() { ++rerolls_; }
     // The app closed or restarted: no battle goes on.
     void reset();
+    // The round's clock runs out now, and the round ends at once even with the line out (as the
+    // game's own clock does when the last seconds were left over by a late cast).
+    void clockRunsOut() { endRound(false); }
 
     void paintScreen(const ModeCanvas& canvas) const;
     // Over the ordinary screens during a round and between rounds; `ready`: ready to cast,
@@ -112,7 +115,8 @@ private:
     void note(BattleEvent event);
     [[nodiscard]] Millis now() const;
     void startRound(int n);
-    void endRound();
+    // `waitForCast`: a cast under way still counts, the round ends when it does.
+    void endRound(bool waitForCast = true);
     [[nodiscard]] platform::Point resultButton() const;
     [[nodiscard]] std::string_view resultPicture() const;
     const base::Image& pic(std::string_view name) const { return library_.picture(name); }

@@ -313,6 +313,43 @@ TEST_F(BattleE2e, AStopInTheBattlesHoldFightReleasesTheButton) {
     EXPECT_FALSE(run->world().platform().input->leftButtonPressed().valueOr(true));
 }
 
+// The last round's clock ends while the program waits to strike: the reward screen that comes
+// gets neither the reel's drag nor the catch's claim.
+TEST_F(BattleE2e, ABattleThatEndsDuringTheStrikeWaitGetsNoReel) {
+    auto g = battleGame({1});
+    g.fightWeights = {0.0, 1.0, 0.0, 0.0, 0.0};  // swipe fights: the strike sign never holds
+    make(g);
+    set(kRounds[4].strikeWait, "Very Long");
+    auto& game = run->game();
+    long long endedAt = -1;
+    std::function<void()> watch = [&] {
+        if (game.battle().inRound() && game.battle().round() == 5 &&
+            game.screen() == sim::Screen::Bite) {
+            endedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          run->runtime().now().time_since_epoch())
+                          .count();
+            game.battle().clockRunsOut();
+            run->runtime().scheduleAfter(
+                20s, [this] { run->app().onHotKey(run->app().state().HotKey3); });  // F9
+            return;
+        }
+        run->runtime().scheduleAfter(20ms, watch);
+    };
+    run->runtime().scheduleAfter(20ms, watch);
+    const auto s = play(2 * kOneBattle);
+    ASSERT_GE(endedAt, 0);
+    EXPECT_EQ(s.battles, 1);
+    for (const auto& l : json) {
+        const auto at = l.find("\"t\":");
+        if (at == std::string::npos) continue;
+        // Until well after the reward screens, before the next battle's first fight.
+        const long long t = std::stoll(l.substr(at + 4));
+        if (t < endedAt || t > endedAt + 10000) continue;
+        EXPECT_EQ(l.find("\"event\":\"drag\""), std::string::npos) << l;
+        EXPECT_EQ(l.find("\"x\":328,\"y\":690"), std::string::npos) << l;
+    }
+}
+
 TEST_F(BattleE2e, TheWatchdogCatchesAFrozenBattleAndTheRecoveryResumesIt) {
     auto g = battleGame({1, 2, 3, 1});
     g.freezes = {sim::Freeze{2min, std::nullopt}};
