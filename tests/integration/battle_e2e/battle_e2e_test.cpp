@@ -148,6 +148,24 @@ TEST_F(BattleE2e, WhileLeadingTheBoostersGoOffAndTheBasicRodSwitchesThemOff) {
     }
 }
 
+// While leading the boosters go off, but a round with a radar count still casts with the radar:
+// its readings are taken, none re-rolled at a value above the round's.
+TEST_F(BattleE2e, WhileLeadingTheRadarStillFollowsTheCast) {
+    auto g = battleGame({1});
+    g.battle.winningChance = 1.0;
+    g.radarScript = {{{61000}}, {{62000}}, {{63000}}, {{64000}}, {{65000}}, {{66000}}};
+    make(g);
+    set(processes::kUsePower, "1");
+    set(kRounds[0].powers[0], "1");
+    set(kRounds[0].whileWinning, "1");
+    useRadar(1, 5, 1000);
+    f().get<forms::ComboBox>(kRounds[0].castCount).setItemIndex(0);  // casts the whole round
+    const auto s = play(kOneBattle);
+    ASSERT_EQ(s.rounds, 5);
+    EXPECT_EQ(jsonWith("\"n\":1,\"powers\":[4],\"radar_rerolls\":0").size(), 1u);
+    EXPECT_EQ(jsonWith("\"x\":172,\"y\":706").size(), 0u);
+}
+
 // A round break shows no cast button: the first cast of the next round waits for it, so that a
 // round's "Cast Count" is what the round gets, whatever the round before did.
 TEST_F(BattleE2e, TheCastAfterARoundBreakWaitsForTheNextRound) {
