@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/sim/game_surface.h"
-#include "sim/game/number_painter.h"
 #include "sim/game/palette.h"
 
 namespace brenvale::sim {
@@ -18,6 +17,15 @@ namespace bl = battle_layout;
 namespace {
 
 constexpr vision::HsvBox kRedTop{0, 10, 90, 100, 90, 100};
+// The class colours under the battle fish's name, in FishClass order (not the catch card's).
+constexpr std::array<vision::HsvBox, 6> kBattleFishClass{{
+    {45, 49, 28, 34, 84, 88},
+    {187, 191, 91, 95, 97, 102},
+    {82, 87, 74, 79, 98, 102},
+    {286, 300, 83, 87, 98, 102},
+    {48, 52, 93, 97, 95, 99},
+    {348, 352, 88, 92, 98, 102},
+}};
 constexpr vision::HsvBox kWonButton{86, 92, 78, 84, 66, 72};
 constexpr vision::HsvBox kLostButton{186, 191, 75, 81, 69, 73};
 constexpr Rgb kClock{40, 44, 120};
@@ -235,7 +243,8 @@ void BattleMode::paintRound(const ModeCanvas& c, bool ready, bool lineOut) const
     if (state_ == State::Round) {
         if (ready) c.blit(pic("cxImage_CastDuelloYeni"), 1073, 698);
         if (ready && scenario_.fishClass)
-            c.fill(bl::kFishClass, colourIn(classBox(*scenario_.fishClass)));
+            c.fill(bl::kFishClass,
+                   colourIn(kBattleFishClass[static_cast<std::size_t>(*scenario_.fishClass)]));
         if (lineOut) c.fill(bl::kRedTopMark, colourIn(kRedTop));
         const auto left = scenario_.roundLength - (runtime_.now() - roundStart_);
         const long long width = bl::kClockBar.width() *

@@ -337,7 +337,7 @@ TEST_F(BattleE2e, ABattleThatEndsDuringTheStrikeWaitGetsNoReel) {
     auto g = battleGame({1});
     g.fightWeights = {0.0, 1.0, 0.0, 0.0, 0.0};  // swipe fights: the strike sign never holds
     make(g);
-    set(kRounds[4].strikeWait, "Very Long");
+    set(kRounds[4].strikeWait, "4");  // "Very Long"
     auto& game = run->game();
     long long endedAt = -1;
     std::function<void()> watch = [&] {

@@ -77,7 +77,7 @@ TEST_F(EventsE2e, OnlyAVisitThatPlaysSendsAUsageCount) {
     const auto s = simulated_run::playGrandTournament(*run, 12min);
     ASSERT_EQ(s.games, 2);
     ASSERT_GE(s.openings, 3);
-    EXPECT_EQ(run->online().catchRecords().unsentCatchCounts(), 1);
+    EXPECT_EQ(run->engine().online().catchRecords().unsentCatchCounts(), 1);
 }
 
 TEST_F(EventsE2e, StopWhenHeartsAreOverEndsAfterTheLastGame) {
