@@ -343,10 +343,13 @@ TEST_F(BattleE2e, ABattleThatEndsDuringTheStrikeWaitGetsNoReel) {
     std::function<void()> watch = [&] {
         if (game.battle().inRound() && game.battle().round() == 5 &&
             game.screen() == sim::Screen::Bite) {
-            endedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          run->runtime().now().time_since_epoch())
-                          .count();
-            game.battle().clockRunsOut();
+            // Once the program has seen the bite and waits to strike (3 s).
+            run->runtime().scheduleAfter(1500ms, [&] {
+                endedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              run->runtime().now().time_since_epoch())
+                              .count();
+                game.battle().clockRunsOut();
+            });
             run->runtime().scheduleAfter(
                 20s, [this] { run->app().onHotKey(run->app().state().HotKey3); });  // F9
             return;
