@@ -15,7 +15,7 @@ int TrapToggle::count(base::Region r, vision::HsvBox b, bool fresh) const {
 }
 
 bool TrapToggle::baitOn(const BaitScreen& s) const {
-    if (!s.baitLine) return count(s.buttonRegion, kBaitYellow, true) >= s.yellowNeeded;
+    if (!s.baitLine) return count(s.buttonRegion, kBaitYellow, true) >= s.buttonYellowNeeded;
     if (!a_.test(baitLineTest(*s.baitLine))) return false;
     return count(s.buttonRegion, kBaitWhite, false) > 5 ||
            count(s.buttonRegion, kBaitGrey, false) >= 6;

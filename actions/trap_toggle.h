@@ -18,9 +18,12 @@ struct BaitScreen {
     std::array<base::Region, 10> entries;    // list entries in test order; unused ones empty
     std::array<platform::Point, 10> clicks;  // where each entry is clicked
     int entryCount = 5;
-    int yellowNeeded = 31;
+    int yellowNeeded = 31;  // yellow pixels that mark a list entry as the one in use
     // "DUEL": the second row's first entry gets its own capture in the list-open test.
     int freshEntry = -1;
+    // Yellow pixels in `buttonRegion` that show a bait on, for a screen with no bait line: fewer
+    // than an entry needs, the button's lit part being smaller.
+    int buttonYellowNeeded = 31;
 };
 
 inline constexpr vision::HsvBox kBaitYellow{34, 40, 74, 80, 97, 103};

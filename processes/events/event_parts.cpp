@@ -47,8 +47,8 @@ void EventProcessBase::usageCount() {
 }
 
 bool EventProcessBase::afterEntry(bool forms::SharedState::*challengeFlag,
-                                  std::string_view startTheChallenge) {
-    usageCount();
+                                  std::string_view startTheChallenge, bool countUsage) {
+    if (countUsage) usageCount();
     const bool homeDuel = p_.mainForm.get<forms::ComboBox>("cxComboBox1").itemIndex() <= 0;
     if (homeDuel && !a_.state.KapismaBaslatildi) p_.watchdog.ScheduledRestartCheck();
     if (checked(actions::kStopAfterCatch)) {

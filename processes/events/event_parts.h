@@ -73,10 +73,12 @@ protected:
     // when it handed over to the challenge casts (the process has been stopped).
     bool challengeCheck(bool forms::SharedState::*flag, std::string_view startTheChallenge);
     void usageCount();
-    // What follows the event's entry showing, in both events: the usage count, the scheduled
-    // restart check when the home screen's mode is Duel and no challenge runs, "stop after the
-    // catching" and the challenge check. False when the process ends there.
-    bool afterEntry(bool forms::SharedState::*challengeFlag, std::string_view startTheChallenge);
+    // What follows the event's entry showing, in both events: the usage count (unless
+    // `countUsage` is off: the process counts a visit itself), the scheduled restart check when
+    // the home screen's mode is Duel and no challenge runs, "stop after the catching" and the
+    // challenge check. False when the process ends there.
+    bool afterEntry(bool forms::SharedState::*challengeFlag, std::string_view startTheChallenge,
+                    bool countUsage);
     // The events' start: the resume value the restart recovery will use, the steps every process
     // start shares, "<caption> is running" on the status line; then one visit after another while
     // they go on.

@@ -57,7 +57,8 @@ bool GrandTournamentProcess::pass() {
         if (checked("cxCheckBox54")) p_.rewards.RewardPopupCollect();
     }
     a_.wait(3s);
-    if (!afterEntry(&forms::SharedState::KapismaGrandTournamentBaslatildi, "cxCheckBox8"))
+    // A visit counts once it plays a game (`games`): with no hearts left the visits go on and on.
+    if (!afterEntry(&forms::SharedState::KapismaGrandTournamentBaslatildi, "cxCheckBox8", false))
         return false;
 
     a_.step("GT 3");
@@ -140,7 +141,12 @@ void GrandTournamentProcess::openTournament() {
 
 void GrandTournamentProcess::games() {
     auto& s = a_.state;
+    bool counted = false;
     while (count("start game") >= 251 && s.Durdur) {
+        if (!counted) {
+            counted = true;
+            usageCount();
+        }
         if (checked(actions::kStopAfterCatch)) {
             stopAfterCatching();
             throw runtime::SilentAbort{};

@@ -50,7 +50,8 @@ bool LuckyLuresProcess::pass() {
         closeOfferIfShown();
         if (checked("cxCheckBox49")) p_.rewards.RewardPopupCollect();
     }
-    if (!afterEntry(&forms::SharedState::KapismaLuckyLuresBaslatildi, "cxCheckBox45")) return false;
+    if (!afterEntry(&forms::SharedState::KapismaLuckyLuresBaslatildi, "cxCheckBox45", true))
+        return false;
 
     if (test("entry")) a_.click(920, 700, 2);
     if (test("entry 2")) a_.click(82, 540, 2);

@@ -32,7 +32,8 @@ struct BattleHooks {
     std::function<void()> showRunAsAdministrator;
     // The challenge: "Number of Cast runs." of its window, collecting a finished challenge
     // (`ChallengeResultCollect`, argument 0 or 1) and handing over to the challenge's casts
-    // (`TmKapismaCastBaslatFB`, armed before the stop). A seam until the challenge lands.
+    // (`TmKapismaCastBaslatFB`, armed before the stop). The engine fills the ones a caller left
+    // empty from its challenge; without them the battle never hands over.
     std::function<int()> challengeCastRuns;
     std::function<void(int)> challengeResultCollect;
     std::function<void()> startChallengeCasts;

@@ -38,8 +38,10 @@ void connectRadarOptionHandlers(forms::Form& f, forms::Form& w) {
         auto& count = f.get<forms::ComboBox>(r.radarCount);
         count.propertiesChanged.connect([&f, &count, r, round] {
             MultiHookAvailability(f, "R" + std::to_string(round));
-            f.get<forms::ComboBox>(r.castCount).setItemIndex(1);
             const bool on = count.itemIndex() > 0;
+            // A radar count asks for one cast of the round; a count back to "0" (as switching
+            // "USE POWER" does) leaves the user's cast count alone.
+            if (on) f.get<forms::ComboBox>(r.castCount).setItemIndex(1);
             f.get(r.radarTopValue).setEnabled(on);
             f.get(r.variants).setEnabled(on);
         });

@@ -121,11 +121,16 @@ void RoundPowers::GuclendiriciTakip(bool SadeceRoundBak, bool RadarAc) {
         }
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (winning) {
-                // Only off while the player leads; the radar keeps its state.
-                if (i == 3)
-                    a.wait(100ms);
-                else if (active[i])
+                // The boosters go off while the player leads; the radar still follows the cast,
+                // whose radar selection would otherwise wait for a list that never comes.
+                if (i == 3) {
+                    if (toggles[3])
+                        toggle(slots[3]);
+                    else
+                        a.wait(100ms);
+                } else if (active[i]) {
                     toggle(slots[i]);
+                }
             } else if (toggles[i]) {
                 toggle(slots[i]);
             }

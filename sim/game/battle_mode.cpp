@@ -17,6 +17,15 @@ namespace bl = battle_layout;
 namespace {
 
 constexpr vision::HsvBox kRedTop{0, 10, 90, 100, 90, 100};
+// The class colours under the battle fish's name, in FishClass order (not the catch card's).
+constexpr std::array<vision::HsvBox, 6> kBattleFishClass{{
+    {45, 49, 28, 34, 84, 88},
+    {187, 191, 91, 95, 97, 102},
+    {82, 87, 74, 79, 98, 102},
+    {286, 300, 83, 87, 98, 102},
+    {48, 52, 93, 97, 95, 99},
+    {348, 352, 88, 92, 98, 102},
+}};
 constexpr vision::HsvBox kWonButton{86, 92, 78, 84, 66, 72};
 constexpr vision::HsvBox kLostButton{186, 191, 75, 81, 69, 73};
 constexpr Rgb kClock{40, 44, 120};
@@ -146,13 +155,16 @@ void BattleMode::startRound(int n) {
     host_.resetFishing();
     // The clock bar shortens every ten seconds.
     for (Millis t{10000}; t < scenario_.roundLength; t += Millis{10000}) after(t, [] {});
-    after(scenario_.roundLength, [this] { endRound(); });
+    // A round its clock ended early (`clockRunsOut`) leaves this one's end to the next round.
+    after(scenario_.roundLength, [this, start = roundStart_] {
+        if (roundStart_ == start) endRound();
+    });
 }
 
-void BattleMode::endRound() {
+void BattleMode::endRound(bool waitForCast) {
     if (state_ != State::Round) return;
     // The clock has run out, but the cast under way still counts: the round ends when it does.
-    if (host_.lineOut && host_.lineOut()) {
+    if (waitForCast && host_.lineOut && host_.lineOut()) {
         after(Millis{500}, [this] { endRound(); });
         return;
     }
@@ -230,6 +242,9 @@ void BattleMode::paintRound(const ModeCanvas& c, bool ready, bool lineOut) const
     c.blit(roundBars_[static_cast<std::size_t>(shown)], bl::kRoundBar.x, bl::kRoundBar.y);
     if (state_ == State::Round) {
         if (ready) c.blit(pic("cxImage_CastDuelloYeni"), 1073, 698);
+        if (ready && scenario_.fishClass)
+            c.fill(bl::kFishClass,
+                   colourIn(kBattleFishClass[static_cast<std::size_t>(*scenario_.fishClass)]));
         if (lineOut) c.fill(bl::kRedTopMark, colourIn(kRedTop));
         const auto left = scenario_.roundLength - (runtime_.now() - roundStart_);
         const long long width = bl::kClockBar.width() *

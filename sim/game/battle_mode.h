@@ -34,6 +34,8 @@ inline constexpr platform::Point kBattleButton{280, 675};  // the lobby's `cxIma
 inline constexpr platform::Point kStartBattle{300, 721};
 inline constexpr base::Region kRoundBar{77, 40, 180, 52};  // what round tracking compares
 inline constexpr base::Region kRedTopMark{210, 42, 280, 52};
+// The colour strip under the battle fish's name.
+inline constexpr base::Region kFishClass{1110, 651, 1210, 663};
 inline constexpr base::Region kClockBar{300, 44, 500, 50};
 inline constexpr std::array<int, 5> kStandingRows{155, 209, 264, 319, 373};
 inline constexpr int kStandingX = 98;
@@ -83,6 +85,8 @@ public:
     [[nodiscard]] bool eventLayout() const { return scenario_.eventLayout; }
     [[nodiscard]] bool recordShown() const { return scenario_.recordShown; }
     [[nodiscard]] int record() const { return scenario_.record; }
+    // The class colour under the battle fish's name from now on.
+    void showFishClass(std::optional<FishClass> fishClass) { scenario_.fishClass = fishClass; }
     [[nodiscard]] const std::vector<BattleEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
 
@@ -93,6 +97,9 @@ public:
     void radarRerolled() { ++rerolls_; }
     // The app closed or restarted: no battle goes on.
     void reset();
+    // The round's clock runs out now, and the round ends at once even with the line out (as the
+    // game's own clock does when the last seconds were left over by a late cast).
+    void clockRunsOut() { endRound(false); }
 
     void paintScreen(const ModeCanvas& canvas) const;
     // Over the ordinary screens during a round and between rounds; `ready`: ready to cast,
@@ -108,7 +115,8 @@ private:
     void note(BattleEvent event);
     [[nodiscard]] Millis now() const;
     void startRound(int n);
-    void endRound();
+    // `waitForCast`: a cast under way still counts, the round ends when it does.
+    void endRound(bool waitForCast = true);
     [[nodiscard]] platform::Point resultButton() const;
     [[nodiscard]] std::string_view resultPicture() const;
     const base::Image& pic(std::string_view name) const { return library_.picture(name); }

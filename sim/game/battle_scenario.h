@@ -3,8 +3,11 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <optional>
 
 namespace brenvale::sim {
+
+enum class FishClass;
 
 // What the game's Fishing Battle mode will do. The lobby's battle button shows only when `lobby`
 // is on, so that runs of the other modes see the fishing screen they always saw. Places planned
@@ -30,6 +33,9 @@ struct BattleScenario {
     // layout (lost battles only: the place picture would cover it).
     double scoreChance = 0.8;
     double largeRewardChance = 0.3;
+    // The battle fish's class, its colour under the fish's name while a round is ready to cast;
+    // none: no class colour shows.
+    std::optional<FishClass> fishClass;
 };
 
 }  // namespace brenvale::sim

@@ -43,6 +43,7 @@ struct BattleE2e : e2e::SimulatedRunTest {
                                {{"cxCheckBoxBaitFB", "0"}, {"cxCheckBox65", "0"}});
     }
     forms::Form& radarWindow() { return run->app().form(processes::kRadarValuesWindow); }
+    forms::Form& f() { return run->app().mainForm(); }
     [[nodiscard]] std::vector<std::string> jsonWith(std::string_view text) const {
         std::vector<std::string> out;
         for (const auto& l : json)
@@ -147,6 +148,39 @@ TEST_F(BattleE2e, WhileLeadingTheBoostersGoOffAndTheBasicRodSwitchesThemOff) {
     }
 }
 
+// While leading the boosters go off, but a round with a radar count still casts with the radar:
+// its readings are taken, none re-rolled at a value above the round's.
+TEST_F(BattleE2e, WhileLeadingTheRadarStillFollowsTheCast) {
+    auto g = battleGame({1});
+    g.battle.winningChance = 1.0;
+    g.radarScript = {{{61000}}, {{62000}}, {{63000}}, {{64000}}, {{65000}}, {{66000}}};
+    make(g);
+    set(processes::kUsePower, "1");
+    set(kRounds[0].powers[0], "1");
+    set(kRounds[0].whileWinning, "1");
+    useRadar(1, 5, 1000);
+    f().get<forms::ComboBox>(kRounds[0].castCount).setItemIndex(0);  // casts the whole round
+    const auto s = play(kOneBattle);
+    ASSERT_EQ(s.rounds, 5);
+    EXPECT_EQ(jsonWith("\"n\":1,\"powers\":[4],\"radar_rerolls\":0").size(), 1u);
+    EXPECT_EQ(jsonWith("\"x\":172,\"y\":706").size(), 0u);
+}
+
+// A round break shows no cast button: the first cast of the next round waits for it, so that a
+// round's "Cast Count" is what the round gets, whatever the round before did.
+TEST_F(BattleE2e, TheCastAfterARoundBreakWaitsForTheNextRound) {
+    make(battleGame({1}));
+    for (std::size_t n = 1; n < kRounds.size(); ++n)
+        f().get<forms::ComboBox>(kRounds[n].castCount).setItemIndex(1);  // "1 Cast"
+    const auto s = play(kOneBattle);
+    ASSERT_EQ(s.rounds, 5);
+    for (int n = 2; n <= 5; ++n) {
+        const auto lines = jsonWith("\"event\":\"round\",\"n\":" + std::to_string(n) + ",");
+        ASSERT_EQ(lines.size(), 1u) << "round " << n;
+        EXPECT_NE(lines[0].find("\"catches\":1}"), std::string::npos) << lines[0];
+    }
+}
+
 // Readings below the round's value are let go until one is above it.
 TEST_F(BattleE2e, TheRadarIsReadUntilAValueAboveTheRoundsTopValue) {
     auto g = battleGame({1});
@@ -203,6 +237,59 @@ TEST_F(BattleE2e, AnUnreadableRecordLeavesTheRoundsTopValue) {
     EXPECT_EQ(jsonWith("\"n\":1,\"powers\":[4],\"radar_rerolls\":2").size(), 1u);
 }
 
+// A radar count sets its round to one cast; taking the count back to "0" (here by switching
+// "USE POWER" off) keeps whatever cast count the round then has, "no limit" as well.
+TEST_F(BattleE2e, ARadarCountBackToZeroLeavesTheRoundsCastCount) {
+    make(battleGame());
+    auto& f = run->app().mainForm();
+    const auto casts = [&f](std::size_t n) {
+        return f.get<forms::ComboBox>(kRounds[n].castCount).itemIndex();
+    };
+    set(processes::kUsePower, "1");
+    for (std::size_t n = 0; n < 3; ++n) {
+        set(kRounds[n].radarCount, "2");
+        EXPECT_EQ(casts(n), 1) << "round " << n + 1;
+    }
+    f.get<forms::ComboBox>(kRounds[0].castCount).setItemIndex(0);
+    f.get<forms::ComboBox>(kRounds[1].castCount).setItemIndex(3);
+    set(processes::kUsePower, "0");
+    EXPECT_EQ(casts(0), 0);
+    EXPECT_EQ(casts(1), 3);
+    EXPECT_EQ(casts(2), 1);
+    EXPECT_EQ(casts(3), 0);  // never had a radar count
+}
+
+// "Fish Class - Radar Value": the class under the battle fish's name picks the round's top
+// value, and keeps it for the run's later casts; a new run starts with no class.
+TEST_F(BattleE2e, TheBattleFishsClassSetsTheTopValueForItsRunAlone) {
+    auto g = battleGame({1, 1});
+    g.battle.fishClass = sim::FishClass::Epic;
+    make(g);
+    set(processes::kUsePower, "1");
+    auto& w = radarWindow();
+    w.get<forms::CheckBox>(processes::kRadarRounds[0].fishClass).setChecked(true);
+    w.get<forms::MaskEdit>(processes::fishValueEdit(2, 1)).setNumber(50000);  // Epic, round 1
+    set(kRounds[0].radarTopValue, "20000");
+    auto& game = run->game();
+    bool stopped = false;
+    std::function<void()> watch = [&] {
+        if (value(kRounds[0].radarTopValue) == "50000") {
+            stopped = true;
+            run->app().onHotKey(run->app().state().HotKey3);  // F9
+            return;
+        }
+        run->runtime().scheduleAfter(20ms, watch);
+    };
+    run->runtime().scheduleAfter(20ms, watch);
+    EXPECT_EQ(play(kOneBattle).endedBy, "process");
+    ASSERT_TRUE(stopped);
+
+    game.battle().showFishClass(std::nullopt);
+    set(kRounds[0].radarTopValue, "20000");
+    play(kOneBattle);
+    EXPECT_EQ(value(kRounds[0].radarTopValue), "20000");
+}
+
 TEST_F(BattleE2e, MultiHookOpensOnlyWithEveryPowerAndARadarCount) {
     make(battleGame());
     set(processes::kUsePower, "1");
@@ -242,6 +329,46 @@ TEST_F(BattleE2e, AStopInTheBattlesHoldFightReleasesTheButton) {
     EXPECT_EQ(s.endedBy, "process");
     EXPECT_FALSE(game.holding());
     EXPECT_FALSE(run->world().platform().input->leftButtonPressed().valueOr(true));
+}
+
+// The last round's clock ends while the program waits to strike: the reward screen that comes
+// gets neither the reel's drag nor the catch's claim.
+TEST_F(BattleE2e, ABattleThatEndsDuringTheStrikeWaitGetsNoReel) {
+    auto g = battleGame({1});
+    g.fightWeights = {0.0, 1.0, 0.0, 0.0, 0.0};  // swipe fights: the strike sign never holds
+    make(g);
+    set(kRounds[4].strikeWait, "4");  // "Very Long"
+    auto& game = run->game();
+    long long endedAt = -1;
+    std::function<void()> watch = [&] {
+        if (game.battle().inRound() && game.battle().round() == 5 &&
+            game.screen() == sim::Screen::Bite) {
+            // Once the program has seen the bite and waits to strike (3 s).
+            run->runtime().scheduleAfter(1500ms, [&] {
+                endedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              run->runtime().now().time_since_epoch())
+                              .count();
+                game.battle().clockRunsOut();
+            });
+            run->runtime().scheduleAfter(
+                20s, [this] { run->app().onHotKey(run->app().state().HotKey3); });  // F9
+            return;
+        }
+        run->runtime().scheduleAfter(20ms, watch);
+    };
+    run->runtime().scheduleAfter(20ms, watch);
+    const auto s = play(2 * kOneBattle);
+    ASSERT_GE(endedAt, 0);
+    EXPECT_EQ(s.battles, 1);
+    for (const auto& l : json) {
+        const auto at = l.find("\"t\":");
+        if (at == std::string::npos) continue;
+        // Until well after the reward screens, before the next battle's first fight.
+        const long long t = std::stoll(l.substr(at + 4));
+        if (t < endedAt || t > endedAt + 10000) continue;
+        EXPECT_EQ(l.find("\"event\":\"drag\""), std::string::npos) << l;
+        EXPECT_EQ(l.find("\"x\":328,\"y\":690"), std::string::npos) << l;
+    }
 }
 
 TEST_F(BattleE2e, TheWatchdogCatchesAFrozenBattleAndTheRecoveryResumesIt) {

@@ -7,6 +7,7 @@
 
 #include "app/windows.h"
 #include "forms/controls.h"
+#include "online/online.h"
 #include "simulated_run/event_run.h"
 #include "tests/support/simulated_run.h"
 
@@ -68,6 +69,15 @@ TEST_F(EventsE2e, TheTournamentIsPlayedUntilTheHeartsRunOutAndStartedOver) {
     EXPECT_EQ(jsonWith("\"event\":\"round end\",\"game\":1,\"result\":\"won\""), 1);
     EXPECT_EQ(run->app().state().RestartHangiIslem, "grand_tournament");
     EXPECT_EQ(run->game().tournament().hearts(), 0);
+}
+
+// One usage count for each visit that played: the visits after the hearts ran out play nothing.
+TEST_F(EventsE2e, OnlyAVisitThatPlaysSendsAUsageCount) {
+    make(tournamentGame(2, {true, false}));
+    const auto s = simulated_run::playGrandTournament(*run, 12min);
+    ASSERT_EQ(s.games, 2);
+    ASSERT_GE(s.openings, 3);
+    EXPECT_EQ(run->engine().online().catchRecords().unsentCatchCounts(), 1);
 }
 
 TEST_F(EventsE2e, StopWhenHeartsAreOverEndsAfterTheLastGame) {

@@ -163,6 +163,36 @@ TEST_F(RoutinesTest, TuzakKapatAcLeavesAnUnequippedOrUnknownBaitAlone) {
     EXPECT_EQ(rt.now(), before);  // an unknown kind returns without the final wait
 }
 
+// The battle's bait button has no line: its yellow count alone says a bait is on, 31 pixels of
+// it, while a list entry in use still needs 41.
+TEST_F(RoutinesTest, TuzakKapatAcSeesTheBattlesBaitFrom31YellowPixels) {
+    struct Case {
+        int buttonPixels;
+        bool takenOff;
+    };
+    for (const Case c : {Case{30, false}, Case{31, true}, Case{40, true}}) {
+        SCOPED_TRACE(c.buttonPixels);
+        screen->gestures.clear();
+        screen->definePatch("fb bait button", {991, 523, 1011, 544}, actions::kBaitYellow,
+                            c.buttonPixels);
+        // An entry lit as little as the button does not count as the one in use.
+        screen->definePatch("fb entry 2 faint", {649, 523, 670, 544}, actions::kBaitYellow, 40);
+        screen->definePatch("fb entry 3", {729, 523, 750, 544}, actions::kBaitYellow);
+        screen->show("fb bait button");
+        screen->onGesture = [this](const Gesture& g) {
+            if (g.at == platform::Point{1011, 544})
+                for (auto s : {"fb entry 2 faint", "fb entry 3"}) screen->show(s);
+            if (g.at == platform::Point{750, 544})
+                for (auto s : {"fb entry 2 faint", "fb entry 3", "fb bait button"}) screen->hide(s);
+        };
+        actions::TrapToggle(*actions).TuzakKapatAc("FB");
+        EXPECT_EQ(screen->clicksAt(1011, 544), c.takenOff ? 1 : 0);
+        EXPECT_EQ(screen->clicksAt(670, 544), 0);
+        EXPECT_EQ(screen->clicksAt(750, 544), c.takenOff ? 1 : 0);
+        screen->hide("fb bait button");
+    }
+}
+
 TEST(BaitScreens, EveryCallerKindHasItsScreen) {
     for (auto kind : {"CAST", "DUEL", "GT", "FB"}) EXPECT_NE(actions::baitScreenFor(kind), nullptr);
     EXPECT_EQ(actions::baitScreenFor("cast"), nullptr);
