@@ -109,6 +109,7 @@ void Engine::wireRestart() {
                           p_.timeOfDayAt(p_.runtime.now()));
     });
     actions_->onClick = [this](int x, int y) { stuck_->clicked({x, y}); };
+    actions_->onBlindPresses = [this](bool begin) { stuck_->blindPresses(begin); };
     app.stoppedFor.connect([this, alive](const std::string& reason, bool fault) {
         if (!alive.expired() && *alive.lock()) onStopFor(reason, fault);
     });

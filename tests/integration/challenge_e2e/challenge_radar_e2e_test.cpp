@@ -125,6 +125,28 @@ TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
     }
 }
 
+// The fish choice presses the list's arrow as many times as its option says without looking in
+// between: with restart active, fourteen presses of the same point are not a stuck game. The
+// stuck check used to stop the run there, restart the game and meet the same stop again.
+TEST_F(ChallengeRadarE2e, ManyArrowPressesOfTheFishChoiceAreNoStuckGame) {
+    auto g = radarGame();
+    g.challenge.fishCount = 20;
+    g.challenge.firstFish = 0;
+    make(g);
+    set("cxCheckBox6", "1");  // "Restart is active."
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
+              std::nullopt);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    set("TFmKapisma.cxComboBox3", "14");  // fourteen right-arrow presses
+    const auto s = simulated_run::playChallengeRadar(*run, 8min);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_GE(s.challengeEntries, 1);
+    EXPECT_EQ(run->game().challenge().enteredFish(), 14);
+    EXPECT_TRUE(linesWith(R"("event":"stop")").empty());
+    EXPECT_EQ(s.restarts, 0);
+}
+
 // The watchdog stops a frozen game; the restart brings it back and resumes the process.
 TEST_F(ChallengeRadarE2e, AFrozenGameIsRestartedAndTheProcessResumed) {
     makeFrozenWithRestart();
