@@ -147,6 +147,33 @@ TEST_F(ChallengeRadarE2e, ManyArrowPressesOfTheFishChoiceAreNoStuckGame) {
     EXPECT_EQ(s.restarts, 0);
 }
 
+// Hold fights of a minute and a half and more with two casts a cycle: the kick after each fight
+// keeps the watchdog quiet for the result, the record and the next cast's start, so a healthy
+// game is never restarted. Without it the gap from the bite's kick to the next cast's passed the
+// watchdog's two minutes.
+TEST_F(ChallengeRadarE2e, LongHoldFightsDoNotLetTheWatchdogRestartAHealthyGame) {
+    auto g = radarGame();
+    g.fightWeights = {1.0, 0.0, 0.0, 0.0, 0.0};
+    g.fightWorkMs = {92000, 96000};
+    g.needleInZoneMs = {1000, 1000};
+    g.needleOutOfZoneMs = {100, 100};
+    g.lineTensionLimit = 60s;
+    g.fightTimeout = 5min;
+    g.score = {10, 90};  // never above the fish-caught value: both casts of each cycle are made
+    make(g);
+    set("cxCheckBox6", "1");  // "Restart is active."
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
+              std::nullopt);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    set("cxComboBox_CastCount", "1");  // "2"
+    const auto s = simulated_run::playChallengeRadar(*run, 30min);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_GE(s.catches, 4);
+    EXPECT_EQ(s.watchdogStops, 0);
+    EXPECT_EQ(s.restarts, 0);
+}
+
 // The watchdog stops a frozen game; the restart brings it back and resumes the process.
 TEST_F(ChallengeRadarE2e, AFrozenGameIsRestartedAndTheProcessResumed) {
     makeFrozenWithRestart();
