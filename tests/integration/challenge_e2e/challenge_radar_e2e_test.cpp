@@ -174,6 +174,33 @@ TEST_F(ChallengeRadarE2e, LongHoldFightsDoNotLetTheWatchdogRestartAHealthyGame) 
     EXPECT_EQ(s.restarts, 0);
 }
 
+// The stuck check watches processes only. After a Challenge with Radar run has stopped, the
+// Challenge Settings "TEST" on a game that no longer reacts waits as long as the user lets it:
+// no stop, no restart armed to resume Challenge with Radar. It used to be watched because the
+// last process named Challenge with Radar.
+TEST_F(ChallengeRadarE2e, TheChallengeSettingsTestIsNotWatchedAfterARunHasStopped) {
+    auto g = radarGame();
+    g.challenge.length = 2h;
+    g.freezes.push_back({std::chrono::minutes(3), std::nullopt});
+    make(g);
+    set("cxCheckBox6", "1");  // "Restart is active."
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
+              std::nullopt);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    (void)simulated_run::playChallengeRadar(*run, 1min);
+    ASSERT_EQ(run->app().state().RestartHangiIslem, "challenge_radar");
+    run->runtime().pumpFor(3min);
+    ASSERT_TRUE(run->game().frozen());
+    json.clear();
+    run->runtime().scheduleAfter(8min, [this] { run->world().desktop().pressHotKey(0x78); });
+    const auto before = run->runtime().now();
+    run->app().form("TFmKapisma").get<forms::Button>("cxButton2").click();  // "TEST"
+    EXPECT_GE(run->runtime().now() - before, 8min) << "ended by the F9, not before";
+    EXPECT_TRUE(linesWith(R"("event":"stop")").empty());
+    EXPECT_FALSE(run->app().timer("TmRestart").enabled());
+}
+
 // The watchdog stops a frozen game; the restart brings it back and resumes the process.
 TEST_F(ChallengeRadarE2e, AFrozenGameIsRestartedAndTheProcessResumed) {
     makeFrozenWithRestart();
