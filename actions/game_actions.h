@@ -47,6 +47,23 @@ inline constexpr std::array<SlotBinding, 4> kGaugeNeedleBindings{{
     {"ImageEnV_CastIbre4", "cxImageC1_CastIbre4"},
 }};
 
+// A run of presses made on purpose without looking between them, told to the program's
+// supervision when it begins and when it ends (however the routine is left).
+class BlindPresses {
+public:
+    explicit BlindPresses(const std::function<void(bool begin)>& tell) : tell_(tell) {
+        if (tell_) tell_(true);
+    }
+    ~BlindPresses() {
+        if (tell_) tell_(false);
+    }
+    BlindPresses(const BlindPresses&) = delete;
+    BlindPresses& operator=(const BlindPresses&) = delete;
+
+private:
+    const std::function<void(bool begin)>& tell_;
+};
+
 [[nodiscard]] const ColourCount& findColourCount(std::span<const ColourCount> table,
                                                  std::string_view name);
 
@@ -66,6 +83,8 @@ struct GameActions {
     forms::MaskEdit& stepTrace;  // cxMaskEdit7
     // Told of every click before it is sent (window point), for the program's supervision.
     std::function<void(int x, int y)> onClick = {};
+    // Told when a run of presses without looking begins and ends (see `blindPresses`).
+    std::function<void(bool begin)> onBlindPresses = {};
 
     void step(std::string_view label) const { stepTrace.setText(std::string(label)); }
 
@@ -75,6 +94,10 @@ struct GameActions {
         mouse.SimulateMouseClickYeni(state.ChromeKonum.left + x, state.ChromeKonum.top + y, hold);
     }
     void click(platform::Point at, std::uint8_t hold) const { click(at.x, at.y, hold); }
+    // For as long as the result lives, the presses are a run the process makes on purpose
+    // without looking between them (the same arrow pressed as many times as an option says):
+    // the supervision does not take them for a game that no longer reacts.
+    [[nodiscard]] BlindPresses blindPresses() const { return BlindPresses(onBlindPresses); }
     // A pumping wait of any length, made of the program's byte-sized waits.
     void wait(runtime::Duration d) const;
 

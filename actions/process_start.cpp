@@ -73,6 +73,7 @@ void beginProcess(const StartParts& parts, const StartRequest& request,
     parts.actions.bind(request.bindings);
     parts.emulator.ChromeKonumYakala();
     parts.actions.state.Durdur = true;
+    parts.actions.state.ProcessRunning = true;
 }
 
 }  // namespace brenvale::actions

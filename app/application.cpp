@@ -357,6 +357,7 @@ void Application::ResetToReady() {
     state_.CupDropIslemi = false;
     state_.DuelIslemi = false;
     state_.FishingBattleIslemi = false;
+    state_.ProcessRunning = false;
     hideBalloonHint();
     state_.Durdur = false;  // every wait of a running process aborts it from here
     mainForm().get<forms::CheckBox>(mc::StopAfterCatch).setChecked(false);

@@ -84,10 +84,13 @@ void Engine::wireRestart() {
         [this]() -> const base::Image& { return capture_->ImageEnView1; },
         [this, &state, &restartActive] {
             // The event processes and Challenge with Radar keep no busy flag: the process
-            // started last names them.
-            const bool event = state.RestartHangiIslem == "grand_tournament" ||
-                               state.RestartHangiIslem == "lucky_lures" ||
-                               state.RestartHangiIslem == "challenge_radar";
+            // started last names them while a start has gone through and no stop since. A window
+            // check or the Challenge Settings "TEST" also sets `Durdur`: no process is watched
+            // then.
+            const bool event =
+                state.ProcessRunning && (state.RestartHangiIslem == "grand_tournament" ||
+                                         state.RestartHangiIslem == "lucky_lures" ||
+                                         state.RestartHangiIslem == "challenge_radar");
             // A restart under way has limits of its own: the macro's replays for a game that
             // stays away would look like presses of a screen that does not change.
             return restartActive.checked() && state.Durdur && !recovery_->recovering() &&
@@ -109,6 +112,7 @@ void Engine::wireRestart() {
                           p_.timeOfDayAt(p_.runtime.now()));
     });
     actions_->onClick = [this](int x, int y) { stuck_->clicked({x, y}); };
+    actions_->onBlindPresses = [this](bool begin) { stuck_->blindPresses(begin); };
     app.stoppedFor.connect([this, alive](const std::string& reason, bool fault) {
         if (!alive.expired() && *alive.lock()) onStopFor(reason, fault);
     });

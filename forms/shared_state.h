@@ -24,6 +24,9 @@ struct SharedState {
     bool DuelIslemi = false;
     bool CupDropIslemi = false;
     bool FishingBattleIslemi = false;
+    // A process's start went through and no stop since; a window check or the Challenge Settings
+    // "TEST" sets `Durdur` without it.
+    bool ProcessRunning = false;
     bool CokluDuelloGorevleri = false;
     bool KapismaBaslatildi = false;
     bool KapismaFishingBattleBaslatildi = false;

@@ -90,6 +90,10 @@ void StuckDetector::stepChanged(std::string_view label) {
 void StuckDetector::clicked(platform::Point windowPoint) {
     if (!begin()) return;
     seeScreen();
+    if (blindRuns_ > 0) {
+        judge();
+        return;
+    }
     // A few pixels apart is the same point: the processes aim at fixed points.
     const bool same = lastPoint_ && std::abs(lastPoint_->x - windowPoint.x) <= 3 &&
                       std::abs(lastPoint_->y - windowPoint.y) <= 3;
@@ -103,6 +107,14 @@ void StuckDetector::clicked(platform::Point windowPoint) {
         return;
     }
     judge();
+}
+
+void StuckDetector::blindPresses(bool begin) {
+    blindRuns_ = std::max(0, blindRuns_ + (begin ? 1 : -1));
+    longest_.samePointPresses = std::max(longest_.samePointPresses, pointRun_);
+    // What came before the run is not joined to what comes after it.
+    lastPoint_.reset();
+    pointRun_ = 0;
 }
 
 void StuckDetector::check() {

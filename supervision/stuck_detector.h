@@ -61,6 +61,11 @@ public:
 
     void stepChanged(std::string_view label);
     void clicked(platform::Point windowPoint);
+    // A run of presses the process makes on purpose without looking between them (a list's arrow
+    // pressed as many times as an option says) begins or ends; runs may nest. Its presses are no
+    // sign of a stuck game: they are left out of the same-point count, and the count starts
+    // afresh after the run. The time limits still hold.
+    void blindPresses(bool begin);
     // The periodic look (the timer's, every 10 s): the screen is compared here and at clicks
     // only, which keeps the fast steps of a fight cheap.
     void check();
@@ -95,6 +100,7 @@ private:
     SameScreenClock sameScreen_;
     std::optional<platform::Point> lastPoint_;
     int pointRun_ = 0;
+    int blindRuns_ = 0;
     Record longest_;
 };
 

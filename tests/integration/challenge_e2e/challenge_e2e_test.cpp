@@ -241,6 +241,26 @@ TEST_F(ChallengeE2e, TheTestButtonChoosesTheFishAndEntersOnce) {
     EXPECT_EQ(test.caption(), "TEST");
 }
 
+// "Scroll to the far left" drags the fish list from its window point wherever the emulator
+// window stands: the arrow clicks then count from the list's first fish. The drag used to add the
+// window's position twice, so the list never scrolled, and with the window away from the screen's
+// corner the drag left the window and everything stopped as if the game had been closed.
+TEST_F(ChallengeE2e, TheFarLeftScrollDragsTheListWhereverTheWindowStands) {
+    for (const platform::Point at : {platform::Point{40, 20}, platform::Point{500, 250}}) {
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        auto g = challengeGame();
+        g.challenge.length = 2h;
+        g.challenge.firstFish = 5;
+        make(g);
+        ASSERT_TRUE(run->world().desktop().move(run->world().window(), at.x, at.y).ok());
+        set("TFmKapisma.cxCheckBox2", "1");  // "Scroll to the far left"
+        set("TFmKapisma.cxComboBox3", "2");  // two right-arrow clicks
+        run->app().form("TFmKapisma").get<forms::Button>("cxButton2").click();  // "TEST"
+        EXPECT_EQ(run->game().challenge().enteredFish(), 2);
+        EXPECT_NE(run->controlValue("dxStatusBar1").value_or(""), "Reelstorm has been closed.");
+    }
+}
+
 // A challenge that ended before the fish is chosen shows its end sign, never the started one: the
 // choice comes back at once and enters nothing (the collection sees the end sign next), where it
 // used to wait for the sign until the watchdog restarted the game, or for ever with restart off.

@@ -131,6 +131,76 @@ TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
     }
 }
 
+// The fish choice presses the list's arrow as many times as its option says without looking in
+// between: with restart active, fourteen presses of the same point are not a stuck game. The
+// stuck check used to stop the run there, restart the game and meet the same stop again.
+TEST_F(ChallengeRadarE2e, ManyArrowPressesOfTheFishChoiceAreNoStuckGame) {
+    auto g = radarGame();
+    g.challenge.fishCount = 20;
+    make(g);
+    set("cxCheckBox6", "1");  // "Restart is active."
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
+              std::nullopt);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    set("TFmKapisma.cxCheckBox2", "1");   // "Scroll to the far left": each entry counts from 0
+    set("TFmKapisma.cxComboBox3", "14");  // fourteen right-arrow presses
+    const auto s = simulated_run::playChallengeRadar(*run, 8min);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_GE(s.challengeEntries, 1);
+    EXPECT_EQ(run->game().challenge().enteredFish(), 14);
+    EXPECT_TRUE(linesWith(R"("event":"stop")").empty());
+    EXPECT_EQ(s.restarts, 0);
+}
+
+// Hold fights of a minute and a half and more with two casts a cycle: the kick after each fight
+// keeps the watchdog quiet for the result, the record and the next cast's start, so a healthy
+// game is never restarted. Without it the gap from the bite's kick to the next cast's passed the
+// watchdog's two minutes.
+TEST_F(ChallengeRadarE2e, LongHoldFightsDoNotLetTheWatchdogRestartAHealthyGame) {
+    auto g = radarGame();
+    g.fightWeights = {1.0, 0.0, 0.0, 0.0, 0.0};
+    g.fightWorkMs = {84000, 86000};
+    g.needleInZoneMs = {1000, 1000};
+    g.needleOutOfZoneMs = {100, 100};
+    g.lineTensionLimit = 60s;
+    g.fightTimeout = 5min;
+    g.score = {10, 90};  // never above the fish-caught value: both casts of each cycle are made
+    make(g);
+    set("cxCheckBox6", "1");  // "Restart is active."
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
+              std::nullopt);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    set("cxComboBox_CastCount", "1");  // "2"
+    const auto s = simulated_run::playChallengeRadar(*run, 30min);
+    EXPECT_EQ(s.endedBy, "time");
+    EXPECT_GE(s.catches, 4);
+    EXPECT_EQ(s.watchdogStops, 0);
+    EXPECT_EQ(s.restarts, 0);
+}
+
+// The stuck check watches processes only. After a Challenge with Radar run has stopped, what sets
+// the run flag without a process (the Challenge Settings "TEST", a window check) is not watched:
+// presses of one point there arm no restart that would resume Challenge with Radar. It used to
+// be watched because the last process named Challenge with Radar.
+TEST_F(ChallengeRadarE2e, AfterARunHasStoppedTheRunFlagAloneIsNotWatched) {
+    make(radarGame());
+    set("cxCheckBox6", "1");  // "Restart is active."
+    ASSERT_EQ(run->loadPreset("BlueStacks 5:" + std::to_string(run->game().iconPlace())),
+              std::nullopt);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    (void)simulated_run::playChallengeRadar(*run, 1min);
+    ASSERT_EQ(run->app().state().RestartHangiIslem, "challenge_radar");
+    json.clear();
+    run->app().state().Durdur = true;  // as "TEST" sets it before its fish choice
+    for (int i = 0; i < 20; ++i) run->engine().stuckDetector().clicked({656, 646});
+    run->runtime().pumpFor(6min);
+    EXPECT_TRUE(linesWith(R"("event":"stop")").empty());
+    EXPECT_FALSE(run->app().timer("TmRestart").enabled());
+}
+
 // The watchdog stops a frozen game; the restart brings it back and resumes the process.
 TEST_F(ChallengeRadarE2e, AFrozenGameIsRestartedAndTheProcessResumed) {
     makeFrozenWithRestart();

@@ -58,6 +58,37 @@ TEST_F(StuckDetectorTest, TheSamePointPressedAgainAndAgainOnAStillScreenTripsIt)
     EXPECT_NE(reasons[0].find("(1155,702) was pressed 13 times"), std::string::npos);
 }
 
+// A run of presses the process makes without looking (a list's arrow, thirty times) is no stuck
+// game; the presses after it count from nothing, and the time limits still hold during it.
+TEST_F(StuckDetectorTest, PressesMadeWithoutLookingAreLeftOutOfTheSamePointCount) {
+    for (int i = 0; i < 5; ++i) detector.clicked({656, 646});
+    detector.blindPresses(true);
+    detector.blindPresses(true);  // runs nest
+    for (int i = 0; i < 30; ++i) detector.clicked({656, 646});
+    detector.blindPresses(false);
+    for (int i = 0; i < 5; ++i) detector.clicked({656, 646});
+    detector.blindPresses(false);
+    EXPECT_TRUE(reasons.empty());
+    for (int i = 0; i < 12; ++i) detector.clicked({656, 646});
+    EXPECT_TRUE(reasons.empty());
+    detector.clicked({656, 646});
+    ASSERT_EQ(reasons.size(), 1u);
+    EXPECT_NE(reasons[0].find("(656,646) was pressed 13 times"), std::string::npos);
+
+    watching = false;
+    detector.check();
+    watching = true;
+    reasons.clear();
+    detector.blindPresses(true);
+    for (int i = 0; i < 40 && reasons.empty(); ++i) {
+        detector.clicked({656, 646});
+        rt.advance(10s);
+    }
+    detector.blindPresses(false);
+    ASSERT_EQ(reasons.size(), 1u);
+    EXPECT_EQ(reasons[0], "The game showed the same screen for more than 5 minutes.");
+}
+
 TEST_F(StuckDetectorTest, NormalPlayAndAnIdleProgramNeverTripIt) {
     for (int i = 0; i < 2000; ++i) pass(true, {{1154, 704}, {1154, 704}, {700, 300}});
     watching = false;  // no process, or restart not active
