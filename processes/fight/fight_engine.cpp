@@ -87,6 +87,12 @@ private:
     [[nodiscard]] bool holds(const FightSign& sign) const;
     [[nodiscard]] bool any(const FightSigns& signs) const;
     void waitFor(const FightSigns& signs, Label eachPass) const;
+    // The left button, pressed or let go by the fight itself.
+    void press();
+    void release();
+    // Lets go of a button the fight pressed or the system reports down: done before the pointer
+    // moves away on the way out, so that the move is not a drag.
+    void letGo();
     void close(const CloseSequence& close);
     [[nodiscard]] platform::Point pointer() const {
         return a_.device.cursorPos().valueOr(c_.savedPointer);
@@ -100,6 +106,7 @@ private:
     const actions::GameActions& a_;
     ButtonGuard guard_;
     FightOutcome out_;
+    bool down_ = false;  // the fight's own press is not let go yet
 };
 
 bool Fight::holds(const FightSign& sign) const {
@@ -127,7 +134,23 @@ void Fight::waitFor(const FightSigns& signs, Label eachPass) const {
     }
 }
 
+void Fight::press() {
+    (void)a_.device.leftButtonDown();
+    down_ = true;
+}
+
+void Fight::release() {
+    (void)a_.device.leftButtonUp();
+    down_ = false;
+}
+
+void Fight::letGo() {
+    if (down_ || a_.device.leftButtonPressed().valueOr(false)) release();
+}
+
 void Fight::close(const CloseSequence& close) {
+    // The pointer goes back to P or to the taps: the button first.
+    if (close.restorePointer || close.taps > 0) letGo();
     if (close.restorePointer) (void)a_.device.setCursorPos(c_.savedPointer);
     a_.wait(close.settle);
     for (int i = 0; i < close.taps; ++i) {
@@ -178,7 +201,11 @@ FightOutcome Fight::play() {
 
     const AfterFight& after = m_.after;
     label(after.before);
-    if (after.release) (void)a_.device.leftButtonUp();
+    if (after.release) {
+        release();
+    } else {
+        letGo();
+    }
     a_.wait(after.beforeRestore);
     (void)a_.device.setCursorPos(c_.savedPointer);
     guard_.reelEnded();
@@ -207,7 +234,7 @@ void Fight::holdReel() {
     guard_.reelStarted(c_.savedPointer);
     const platform::Point r = a_.screenPoint(h.reelButton.x, h.reelButton.y);
     (void)device.setCursorPos(r);
-    (void)device.leftButtonUp();
+    release();
     bool held = false;
     label(h.labels.gaugeSeen);
     if (h.kickOnGauge) kick();
@@ -219,7 +246,7 @@ void Fight::holdReel() {
     const auto backOnReel = [&](bool heldAfter) {
         const auto at = pointer();
         if (at.x != r.x && at.y != r.y) {
-            (void)device.leftButtonUp();
+            release();
             (void)device.setCursorPos(r);
             held = heldAfter;
         }
@@ -238,7 +265,7 @@ void Fight::holdReel() {
             if (!held) {
                 s.CF_StartTime = rt.now();
                 held = true;
-                (void)device.leftButtonDown();
+                press();
             }
         } else {
             label(h.labels.letting);
@@ -246,7 +273,7 @@ void Fight::holdReel() {
             if (held) {
                 s.CF_StartTime = rt.now();
                 held = false;
-                (void)device.leftButtonUp();
+                release();
             }
         }
         passWait(h.passWait);
@@ -261,14 +288,14 @@ void Fight::holdReel() {
             const bool down = device.leftButtonPressed().valueOr(false);
             if (held) {
                 label(h.labels.recheckHeld);
-                if (!down) (void)device.leftButtonDown();
+                if (!down) press();
                 if (a_.test(h.holdSign)) {
                     held = false;
-                    (void)device.leftButtonUp();
+                    release();
                 }
             } else {
                 label(h.labels.recheckLetGo);
-                if (down) (void)device.leftButtonUp();
+                if (down) release();
             }
         }
         if (!h.testBeforeFirstPass && !goesOn()) break;
@@ -284,7 +311,7 @@ void Fight::swipeReel() {
     c_.savedPointer = pointer();
     guard_.reelStarted(c_.savedPointer);
     (void)device.setCursorPos(a_.screenPoint(w.grab.x, w.grab.y));
-    (void)device.leftButtonDown();
+    press();
     a_.wait(w.grabWait);
     (void)device.setCursorPos(a_.screenPoint(w.grabMoved.x, w.grabMoved.y));
     a_.wait(w.grabWait);
@@ -304,6 +331,7 @@ void Fight::swipeReel() {
             }
             const auto row = swipeRow(swipeDrag(zone[0], zone[1], zone[2], zone[3]));
             (void)a_.mouse.MouseKaydir(w.column, row.row, offset, row.upwards ? 2 : 1);
+            down_ = false;  // each drag ends with the button up
             a_.wait(w.afterDrag);
         }
     } else if (!w.closeWithoutGauge) {

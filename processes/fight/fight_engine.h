@@ -186,7 +186,7 @@ struct StrikeLabels {
 
 // After whichever reel: let go of the button, wait, put the pointer back to P, wait again.
 struct AfterFight {
-    bool release = true;
+    bool release = true;  // false: only a button still down is let go
     Label before;
     Label after;
     runtime::Duration beforeRestore{100};
@@ -230,8 +230,8 @@ struct FightOutcome {
 };
 
 // Strike wait, reel choice, instant catch, the reel and the after-fight step. Every way out (the
-// end, a stop's silent abort in any wait, a failed capture) lets go of the left button and puts
-// the pointer back to P.
+// end, a stop's silent abort in any wait, a failed capture) lets go of the left button before the
+// pointer moves, then puts the pointer back to P.
 FightOutcome playFight(const FightMode& mode, const FightCall& call);
 
 }  // namespace brenvale::processes

@@ -50,8 +50,9 @@ TEST(SwipeRule, TheFourWordingsAgreeOnAllSixteenZoneCombinations) {
 // Where a mode's fight shows on the scripted screen.
 struct Look {
     std::string gauge;
-    std::string light;  // empty: the gauge itself keeps the fight on
-    std::string hold;   // the needle, or the bar probe's pixel
+    std::string otherGauge;  // a second gauge form that ends the swipe reel's wait; may be empty
+    std::string light;       // empty: the gauge itself keeps the fight on
+    std::string hold;        // the needle, or the bar probe's pixel
     int zoneRow = 120;
 };
 
@@ -60,10 +61,10 @@ struct Row {
     Look look;
 };
 
-const Look kLow{"fight gauge", "gauge light", "needle in zone", 120};
-const Look kHigh{"gauge3", "light right", "needle high", 113};
-const Look kEvent{"fight gauge", "light right", "needle high", 113};
-const Look kBoss{"boss gauge", "", "bar probe", 0};
+const Look kLow{"fight gauge", "", "gauge light", "needle in zone", 120};
+const Look kHigh{"gauge3", "", "light right", "needle high", 113};
+const Look kEvent{"fight gauge", "gauge3", "light right", "needle high", 113};
+const Look kBoss{"boss gauge", "", "", "bar probe", 0};
 
 const Row kRows[] = {
     {&processes::kCastFight, kLow},
@@ -94,6 +95,7 @@ struct FightEngineTest : CastFixture, testing::WithParamInterface<Row> {
     bool started = false;
     int swipeLevel = 3;
     bool gaugeShows = true;
+    std::string gaugeForm;  // the gauge shown in place of the look's; empty: the look's
     runtime::Duration inZoneFor = 800ms;
     runtime::Duration fightFor = 1500ms;
 
@@ -129,15 +131,16 @@ struct FightEngineTest : CastFixture, testing::WithParamInterface<Row> {
         fightStart = rt.now();
         for (auto sign : {"strike button", "bite sign", "instant offer"}) screen->hide(sign);
         if (!gaugeShows) return;
-        screen->show(look().gauge);
+        const std::string gauge = gaugeForm.empty() ? look().gauge : gaugeForm;
+        screen->show(gauge);
         if (!look().light.empty()) screen->show(look().light);
         if (look().gauge == "boss gauge") screen->show("boss bar");
         screen->show(look().hold);
         for (int z = 1; z <= 4; ++z)
             if (z >= 6 - swipeLevel) screen->show(zone(z));
         rt.scheduleAfter(inZoneFor, [this] { screen->hide(look().hold); });
-        rt.scheduleAfter(fightFor, [this] {
-            for (const auto& sign : {look().gauge, look().light, std::string("boss bar")})
+        rt.scheduleAfter(fightFor, [this, gauge] {
+            for (const auto& sign : {gauge, look().light, std::string("boss bar")})
                 screen->hide(sign);
             for (int z = 1; z <= 4; ++z) screen->hide(zone(z));
         });
@@ -277,6 +280,47 @@ TEST_P(FightEngineTest, AStopInEveryWaitLetsGoOfTheButton) {
         EXPECT_EQ(screen->cursor, userPointer);
         rt.pumpFor(5s);  // let the scripted fight run out before the next case
         for (auto sign : {"strike button", "bite sign"}) screen->hide(sign);
+    }
+}
+
+// However the fight ends, the button is let go before the pointer moves anywhere but along the
+// swipe handle's column: going back to the user's place, or to the catch card's taps, with the
+// button still down would drag across the desktop.
+TEST_P(FightEngineTest, EveryWayOutLetsGoOfTheButtonBeforeThePointerMoves) {
+    struct Case {
+        const char* end;
+        Bite bite;
+        bool gaugeShows = true;
+        bool otherGauge = false;      // the look's second gauge form
+        bool inZoneToTheEnd = false;  // the fight ends with the button held
+    };
+    const Case cases[] = {
+        {"hold reel: the catch card, no gauge", Bite::Hold, false},
+        {"hold reel: the fight ends while held", Bite::Hold, true, false, true},
+        {"swipe reel: the catch card, no gauge", Bite::Swipe, false},
+        {"swipe reel: the fight ends", Bite::Swipe},
+        {"swipe reel: the gauge form that keeps no drags", Bite::Swipe, true, true},
+    };
+    for (const auto& c : cases) {
+        if (c.bite == Bite::Swipe && !mode().swipe.played) continue;
+        if (c.otherGauge && look().otherGauge.empty()) continue;
+        // The boss gauge wait ends on the gauge only (or a stop, tested below).
+        if (!c.gaugeShows && &mode() == &processes::kBossHuntFight) continue;
+        SCOPED_TRACE(c.end);
+        screen->heldMoves.clear();
+        started = false;
+        saved = userPointer;  // as an earlier reel left it
+        gaugeShows = c.gaugeShows;
+        gaugeForm = c.otherGauge ? look().otherGauge : "";
+        inZoneFor = c.inZoneToTheEnd ? 3s : 800ms;
+        bite(c.bite);
+        if (!c.gaugeShows) rt.scheduleAfter(1s, [this] { screen->show("catch card"); });
+        (void)fight();
+        for (const auto& p : screen->heldMoves) EXPECT_EQ(p.x, 1175) << p.x << "," << p.y;
+        EXPECT_FALSE(screen->pressed());
+        EXPECT_EQ(screen->cursor, userPointer);
+        rt.pumpFor(5s);
+        for (auto sign : {"strike button", "bite sign", "catch card"}) screen->hide(sign);
     }
 }
 
