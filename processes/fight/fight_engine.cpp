@@ -47,18 +47,22 @@ public:
     ButtonGuard(const ButtonGuard&) = delete;
     ButtonGuard& operator=(const ButtonGuard&) = delete;
     ~ButtonGuard() {
-        if (restore_) {
+        if (inReel_) {
             (void)device_.leftButtonUp();
-            (void)device_.setCursorPos(*restore_);
+            if (restore_) (void)device_.setCursorPos(*restore_);
         } else if (device_.leftButtonPressed().valueOr(false)) {
             (void)device_.leftButtonUp();
         }
     }
-    void reelStarted(platform::Point restore) { restore_ = restore; }
-    void reelEnded() { restore_.reset(); }
+    void reelStarted(std::optional<platform::Point> restore) {
+        inReel_ = true;
+        restore_ = restore;
+    }
+    void reelEnded() { inReel_ = false; }
 
 private:
     platform::InputDevice& device_;
+    bool inReel_ = false;
     std::optional<platform::Point> restore_;
 };
 
@@ -95,7 +99,14 @@ private:
     void letGo();
     void close(const CloseSequence& close);
     [[nodiscard]] platform::Point pointer() const {
-        return a_.device.cursorPos().valueOr(c_.savedPointer);
+        return a_.device.cursorPos().valueOr(c_.savedPointer.value_or(platform::Point{}));
+    }
+    // P taken afresh where the system has the pointer; kept when it cannot tell.
+    void savePointer() const {
+        if (const auto at = a_.device.cursorPos(); at.ok()) c_.savedPointer = at.value();
+    }
+    void restorePointer() const {
+        if (c_.savedPointer) (void)a_.device.setCursorPos(*c_.savedPointer);
     }
     void passWait(runtime::Duration d) const;
     void holdReel();
@@ -151,7 +162,7 @@ void Fight::letGo() {
 void Fight::close(const CloseSequence& close) {
     // The pointer goes back to P or to the taps: the button first.
     if (close.restorePointer || close.taps > 0) letGo();
-    if (close.restorePointer) (void)a_.device.setCursorPos(c_.savedPointer);
+    if (close.restorePointer) restorePointer();
     a_.wait(close.settle);
     for (int i = 0; i < close.taps; ++i) {
         if (i > 0) a_.wait(close.betweenTaps);
@@ -174,6 +185,8 @@ void Fight::passWait(runtime::Duration d) const {
 }
 
 FightOutcome Fight::play() {
+    // No reel has saved P yet: the pointer is where the user has it.
+    if (!c_.savedPointer) savePointer();
     label(m_.labels.beforeChoice);
     a_.wait(c_.strikeWait);
     out_.strike = holds(m_.choice.sign) == m_.choice.holdWhen;
@@ -207,7 +220,7 @@ FightOutcome Fight::play() {
         letGo();
     }
     a_.wait(after.beforeRestore);
-    (void)a_.device.setCursorPos(c_.savedPointer);
+    restorePointer();
     guard_.reelEnded();
     a_.wait(after.afterRestore);
     label(after.after);
@@ -230,7 +243,7 @@ void Fight::holdReel() {
     out_.reel = ReelPlayed::Hold;
     out_.gaugeSeen = true;
 
-    c_.savedPointer = pointer();
+    savePointer();
     guard_.reelStarted(c_.savedPointer);
     const platform::Point r = a_.screenPoint(h.reelButton.x, h.reelButton.y);
     (void)device.setCursorPos(r);
@@ -308,7 +321,7 @@ void Fight::swipeReel() {
     const SwipeReel& w = m_.swipe;
     auto& device = a_.device;
     const int offset = titleSaysBlueStacks(a_.state.PencereIsmi) ? 0 : -9;
-    c_.savedPointer = pointer();
+    savePointer();
     guard_.reelStarted(c_.savedPointer);
     (void)device.setCursorPos(a_.screenPoint(w.grab.x, w.grab.y));
     press();

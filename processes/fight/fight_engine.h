@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "actions/game_actions.h"
@@ -215,8 +216,9 @@ struct FightCall {
     runtime::Duration strikeWait{1200};
     std::function<bool()> instantCatchOn;  // "Instant Catch"; empty: never
     std::function<bool()> fastClaim;       // "Fast Claim"; empty: never
-    // P: where the pointer was when the last reel began; a catch without a reel reuses it.
-    platform::Point& savedPointer;
+    // P: where the pointer was when the last reel began; a catch without a reel reuses it. Empty
+    // before the first fight: the fight takes the pointer's position at its start.
+    std::optional<platform::Point>& savedPointer;
 };
 
 enum class ReelPlayed { None, Hold, Swipe };

@@ -89,7 +89,7 @@ std::string rowName(const testing::TestParamInfo<Row>& info) {
 enum class Bite { Hold, Swipe, Instant };
 
 struct FightEngineTest : CastFixture, testing::WithParamInterface<Row> {
-    platform::Point saved{};
+    std::optional<platform::Point> saved;
     platform::Point userPointer{};
     runtime::Instant fightStart{};
     bool started = false;
@@ -321,6 +321,26 @@ TEST_P(FightEngineTest, EveryWayOutLetsGoOfTheButtonBeforeThePointerMoves) {
         EXPECT_EQ(screen->cursor, userPointer);
         rt.pumpFor(5s);
         for (auto sign : {"strike button", "bite sign", "catch card"}) screen->hide(sign);
+    }
+}
+
+// A run's first fight has no P from an earlier reel: a catch without a reel leaves the pointer
+// where the user has it, not at the screen's corner.
+TEST_P(FightEngineTest, TheFirstFightWithoutAReelLeavesThePointerWhereTheUserHasIt) {
+    if (mode().instant.offered) {
+        bite(Bite::Instant);
+        const auto out = fight();
+        EXPECT_TRUE(out.instant);
+        EXPECT_EQ(screen->cursor, userPointer);
+    }
+    if (mode().hold.closeWithoutGauge) {
+        started = false;
+        gaugeShows = false;
+        bite(Bite::Hold);
+        rt.scheduleAfter(1s, [this] { screen->show("catch card"); });
+        const auto out = fight();
+        EXPECT_FALSE(out.gaugeSeen);
+        EXPECT_EQ(screen->cursor, userPointer);
     }
 }
 
