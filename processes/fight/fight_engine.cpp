@@ -207,10 +207,17 @@ FightOutcome Fight::play() {
         a_.wait(m_.afterStrike);
     }
 
-    label(m_.labels.beforeHold);
-    if (out_.strike && !out_.instant && m_.hold.played) holdReel();
-    label(m_.labels.beforeSwipe);
-    if (!out_.strike && !out_.instant && m_.swipe.played) swipeReel();
+    const bool holdFollows = out_.strike && !out_.instant && m_.hold.played;
+    const bool swipeFollows = !out_.strike && !out_.instant && m_.swipe.played;
+    if (holdFollows || swipeFollows) label(m_.labels.beforeReel);
+    if (holdFollows) {
+        label(m_.labels.beforeHold);
+        holdReel();
+    }
+    if (swipeFollows) {
+        label(m_.labels.beforeSwipe);
+        swipeReel();
+    }
 
     const AfterFight& after = m_.after;
     label(after.before);
@@ -237,11 +244,14 @@ void Fight::holdReel() {
     waitFor(h.gaugeWait, h.labels.gaugeWaitPass);
     label(h.labels.gaugeWaitDone);
     if (!any(h.gauge)) {
-        if (h.closeWithoutGauge) close(h.close);
+        if (!h.closeWithoutGauge) return;
+        label(h.labels.end);
+        close(h.close);
         return;
     }
     out_.reel = ReelPlayed::Hold;
     out_.gaugeSeen = true;
+    label(h.labels.gaugeFound);
 
     savePointer();
     guard_.reelStarted(c_.savedPointer);

@@ -115,14 +115,15 @@ enum class HoldTest { Needle, BarProbe };
 struct HoldReelLabels {
     Label gaugeWaitPass;  // each 100 ms of the wait for the gauge
     Label gaugeWaitDone;
-    Label gaugeSeen;  // the fight is on, the button let go
+    Label gaugeFound;  // the gauge shows, before P is saved
+    Label gaugeSeen;   // the fight is on, the button let go
     Label eachPass;
     Label holding;    // the test says hold
     Label letting;    // the test says let go
     Label afterWait;  // after the pass's wait
     Label recheckHeld;
     Label recheckLetGo;
-    Label end;  // after the loop, before the close
+    Label end;  // before the close, after the loop or without a gauge
 };
 
 struct HoldReel {
@@ -177,9 +178,11 @@ struct SwipeReel {
     SwipeReelLabels labels{};
 };
 
+// Each reel's label is written only when that reel follows.
 struct StrikeLabels {
     Label beforeChoice;
     Label beforeInstant;
+    Label beforeReel;  // either reel follows
     Label beforeHold;
     Label beforeSwipe;
     Label instantTaken;

@@ -116,6 +116,13 @@ struct FightEngineTest : CastFixture, testing::WithParamInterface<Row> {
             s.definePicture("zone high " + std::to_string(z + 1), "cxImageC_KaydirmaliBalikIbre",
                             processes::kSwipeZones[static_cast<std::size_t>(z)].x, 113);
         userPointer = screen->cursor;
+        auto& trace = app->mainForm().get<forms::MaskEdit>("cxMaskEdit7");
+        trace.changed.connect([this, &trace] { labels.push_back(trace.text()); });
+    }
+    std::vector<std::string> labels;  // the step trace, in order
+
+    [[nodiscard]] bool written(processes::Label label) const {
+        return std::find(labels.begin(), labels.end(), label) != labels.end();
     }
 
     [[nodiscard]] const FightMode& mode() const { return *GetParam().mode; }
@@ -342,6 +349,51 @@ TEST_P(FightEngineTest, TheFirstFightWithoutAReelLeavesThePointerWhereTheUserHas
         EXPECT_FALSE(out.gaugeSeen);
         EXPECT_EQ(screen->cursor, userPointer);
     }
+}
+
+// A reel's label is written only when that reel follows: not before an instant catch's taps, not
+// before the other reel, not when the mode plays no reel for the bite.
+TEST_P(FightEngineTest, AReelsLabelIsWrittenOnlyWhenThatReelFollows) {
+    const auto& l = mode().labels;
+    for (const Bite b : {Bite::Hold, Bite::Swipe, Bite::Instant}) {
+        if (b == Bite::Instant && !mode().instant.offered) continue;
+        SCOPED_TRACE(static_cast<int>(b));
+        started = false;
+        labels.clear();
+        bite(b);
+        (void)fight();
+        const bool hold = b == Bite::Hold;
+        const bool swipe = b == Bite::Swipe && mode().swipe.played;
+        const std::pair<processes::Label, bool> want[] = {
+            {l.beforeHold, hold}, {l.beforeSwipe, swipe}, {l.beforeReel, hold || swipe}};
+        for (const auto& [label, follows] : want) {
+            if (label.empty()) continue;
+            EXPECT_EQ(written(label), follows) << label;
+        }
+        rt.pumpFor(5s);
+        for (auto sign : {"strike button", "bite sign", "instant offer"}) screen->hide(sign);
+    }
+}
+
+// Challenge with Radar's hold reel writes each of its steps, the one at the gauge included, and
+// its close's label also when the gauge never showed.
+TEST_P(FightEngineTest, ChallengeRadarsHoldReelWritesEveryStep) {
+    if (&mode() != &processes::kChallengeRadarFight) GTEST_SKIP() << "Challenge with Radar only";
+    bite(Bite::Hold);
+    (void)fight();
+    const std::vector<std::string> start(labels.begin(),
+                                         labels.begin() + std::min<std::size_t>(6, labels.size()));
+    EXPECT_EQ(start,
+              (std::vector<std::string>{"cr_15", "cr_17", "cr_18", "cr_19", "cr_20", "cr_21"}));
+    rt.pumpFor(5s);
+    screen->hide("strike button");
+    started = false;
+    gaugeShows = false;
+    labels.clear();
+    bite(Bite::Hold);
+    rt.scheduleAfter(1s, [this] { screen->show("catch card"); });
+    (void)fight();
+    EXPECT_EQ(labels, (std::vector<std::string>{"cr_15", "cr_17", "cr_18", "cr_24", "cr_28"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, FightEngineTest, testing::ValuesIn(kRows), rowName);
