@@ -377,8 +377,9 @@ TEST_P(FightEngineTest, AReelsLabelIsWrittenOnlyWhenThatReelFollows) {
 
 // Challenge with Radar's hold reel writes each of its steps, the one at the gauge included, and
 // its close's label also when the gauge never showed.
-TEST_P(FightEngineTest, ChallengeRadarsHoldReelWritesEveryStep) {
-    if (&mode() != &processes::kChallengeRadarFight) GTEST_SKIP() << "Challenge with Radar only";
+struct ChallengeRadarFightTest : FightEngineTest {};
+
+TEST_P(ChallengeRadarFightTest, TheHoldReelWritesEveryStep) {
     bite(Bite::Hold);
     (void)fight();
     const std::vector<std::string> start(labels.begin(),
@@ -397,6 +398,8 @@ TEST_P(FightEngineTest, ChallengeRadarsHoldReelWritesEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, FightEngineTest, testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(OneMode, ChallengeRadarFightTest,
+                         testing::Values(Row{&processes::kChallengeRadarFight, kLow}), rowName);
 
 }  // namespace
 }  // namespace brenvale::cast_testing
