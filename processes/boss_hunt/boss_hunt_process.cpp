@@ -132,8 +132,6 @@ void BossHuntProcess::hunt() {
     }
     // The hunt's pause, the strike (more than 1500 strike pixels) and the bar-probe fight; a
     // swipe bite is not played.
-    // The pointer is left on the reel button after the fight.
-    saved_ = a_.screenPoint(screens::kReelPress);
     const FightCall call{a_, [this] { kick(); }, 2s, {}, {}, saved_};
     (void)playFight(kBossHuntFight, call);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -112,7 +113,7 @@ private:
     void kick() override { p_.watchdog.KickWatchdog(""); }
 
     BossHuntParts p_;
-    platform::Point saved_{};
+    std::optional<platform::Point> saved_;
 };
 
 // "Number of casting starts" of the Boss Hunt page (`cxComboBox34PropertiesChange`): "Specified

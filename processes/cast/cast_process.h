@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -93,7 +94,7 @@ private:
     std::uint8_t starValue_ = 0;
     bool keep_ = false;
     runtime::Instant castTime_{};
-    platform::Point saved_{};  // P: the pointer where the last reel found it
+    std::optional<platform::Point> saved_;  // P: the pointer where the last reel found it
 };
 
 }  // namespace brenvale::processes

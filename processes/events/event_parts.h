@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "actions/game_actions.h"
@@ -90,7 +91,7 @@ protected:
     void resetCastOptionsAndCheckVersion();
 
     EventParts p_;
-    platform::Point saved_{};
+    std::optional<platform::Point> saved_;
 };
 
 }  // namespace brenvale::processes

@@ -47,18 +47,22 @@ public:
     ButtonGuard(const ButtonGuard&) = delete;
     ButtonGuard& operator=(const ButtonGuard&) = delete;
     ~ButtonGuard() {
-        if (restore_) {
+        if (inReel_) {
             (void)device_.leftButtonUp();
-            (void)device_.setCursorPos(*restore_);
+            if (restore_) (void)device_.setCursorPos(*restore_);
         } else if (device_.leftButtonPressed().valueOr(false)) {
             (void)device_.leftButtonUp();
         }
     }
-    void reelStarted(platform::Point restore) { restore_ = restore; }
-    void reelEnded() { restore_.reset(); }
+    void reelStarted(std::optional<platform::Point> restore) {
+        inReel_ = true;
+        restore_ = restore;
+    }
+    void reelEnded() { inReel_ = false; }
 
 private:
     platform::InputDevice& device_;
+    bool inReel_ = false;
     std::optional<platform::Point> restore_;
 };
 
@@ -87,9 +91,22 @@ private:
     [[nodiscard]] bool holds(const FightSign& sign) const;
     [[nodiscard]] bool any(const FightSigns& signs) const;
     void waitFor(const FightSigns& signs, Label eachPass) const;
+    // The left button, pressed or let go by the fight itself.
+    void press();
+    void release();
+    // Lets go of a button the fight pressed or the system reports down: done before the pointer
+    // moves away on the way out, so that the move is not a drag.
+    void letGo();
     void close(const CloseSequence& close);
     [[nodiscard]] platform::Point pointer() const {
-        return a_.device.cursorPos().valueOr(c_.savedPointer);
+        return a_.device.cursorPos().valueOr(c_.savedPointer.value_or(platform::Point{}));
+    }
+    // P taken afresh where the system has the pointer; kept when it cannot tell.
+    void savePointer() const {
+        if (const auto at = a_.device.cursorPos(); at.ok()) c_.savedPointer = at.value();
+    }
+    void restorePointer() const {
+        if (c_.savedPointer) (void)a_.device.setCursorPos(*c_.savedPointer);
     }
     void passWait(runtime::Duration d) const;
     void holdReel();
@@ -100,6 +117,7 @@ private:
     const actions::GameActions& a_;
     ButtonGuard guard_;
     FightOutcome out_;
+    bool down_ = false;  // the fight's own press is not let go yet
 };
 
 bool Fight::holds(const FightSign& sign) const {
@@ -127,8 +145,24 @@ void Fight::waitFor(const FightSigns& signs, Label eachPass) const {
     }
 }
 
+void Fight::press() {
+    (void)a_.device.leftButtonDown();
+    down_ = true;
+}
+
+void Fight::release() {
+    (void)a_.device.leftButtonUp();
+    down_ = false;
+}
+
+void Fight::letGo() {
+    if (down_ || a_.device.leftButtonPressed().valueOr(false)) release();
+}
+
 void Fight::close(const CloseSequence& close) {
-    if (close.restorePointer) (void)a_.device.setCursorPos(c_.savedPointer);
+    // The pointer goes back to P or to the taps: the button first.
+    if (close.restorePointer || close.taps > 0) letGo();
+    if (close.restorePointer) restorePointer();
     a_.wait(close.settle);
     for (int i = 0; i < close.taps; ++i) {
         if (i > 0) a_.wait(close.betweenTaps);
@@ -151,6 +185,8 @@ void Fight::passWait(runtime::Duration d) const {
 }
 
 FightOutcome Fight::play() {
+    // No reel has saved P yet: the pointer is where the user has it.
+    if (!c_.savedPointer) savePointer();
     label(m_.labels.beforeChoice);
     a_.wait(c_.strikeWait);
     out_.strike = holds(m_.choice.sign) == m_.choice.holdWhen;
@@ -171,16 +207,27 @@ FightOutcome Fight::play() {
         a_.wait(m_.afterStrike);
     }
 
-    label(m_.labels.beforeHold);
-    if (out_.strike && !out_.instant && m_.hold.played) holdReel();
-    label(m_.labels.beforeSwipe);
-    if (!out_.strike && !out_.instant && m_.swipe.played) swipeReel();
+    const bool holdFollows = out_.strike && !out_.instant && m_.hold.played;
+    const bool swipeFollows = !out_.strike && !out_.instant && m_.swipe.played;
+    if (holdFollows || swipeFollows) label(m_.labels.beforeReel);
+    if (holdFollows) {
+        label(m_.labels.beforeHold);
+        holdReel();
+    }
+    if (swipeFollows) {
+        label(m_.labels.beforeSwipe);
+        swipeReel();
+    }
 
     const AfterFight& after = m_.after;
     label(after.before);
-    if (after.release) (void)a_.device.leftButtonUp();
+    if (after.release) {
+        release();
+    } else {
+        letGo();
+    }
     a_.wait(after.beforeRestore);
-    (void)a_.device.setCursorPos(c_.savedPointer);
+    restorePointer();
     guard_.reelEnded();
     a_.wait(after.afterRestore);
     label(after.after);
@@ -197,17 +244,20 @@ void Fight::holdReel() {
     waitFor(h.gaugeWait, h.labels.gaugeWaitPass);
     label(h.labels.gaugeWaitDone);
     if (!any(h.gauge)) {
-        if (h.closeWithoutGauge) close(h.close);
+        if (!h.closeWithoutGauge) return;
+        label(h.labels.end);
+        close(h.close);
         return;
     }
     out_.reel = ReelPlayed::Hold;
     out_.gaugeSeen = true;
+    label(h.labels.gaugeFound);
 
-    c_.savedPointer = pointer();
+    savePointer();
     guard_.reelStarted(c_.savedPointer);
     const platform::Point r = a_.screenPoint(h.reelButton.x, h.reelButton.y);
     (void)device.setCursorPos(r);
-    (void)device.leftButtonUp();
+    release();
     bool held = false;
     label(h.labels.gaugeSeen);
     if (h.kickOnGauge) kick();
@@ -219,7 +269,7 @@ void Fight::holdReel() {
     const auto backOnReel = [&](bool heldAfter) {
         const auto at = pointer();
         if (at.x != r.x && at.y != r.y) {
-            (void)device.leftButtonUp();
+            release();
             (void)device.setCursorPos(r);
             held = heldAfter;
         }
@@ -238,7 +288,7 @@ void Fight::holdReel() {
             if (!held) {
                 s.CF_StartTime = rt.now();
                 held = true;
-                (void)device.leftButtonDown();
+                press();
             }
         } else {
             label(h.labels.letting);
@@ -246,7 +296,7 @@ void Fight::holdReel() {
             if (held) {
                 s.CF_StartTime = rt.now();
                 held = false;
-                (void)device.leftButtonUp();
+                release();
             }
         }
         passWait(h.passWait);
@@ -261,14 +311,14 @@ void Fight::holdReel() {
             const bool down = device.leftButtonPressed().valueOr(false);
             if (held) {
                 label(h.labels.recheckHeld);
-                if (!down) (void)device.leftButtonDown();
+                if (!down) press();
                 if (a_.test(h.holdSign)) {
                     held = false;
-                    (void)device.leftButtonUp();
+                    release();
                 }
             } else {
                 label(h.labels.recheckLetGo);
-                if (down) (void)device.leftButtonUp();
+                if (down) release();
             }
         }
         if (!h.testBeforeFirstPass && !goesOn()) break;
@@ -281,10 +331,10 @@ void Fight::swipeReel() {
     const SwipeReel& w = m_.swipe;
     auto& device = a_.device;
     const int offset = titleSaysBlueStacks(a_.state.PencereIsmi) ? 0 : -9;
-    c_.savedPointer = pointer();
+    savePointer();
     guard_.reelStarted(c_.savedPointer);
     (void)device.setCursorPos(a_.screenPoint(w.grab.x, w.grab.y));
-    (void)device.leftButtonDown();
+    press();
     a_.wait(w.grabWait);
     (void)device.setCursorPos(a_.screenPoint(w.grabMoved.x, w.grabMoved.y));
     a_.wait(w.grabWait);
@@ -304,6 +354,7 @@ void Fight::swipeReel() {
             }
             const auto row = swipeRow(swipeDrag(zone[0], zone[1], zone[2], zone[3]));
             (void)a_.mouse.MouseKaydir(w.column, row.row, offset, row.upwards ? 2 : 1);
+            down_ = false;  // each drag ends with the button up
             a_.wait(w.afterDrag);
         }
     } else if (!w.closeWithoutGauge) {

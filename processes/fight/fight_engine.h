@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "actions/game_actions.h"
@@ -114,14 +115,15 @@ enum class HoldTest { Needle, BarProbe };
 struct HoldReelLabels {
     Label gaugeWaitPass;  // each 100 ms of the wait for the gauge
     Label gaugeWaitDone;
-    Label gaugeSeen;  // the fight is on, the button let go
+    Label gaugeFound;  // the gauge shows, before P is saved
+    Label gaugeSeen;   // the fight is on, the button let go
     Label eachPass;
     Label holding;    // the test says hold
     Label letting;    // the test says let go
     Label afterWait;  // after the pass's wait
     Label recheckHeld;
     Label recheckLetGo;
-    Label end;  // after the loop, before the close
+    Label end;  // before the close, after the loop or without a gauge
 };
 
 struct HoldReel {
@@ -176,9 +178,11 @@ struct SwipeReel {
     SwipeReelLabels labels{};
 };
 
+// Each reel's label is written only when that reel follows.
 struct StrikeLabels {
     Label beforeChoice;
     Label beforeInstant;
+    Label beforeReel;  // either reel follows
     Label beforeHold;
     Label beforeSwipe;
     Label instantTaken;
@@ -186,7 +190,7 @@ struct StrikeLabels {
 
 // After whichever reel: let go of the button, wait, put the pointer back to P, wait again.
 struct AfterFight {
-    bool release = true;
+    bool release = true;  // false: only a button still down is let go
     Label before;
     Label after;
     runtime::Duration beforeRestore{100};
@@ -215,8 +219,9 @@ struct FightCall {
     runtime::Duration strikeWait{1200};
     std::function<bool()> instantCatchOn;  // "Instant Catch"; empty: never
     std::function<bool()> fastClaim;       // "Fast Claim"; empty: never
-    // P: where the pointer was when the last reel began; a catch without a reel reuses it.
-    platform::Point& savedPointer;
+    // P: where the pointer was when the last reel began; a catch without a reel reuses it. Empty
+    // before the first fight: the fight takes the pointer's position at its start.
+    std::optional<platform::Point>& savedPointer;
 };
 
 enum class ReelPlayed { None, Hold, Swipe };
@@ -230,8 +235,8 @@ struct FightOutcome {
 };
 
 // Strike wait, reel choice, instant catch, the reel and the after-fight step. Every way out (the
-// end, a stop's silent abort in any wait, a failed capture) lets go of the left button and puts
-// the pointer back to P.
+// end, a stop's silent abort in any wait, a failed capture) lets go of the left button before the
+// pointer moves, then puts the pointer back to P.
 FightOutcome playFight(const FightMode& mode, const FightCall& call);
 
 }  // namespace brenvale::processes

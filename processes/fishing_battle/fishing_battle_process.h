@@ -108,7 +108,7 @@ private:
     bool limitReached_ = false;  // this cycle found its round's "Cast Count" reached
     bool screenshotSent_ = false;
     std::optional<std::size_t> battleFishClass_;  // found at an earlier cast of this run
-    platform::Point saved_{};
+    std::optional<platform::Point> saved_;
 };
 
 // The F&B tab's option handlers: the round pages, the radar values and the result counters'

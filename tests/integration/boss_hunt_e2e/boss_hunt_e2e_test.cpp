@@ -229,6 +229,21 @@ TEST_F(BossHuntE2e, TheButtonIsReleasedWhenTheFightEndsWhileHeld) {
     EXPECT_GE(s.won, 1);
 }
 
+// Hunts that end without a fight (swipe bites, which the hunt does not play) leave the pointer
+// where the user has it, not parked on the reel button.
+TEST_F(BossHuntE2e, AHuntWithoutAFightLeavesThePointerWhereTheUserHasIt) {
+    auto g = huntGame();
+    g.hunt.swipeChance = 1.0;
+    make(g);
+    auto& desktop = run->world().desktop();
+    const platform::Point user{1700, 1000};
+    ASSERT_TRUE(desktop.setCursorPos(user).ok());
+    const auto s = play(3min);
+    EXPECT_GE(s.hunts, 2);
+    EXPECT_EQ(s.fights, 0);
+    EXPECT_EQ(desktop.cursorPos().valueOr(platform::Point{}), user);
+}
+
 TEST_F(BossHuntE2e, CastStartedOnTheHuntPageHandsOffToAnEndlessHunt) {
     auto g = huntGame();
     g.hunt.attempts = 2;

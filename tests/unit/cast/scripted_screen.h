@@ -83,6 +83,8 @@ public:
     std::vector<Gesture> gestures;
     std::vector<int> keysPressed;
     std::vector<std::string> buttonLog;  // "down"/"up" with the window point, for the reel checks
+    // Every pointer move made while the button was down, in order: a drag's path.
+    std::vector<platform::Point> heldMoves;
     int captures = 0;
 
     // Clicks at a window point.
@@ -117,6 +119,7 @@ public:
     // ---- InputDevice (the window sits at the screen's origin) ---------------------------------
     [[nodiscard]] base::Result<platform::Point> cursorPos() const override { return cursor; }
     base::Status setCursorPos(platform::Point p) override {
+        if (pressed_) heldMoves.push_back(p);
         cursor = p;
         return {};
     }

@@ -50,8 +50,9 @@ TEST(SwipeRule, TheFourWordingsAgreeOnAllSixteenZoneCombinations) {
 // Where a mode's fight shows on the scripted screen.
 struct Look {
     std::string gauge;
-    std::string light;  // empty: the gauge itself keeps the fight on
-    std::string hold;   // the needle, or the bar probe's pixel
+    std::string otherGauge;  // a second gauge form that ends the swipe reel's wait; may be empty
+    std::string light;       // empty: the gauge itself keeps the fight on
+    std::string hold;        // the needle, or the bar probe's pixel
     int zoneRow = 120;
 };
 
@@ -60,10 +61,10 @@ struct Row {
     Look look;
 };
 
-const Look kLow{"fight gauge", "gauge light", "needle in zone", 120};
-const Look kHigh{"gauge3", "light right", "needle high", 113};
-const Look kEvent{"fight gauge", "light right", "needle high", 113};
-const Look kBoss{"boss gauge", "", "bar probe", 0};
+const Look kLow{"fight gauge", "", "gauge light", "needle in zone", 120};
+const Look kHigh{"gauge3", "", "light right", "needle high", 113};
+const Look kEvent{"fight gauge", "gauge3", "light right", "needle high", 113};
+const Look kBoss{"boss gauge", "", "", "bar probe", 0};
 
 const Row kRows[] = {
     {&processes::kCastFight, kLow},
@@ -88,12 +89,13 @@ std::string rowName(const testing::TestParamInfo<Row>& info) {
 enum class Bite { Hold, Swipe, Instant };
 
 struct FightEngineTest : CastFixture, testing::WithParamInterface<Row> {
-    platform::Point saved{};
+    std::optional<platform::Point> saved;
     platform::Point userPointer{};
     runtime::Instant fightStart{};
     bool started = false;
     int swipeLevel = 3;
     bool gaugeShows = true;
+    std::string gaugeForm;  // the gauge shown in place of the look's; empty: the look's
     runtime::Duration inZoneFor = 800ms;
     runtime::Duration fightFor = 1500ms;
 
@@ -114,6 +116,13 @@ struct FightEngineTest : CastFixture, testing::WithParamInterface<Row> {
             s.definePicture("zone high " + std::to_string(z + 1), "cxImageC_KaydirmaliBalikIbre",
                             processes::kSwipeZones[static_cast<std::size_t>(z)].x, 113);
         userPointer = screen->cursor;
+        auto& trace = app->mainForm().get<forms::MaskEdit>("cxMaskEdit7");
+        trace.changed.connect([this, &trace] { labels.push_back(trace.text()); });
+    }
+    std::vector<std::string> labels;  // the step trace, in order
+
+    [[nodiscard]] bool written(processes::Label label) const {
+        return std::find(labels.begin(), labels.end(), label) != labels.end();
     }
 
     [[nodiscard]] const FightMode& mode() const { return *GetParam().mode; }
@@ -129,15 +138,16 @@ struct FightEngineTest : CastFixture, testing::WithParamInterface<Row> {
         fightStart = rt.now();
         for (auto sign : {"strike button", "bite sign", "instant offer"}) screen->hide(sign);
         if (!gaugeShows) return;
-        screen->show(look().gauge);
+        const std::string gauge = gaugeForm.empty() ? look().gauge : gaugeForm;
+        screen->show(gauge);
         if (!look().light.empty()) screen->show(look().light);
         if (look().gauge == "boss gauge") screen->show("boss bar");
         screen->show(look().hold);
         for (int z = 1; z <= 4; ++z)
             if (z >= 6 - swipeLevel) screen->show(zone(z));
         rt.scheduleAfter(inZoneFor, [this] { screen->hide(look().hold); });
-        rt.scheduleAfter(fightFor, [this] {
-            for (const auto& sign : {look().gauge, look().light, std::string("boss bar")})
+        rt.scheduleAfter(fightFor, [this, gauge] {
+            for (const auto& sign : {gauge, look().light, std::string("boss bar")})
                 screen->hide(sign);
             for (int z = 1; z <= 4; ++z) screen->hide(zone(z));
         });
@@ -280,7 +290,116 @@ TEST_P(FightEngineTest, AStopInEveryWaitLetsGoOfTheButton) {
     }
 }
 
+// However the fight ends, the button is let go before the pointer moves anywhere but along the
+// swipe handle's column: going back to the user's place, or to the catch card's taps, with the
+// button still down would drag across the desktop.
+TEST_P(FightEngineTest, EveryWayOutLetsGoOfTheButtonBeforeThePointerMoves) {
+    struct Case {
+        const char* end;
+        Bite bite;
+        bool gaugeShows = true;
+        bool otherGauge = false;      // the look's second gauge form
+        bool inZoneToTheEnd = false;  // the fight ends with the button held
+    };
+    const Case cases[] = {
+        {"hold reel: the catch card, no gauge", Bite::Hold, false},
+        {"hold reel: the fight ends while held", Bite::Hold, true, false, true},
+        {"swipe reel: the catch card, no gauge", Bite::Swipe, false},
+        {"swipe reel: the fight ends", Bite::Swipe},
+        {"swipe reel: the gauge form that keeps no drags", Bite::Swipe, true, true},
+    };
+    for (const auto& c : cases) {
+        if (c.bite == Bite::Swipe && !mode().swipe.played) continue;
+        if (c.otherGauge && look().otherGauge.empty()) continue;
+        // The boss gauge wait ends on the gauge only (or a stop, tested below).
+        if (!c.gaugeShows && &mode() == &processes::kBossHuntFight) continue;
+        SCOPED_TRACE(c.end);
+        screen->heldMoves.clear();
+        started = false;
+        saved = userPointer;  // as an earlier reel left it
+        gaugeShows = c.gaugeShows;
+        gaugeForm = c.otherGauge ? look().otherGauge : "";
+        inZoneFor = c.inZoneToTheEnd ? 3s : 800ms;
+        bite(c.bite);
+        if (!c.gaugeShows) rt.scheduleAfter(1s, [this] { screen->show("catch card"); });
+        (void)fight();
+        for (const auto& p : screen->heldMoves) EXPECT_EQ(p.x, 1175) << p.x << "," << p.y;
+        EXPECT_FALSE(screen->pressed());
+        EXPECT_EQ(screen->cursor, userPointer);
+        rt.pumpFor(5s);
+        for (auto sign : {"strike button", "bite sign", "catch card"}) screen->hide(sign);
+    }
+}
+
+// A run's first fight has no P from an earlier reel: a catch without a reel leaves the pointer
+// where the user has it, not at the screen's corner.
+TEST_P(FightEngineTest, TheFirstFightWithoutAReelLeavesThePointerWhereTheUserHasIt) {
+    if (mode().instant.offered) {
+        bite(Bite::Instant);
+        const auto out = fight();
+        EXPECT_TRUE(out.instant);
+        EXPECT_EQ(screen->cursor, userPointer);
+    }
+    if (mode().hold.closeWithoutGauge) {
+        started = false;
+        gaugeShows = false;
+        bite(Bite::Hold);
+        rt.scheduleAfter(1s, [this] { screen->show("catch card"); });
+        const auto out = fight();
+        EXPECT_FALSE(out.gaugeSeen);
+        EXPECT_EQ(screen->cursor, userPointer);
+    }
+}
+
+// A reel's label is written only when that reel follows: not before an instant catch's taps, not
+// before the other reel, not when the mode plays no reel for the bite.
+TEST_P(FightEngineTest, AReelsLabelIsWrittenOnlyWhenThatReelFollows) {
+    const auto& l = mode().labels;
+    for (const Bite b : {Bite::Hold, Bite::Swipe, Bite::Instant}) {
+        if (b == Bite::Instant && !mode().instant.offered) continue;
+        SCOPED_TRACE(static_cast<int>(b));
+        started = false;
+        labels.clear();
+        bite(b);
+        (void)fight();
+        const bool hold = b == Bite::Hold;
+        const bool swipe = b == Bite::Swipe && mode().swipe.played;
+        const std::pair<processes::Label, bool> want[] = {
+            {l.beforeHold, hold}, {l.beforeSwipe, swipe}, {l.beforeReel, hold || swipe}};
+        for (const auto& [label, follows] : want) {
+            if (label.empty()) continue;
+            EXPECT_EQ(written(label), follows) << label;
+        }
+        rt.pumpFor(5s);
+        for (auto sign : {"strike button", "bite sign", "instant offer"}) screen->hide(sign);
+    }
+}
+
+// Challenge with Radar's hold reel writes each of its steps, the one at the gauge included, and
+// its close's label also when the gauge never showed.
+struct ChallengeRadarFightTest : FightEngineTest {};
+
+TEST_P(ChallengeRadarFightTest, TheHoldReelWritesEveryStep) {
+    bite(Bite::Hold);
+    (void)fight();
+    const std::vector<std::string> start(labels.begin(),
+                                         labels.begin() + std::min<std::size_t>(6, labels.size()));
+    EXPECT_EQ(start,
+              (std::vector<std::string>{"cr_15", "cr_17", "cr_18", "cr_19", "cr_20", "cr_21"}));
+    rt.pumpFor(5s);
+    screen->hide("strike button");
+    started = false;
+    gaugeShows = false;
+    labels.clear();
+    bite(Bite::Hold);
+    rt.scheduleAfter(1s, [this] { screen->show("catch card"); });
+    (void)fight();
+    EXPECT_EQ(labels, (std::vector<std::string>{"cr_15", "cr_17", "cr_18", "cr_24", "cr_28"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMode, FightEngineTest, testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(OneMode, ChallengeRadarFightTest,
+                         testing::Values(Row{&processes::kChallengeRadarFight, kLow}), rowName);
 
 }  // namespace
 }  // namespace brenvale::cast_testing
