@@ -137,6 +137,19 @@ TEST_F(ChallengeE2e, EveryOtherProcessHandsItsChallengeCastsToCastAndGetsThemBac
     }
 }
 
+// A hand-over presses STOP, but it is no user's stop: the scheduled restart counts on through it
+// and restarts the game at its time, where each hand-over used to put the count back to 0.
+TEST_F(ChallengeE2e, TheScheduledRestartCountsOnThroughTheHandOvers) {
+    make(challengeGame());
+    set("TFmKapisma.cxMaskEdit2", "1");
+    set("cxComboBox31", "1");  // "Start restarting by specifying a time.": every 30 minutes
+    const auto s = simulated_run::playDuel(*run, 45min, /*restartAfterWatchdog=*/false);
+    EXPECT_GE(handOvers.size(), 4u);
+    EXPECT_EQ(jsonWith("Scheduled restart of the game."), 1);
+    EXPECT_EQ(s.endedBy, "process");
+    EXPECT_TRUE(run->app().timer("TmRestart").enabled());
+}
+
 TEST_F(ChallengeE2e, DontChooseFishCollectsWithoutEnteringOrHandingOver) {
     make(challengeGame());
     set("TFmKapisma.cxMaskEdit2", "2");
