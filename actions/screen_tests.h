@@ -149,6 +149,13 @@ inline constexpr ScreenTest kChallengeEnded{"challenge ended",
                                             "ImageEnV_KapismaBitti",
                                             0.98,
                                             true};
+// A premium challenge's end sign, beside where the normal one shows.
+inline constexpr ScreenTest kChallengeEndedPremium{"ended premium",
+                                                   {406, 59, 421, 69},
+                                                   Method::ResimKiyaslaOranli,
+                                                   "ImageEnV_KapismaBittiVip",
+                                                   0.99,
+                                                   true};
 
 // ---- the reward screens -------------------------------------------------------------------------
 

@@ -87,6 +87,24 @@ TEST_F(ChallengeRadarE2e, RerollsUntilAboveTheThresholdAndStopsTheCycleAboveTheF
     EXPECT_EQ(run->controlValue("cxMaskE_FishValue_Common"), "39200");
 }
 
+// A premium challenge ends with its own sign: the wait for the end sees it as it sees the normal
+// one, the end is collected and the next challenge entered.
+TEST_F(ChallengeRadarE2e, APremiumEndIsCollectedAndTheNextChallengeEntered) {
+    auto g = radarGame();
+    g.challenge.premium = true;
+    make(g);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    const auto s = simulated_run::playChallengeRadar(*run, 12min);
+    EXPECT_EQ(s.endedBy, "time");
+    const auto cycles = linesWith("\"event\":\"radar cycle\"");
+    ASSERT_FALSE(cycles.empty());
+    EXPECT_EQ(cycles[0], R"("event":"radar cycle","endSeen":true})");
+    EXPECT_GE(s.challengePlaces, 1);
+    EXPECT_GE(s.challengeEntries, 1);
+    EXPECT_GE(s.recorded, 1);
+}
+
 TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
     struct Case {
         const char* radio;
