@@ -60,7 +60,11 @@ inline constexpr platform::Point kGiftClose{1082, 146};
 inline constexpr ScreenTest kOffer{
     "offer", {1240, 67, 1250, 77}, Method::ResimKiyasla, "ImageEnV_SpecialOfferX", 0.99, true};
 inline constexpr platform::Point kOfferClose{1239, 77};
-// The green bar of the fishing screen's pop-up (latest capture) and its close.
+// The boss-fight card and its close ("LATER").
+inline constexpr ScreenTest kBossFight{
+    "boss fight", {550, 558, 570, 565}, Method::ResimKiyasla, "ImageEnView502", 0.99, true};
+inline constexpr platform::Point kBossFightClose{641, 579};
+// The green bar of the fishing screen's pop-up, the level-up card (latest capture), and its close.
 inline constexpr ColourCount kGreenBar{
     "green bar", {1080, 75, 1200, 85}, {87, 91, 79, 85, 72, 78}, false};
 inline constexpr platform::Point kGreenBarClose{612, 330};
@@ -149,6 +153,13 @@ inline constexpr ScreenTest kChallengeEnded{"challenge ended",
                                             "ImageEnV_KapismaBitti",
                                             0.98,
                                             true};
+// A premium challenge's end sign, beside where the normal one shows.
+inline constexpr ScreenTest kChallengeEndedPremium{"ended premium",
+                                                   {406, 59, 421, 69},
+                                                   Method::ResimKiyaslaOranli,
+                                                   "ImageEnV_KapismaBittiVip",
+                                                   0.99,
+                                                   true};
 
 // ---- the reward screens -------------------------------------------------------------------------
 

@@ -340,7 +340,8 @@ void Application::cxButton3Click() {
     timer("TmBalikTakip").stop();
     timer("TmBalikTakipCupDrop").stop();
     timer("TmCRBirSaatTakip").stop();
-    mainForm().get<forms::MaskEdit>(mc::RestartSeconds).setNumber(0);
+    if (!stopIsHandOver_ || !stopIsHandOver_())
+        mainForm().get<forms::MaskEdit>(mc::RestartSeconds).setNumber(0);
     timer("TmTekrarBalikSec", kChallengeWindow).stop();
     ResetToReady();
 }

@@ -97,6 +97,12 @@ public:
     // The process behind a start button. It runs inside the button's click; a stop unwinds it
     // with the silent abort, which the click catches.
     void setProcess(StartButton b, std::function<void()> process);
+    // Whether the STOP press under way is a process handing over to the next (the challenge casts
+    // and back, Duel and Cup Drop): the run goes on, and so does the scheduled-restart count,
+    // which only a user's stop puts back to 0. Empty: every stop is a user's.
+    void setStopIsHandOver(std::function<bool()> handingOver) {
+        stopIsHandOver_ = std::move(handingOver);
+    }
     // The first step of every process start: its start button goes grey for two seconds.
     void armSpamGuard(forms::Button& startButtonOfProcess);
 
@@ -189,6 +195,7 @@ private:
     std::vector<std::unique_ptr<forms::Form>> windows_;
     std::map<std::string, std::unique_ptr<runtime::Timer>> timers_;  // key "window.name"
     std::array<std::function<void()>, kStartButtonCount> processes_;
+    std::function<bool()> stopIsHandOver_;
     std::function<std::optional<platform::Rect>(std::string_view)> screenRectOf_;
     std::function<void()> onStartupBindings_;
 

@@ -194,6 +194,8 @@ Engine::Engine(EngineParts parts) : p_(std::move(parts)) {
     wireFishingBattle();
     wireChallenge();
     wireRestart();
+    // A process that hands over arms the next one's timer before it presses STOP.
+    app.setStopIsHandOver([this] { return handOverPending(); });
 }
 
 Engine::~Engine() {
@@ -208,6 +210,7 @@ Engine::~Engine() {
     p_.app.setProcess(app::StartButton::CupDrop, {});
     p_.app.setProcess(app::StartButton::ChallengeRadar, {});
     p_.app.setAfterServiceStep({});
+    p_.app.setStopIsHandOver({});
     *alive_ = false;
     for (const char* t :
          {"TmBalikTakip", "TmBalikTakipCupDrop", "TmManuelRestartSay", "TmKapismaKupaDusurmeBaslat",

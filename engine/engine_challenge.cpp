@@ -197,6 +197,11 @@ void Engine::fillChallengeCastHooks() {
     auto& window = app.form(kChallengeWindow);
     auto& main = app.mainForm();
     auto castChallenge = [&main] { return main.get<forms::CheckBox>("cxCheckBox28").checked(); };
+    // Cast's start counts the re-check interval from 0, whatever an earlier run left counted.
+    if (!hooks.resetChallengeSeconds)
+        hooks.resetChallengeSeconds = [&window] {
+            window.get<forms::MaskEdit>("cxMaskEdit5").setNumber(0);
+        };
     if (!hooks.challengeTimerCheck)
         hooks.challengeTimerCheck = [&app, &window, castChallenge] {
             if (castChallenge() && window.get<forms::MaskEdit>("cxMaskEdit4").numberOr(0) > 0)

@@ -23,7 +23,7 @@ inline constexpr std::array<ScreenTest, 17> kCastTests{{
     screens::kBrokenLine,
     screens::kGift,
     screens::kOffer,
-    {"boss fight", {550, 558, 570, 565}, Method::ResimKiyasla, "ImageEnView502", 0.99, true},
+    screens::kBossFight,
     screens::kFirstOpen,
     screens::kCatchCard,
     screens::kHuntScreen,
@@ -42,8 +42,7 @@ inline constexpr std::array<ScreenTest, 17> kCastTests{{
      true},
     screens::kChallengeStarted,
 }};
-// The boss fight's screen is closed here.
-inline constexpr platform::Point kBossFightClose{641, 579};
+using screens::kBossFightClose;
 
 inline constexpr std::array<actions::ColourCount, 8> kCastCounts{{
     screens::kGreenBar,

@@ -101,7 +101,7 @@ void ChallengeWindowReset(forms::Form& w, const std::function<void()>& stopCheck
     w.get<MaskEdit>("cxMaskEdit1").setNumber(0);
     for (const char* n : kPowers) w.get<CheckBox>(n).setChecked(false);
     if (stopCheckTimer) stopCheckTimer();
-    w.get<MaskEdit>("cxMaskEdit4").setNumber(0);
+    w.get<MaskEdit>("cxMaskEdit4").setNumber(kChallengeRecheckMinutes);
     w.get<MaskEdit>("cxMaskEdit5").setNumber(0);
     w.get<forms::TableGrid>("cxGridKapisma").edit([](forms::Table& t) { t.clear(); });
 }

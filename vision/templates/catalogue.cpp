@@ -366,7 +366,7 @@ constexpr auto kDigitSites = scoreDigitSites();
 
 constexpr std::array kSitesAfterDigits = {
     ComparisonSite{"cxImage_BagisGeldi", base::Region{1080, 144, 1095, 159}, ResimKiyasla,
-                   std::optional<double>{0.99}, kFresh, "Cast, Duel"},
+                   std::optional<double>{0.99}, kFresh, "Cast, Duel, Challenge with Radar"},
     ComparisonSite{"cxImage_BagisGeldi", base::Region{1080, 144, 1095, 159}, ResimKiyaslaOranli,
                    std::optional<double>{0.92}, kFresh, "Fishing Battle"},
     ComparisonSite{"cxImage_BagisGeldi", base::Region{1080, 144, 1095, 159}, ResimKiyaslaOranli,
@@ -397,7 +397,7 @@ constexpr std::array kSitesAfterDigits = {
     ComparisonSite{"cxImage_TemelOlta", base::Region{1135, 615, 1175, 1175}, ResimKiyaslaOranli,
                    std::optional<double>{0.99}, kLatest, "Round power usage"},
     ComparisonSite{"cxImage_BossFight", base::Region{550, 558, 570, 565}, ResimKiyasla,
-                   std::optional<double>{0.99}, kFresh, "Cast"},
+                   std::optional<double>{0.99}, kFresh, "Cast, Challenge with Radar"},
     ComparisonSite{"cxImage_CastDuelloYeni", base::Region{1073, 698, 1083, 708}, ResimKiyaslaOranli,
                    std::optional<double>{0.97}, kFresh, "Duel, Fishing Battle, Round power usage"},
     ComparisonSite{"cxImage_CastDuelloYeni", base::Region{1073, 698, 1083, 708}, ResimKiyaslaOranli,
@@ -428,7 +428,8 @@ constexpr std::array kSitesAfterDigits = {
                    std::optional<double>{0.99}, kLatest, "Fishing Battle"},
     ComparisonSite{"cxImageC_SpecialOfferX", base::Region{1240, 67, 1250, 77}, ResimKiyasla,
                    std::optional<double>{0.99}, kFresh,
-                   "Cast, Duel, Cup Drop, Fishing Battle, Grand Tournament, Lucky Lures"},
+                   "Cast, Duel, Cup Drop, Fishing Battle, Grand Tournament, Lucky Lures, "
+                   "Challenge with Radar"},
     ComparisonSite{"cxImageC_SpecialOfferX", base::Region{1240, 67, 1250, 77}, ResimKiyaslaOranli,
                    std::optional<double>{0.99}, kFresh, "Restart recovery"},
     ComparisonSite{"cxImageC_CastAlYeni5", base::Region{360, 465, 380, 480}, ResimKiyasla3,
@@ -841,11 +842,12 @@ constexpr std::array kCaptureBindings = {
     SlotBinding{"ImageEnView209", "cxImage_Numara9", "Catch score reader"},
     SlotBinding{"ImageEnView301", "cxImage_yukseltilmis_balik", "Duel"},
     SlotBinding{"ImageEnView302", "cxImage_yukseltilmis_balik_2", "Duel"},
-    SlotBinding{"ImageEnView303", "cxImage_BagisGeldi", "Cast, Duel, Fishing Battle"},
+    SlotBinding{"ImageEnView303", "cxImage_BagisGeldi",
+                "Cast, Duel, Fishing Battle, Challenge with Radar"},
     SlotBinding{"ImageEnView305", "cxImage_IlkAcilisX",
                 "Cast, Fishing Battle, Grand Tournament, Lucky Lures, Challenge with Radar, "
                 "Restart recovery"},
-    SlotBinding{"ImageEnView502", "cxImage_BossFight", "Cast"},
+    SlotBinding{"ImageEnView502", "cxImage_BossFight", "Cast, Challenge with Radar"},
     SlotBinding{"ImageEnView600", "cxImage_roundrakam3", "Fishing Battle"},
     SlotBinding{"ImageEnView606", "cxImage_roundrakam4", "Fishing Battle"},
     SlotBinding{"ImageEnView607", "cxImage_roundrakam2", "Fishing Battle"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,19 @@ TEST_F(ChallengeE2e, EveryOtherProcessHandsItsChallengeCastsToCastAndGetsThemBac
     }
 }
 
+// A hand-over presses STOP, but it is no user's stop: the scheduled restart counts on through it
+// and restarts the game at its time, where each hand-over used to put the count back to 0.
+TEST_F(ChallengeE2e, TheScheduledRestartCountsOnThroughTheHandOvers) {
+    make(challengeGame());
+    set("TFmKapisma.cxMaskEdit2", "1");
+    set("cxComboBox31", "1");  // "Start restarting by specifying a time.": every 30 minutes
+    const auto s = simulated_run::playDuel(*run, 45min, /*restartAfterWatchdog=*/false);
+    EXPECT_GE(handOvers.size(), 4u);
+    EXPECT_EQ(jsonWith("Scheduled restart of the game."), 1);
+    EXPECT_EQ(s.endedBy, "process");
+    EXPECT_TRUE(run->app().timer("TmRestart").enabled());
+}
+
 TEST_F(ChallengeE2e, DontChooseFishCollectsWithoutEnteringOrHandingOver) {
     make(challengeGame());
     set("TFmKapisma.cxMaskEdit2", "2");
@@ -172,6 +186,30 @@ TEST_F(ChallengeE2e, CastChoosesTheFishAgainOnlyOutsideTheTopTen) {
         else
             EXPECT_EQ(jsonWith("\"event\":\"entry\""), 1);
     }
+}
+
+// Cast's start counts the re-check interval from 0: seconds left on the counter from an earlier run
+// (a stop, a hand-over, a restart) do not bring the first re-check forward.
+TEST_F(ChallengeE2e, CastsStartCountsTheCheckIntervalFromZero) {
+    auto g = challengeGame();
+    g.challenge.length = 2h;
+    g.challenge.place = 15;
+    make(g);
+    set("cxCheckBox29", "0");
+    set("cxCheckBox28", "1");
+    set("TFmKapisma.cxMaskEdit4", "2");
+    set("TFmKapisma.cxMaskEdit5", "600");  // ten minutes counted before this start
+    std::optional<runtime::Duration> firstEntry;
+    const auto start = run->runtime().now();
+    run->onJson = [this, &firstEntry, start](const std::string& line) {
+        json.push_back(line);
+        if (!firstEntry && line.find("\"event\":\"entry\"") != std::string::npos)
+            firstEntry = run->runtime().now() - start;
+    };
+    const auto s = run->play(5min);
+    EXPECT_EQ(s.endedBy, "time");
+    ASSERT_TRUE(firstEntry.has_value());
+    EXPECT_GE(*firstEntry, 2min);
 }
 
 // The mystery fish is passed over to the right; when it is the list's last fish it cannot be,

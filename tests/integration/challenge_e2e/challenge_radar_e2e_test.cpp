@@ -87,6 +87,56 @@ TEST_F(ChallengeRadarE2e, RerollsUntilAboveTheThresholdAndStopsTheCycleAboveTheF
     EXPECT_EQ(run->controlValue("cxMaskE_FishValue_Common"), "39200");
 }
 
+// A premium challenge ends with its own sign: the wait for the end sees it as it sees the normal
+// one, the end is collected and the next challenge entered.
+TEST_F(ChallengeRadarE2e, APremiumEndIsCollectedAndTheNextChallengeEntered) {
+    auto g = radarGame();
+    g.challenge.premium = true;
+    make(g);
+    set("cxMaskE_RadarUseCount", "2");
+    set("cxMaskE_RadarTopValue", "100");
+    const auto s = simulated_run::playChallengeRadar(*run, 12min);
+    EXPECT_EQ(s.endedBy, "time");
+    const auto cycles = linesWith("\"event\":\"radar cycle\"");
+    ASSERT_FALSE(cycles.empty());
+    EXPECT_EQ(cycles[0], R"("event":"radar cycle","endSeen":true})");
+    EXPECT_GE(s.challengePlaces, 1);
+    EXPECT_GE(s.challengeEntries, 1);
+    EXPECT_GE(s.recorded, 1);
+}
+
+// The pop-ups the game puts up after a catch (a gift, an offer, the boss-fight card, the level-up
+// card, a reward panel) are closed before each cast and in the wait for the challenge's end, as
+// Cast closes them; none holds the process until the watchdog, or for good with restart off.
+TEST_F(ChallengeRadarE2e, PopupsAfterACatchAreClosedAndTheCyclesGoOn) {
+    struct Case {
+        const char* name;
+        sim::PopupKind kind;
+    };
+    const Case cases[] = {{"gift", sim::PopupKind::Gift},
+                          {"offer", sim::PopupKind::Offer},
+                          {"boss fight", sim::PopupKind::BossFight},
+                          {"level up", sim::PopupKind::GreenBar},
+                          {"quick claim", sim::PopupKind::QuickClaim}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json.clear();
+        auto g = radarGame();
+        g.popupChances[static_cast<std::size_t>(c.kind)] = 1.0;
+        make(g);
+        set("cxMaskE_RadarUseCount", "2");
+        set("cxMaskE_RadarTopValue", "100");
+        set("cxComboBox_CastCount", "2");  // "3"
+        const auto s = simulated_run::playChallengeRadar(*run, 16min);
+        EXPECT_EQ(s.endedBy, "time");
+        EXPECT_EQ(s.watchdogStops, 0);
+        // A challenge every four minutes or so, each cycle's first catch above the fish-caught
+        // value and followed by its pop-up: three cycles with their catch.
+        EXPECT_GE(s.recorded, 3);
+        EXPECT_GE(linesWith("\"event\":\"radar cycle\"").size(), 3u);
+    }
+}
+
 TEST_F(ChallengeRadarE2e, StartChecksRefuseWithTheirMessage) {
     struct Case {
         const char* radio;

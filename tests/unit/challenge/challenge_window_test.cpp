@@ -130,6 +130,9 @@ TEST_F(ChallengeWindow, TheArrowButtonsCountOneClickMore) {
 }
 
 TEST_F(ChallengeWindow, ResetPutsEveryOptionBackAndEmptiesThePlaceTable) {
+    const std::string builtInterval = w.get<MaskEdit>("cxMaskEdit4").text();
+    EXPECT_EQ(builtInterval, std::to_string(kChallengeRecheckMinutes));
+    w.get<MaskEdit>("cxMaskEdit4").setNumber(0);
     w.get<ComboBox>("cxRadioGroup2").setItemIndex(0);
     w.get<MaskEdit>("cxMaskEdit2").setNumber(3);
     w.get<CheckBox>("cxCheck_R1_P2").setChecked(true);
@@ -147,7 +150,7 @@ TEST_F(ChallengeWindow, ResetPutsEveryOptionBackAndEmptiesThePlaceTable) {
     EXPECT_FALSE(enabled("cxCheck_R1_P2"));
     EXPECT_FALSE(on("cxCheckBox62"));
     EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit1").text(), "0");
-    EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit4").text(), "0");
+    EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit4").text(), builtInterval);  // not 0: hidden, not re-set
     EXPECT_EQ(w.get<MaskEdit>("cxMaskEdit5").text(), "0");
     EXPECT_EQ(grid.table().recordCount(), 0u);
     EXPECT_EQ(timerStops, 1);
