@@ -131,6 +131,9 @@ private:
         ++version_;
     }
     void note(GameEventKind kind, std::string detail = {}, std::optional<LandedFish> fish = {});
+    // What a crash and a relaunch both drop: every mode's state, the pop-ups, a held press, the
+    // bait list. The screen stays as it was, for the caller to set.
+    void dropSession();
     [[nodiscard]] Millis now() const;
 
     void pressOnPopup(platform::Point p);

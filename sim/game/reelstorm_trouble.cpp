@@ -38,23 +38,27 @@ void ReelstormGame::closeApp() {
     crash(GameEventKind::AppClosed);
 }
 
-void ReelstormGame::crash(GameEventKind how) {
-    if (screen_ == Screen::Home) return;
-    frozen_ = false;
-    ++generation_;
-    ++freezeSerial_;
-    note(how);
+void ReelstormGame::dropSession() {
     duel_->reset();
     hunt_->reset();
     tournament_->reset();
     lucky_->reset();
     battle_->reset();
     challenge_->reset();
-    screen_ = Screen::Home;
     loaded_ = false;
     popups_.clear();
     held_ = false;
     baitListOpen_ = false;
+}
+
+void ReelstormGame::crash(GameEventKind how) {
+    if (screen_ == Screen::Home) return;
+    frozen_ = false;
+    ++generation_;
+    ++freezeSerial_;
+    note(how);
+    dropSession();
+    screen_ = Screen::Home;
     changed();
 }
 
@@ -65,17 +69,8 @@ void ReelstormGame::restartApp() {
     ++fightSerial_;
     ++biteSerial_;
     note(GameEventKind::Relaunch);
-    duel_->reset();
-    hunt_->reset();
-    tournament_->reset();
-    lucky_->reset();
-    battle_->reset();
-    challenge_->reset();
+    dropSession();
     screen_ = Screen::Loading;
-    loaded_ = false;
-    popups_.clear();
-    held_ = false;
-    baitListOpen_ = false;
     changed();
     after(scenario_.loadingTime, [this] {
         if (scenario_.tapToStart)
